@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Zapelo, builds it, then runs the game or the tests.
+#   bash scripts/zapelo.sh run    build and start the game
+#   bash scripts/zapelo.sh test   build and run every test headless
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+mode=${1:-}
+build_dir=${ZAPELO_BUILD_DIR:-build}
+
+packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev
+          fonts-dejavu-core)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${1}" ${ZAPELO_CMAKE_ARGS:-}
+    cmake --build "$build_dir" -j"$(nproc)"
+}
+
+case "$mode" in
+run)
+    install_missing
+    build Release
+    exec "$build_dir/zapelo/zapelo"
+    ;;
+test)
+    install_missing
+    build RelWithDebInfo
+    cd "$build_dir"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    ;;
+*)
+    echo "usage: bash scripts/zapelo.sh run|test" >&2
+    exit 2
+    ;;
+esac

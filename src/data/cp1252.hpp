@@ -1,0 +1,26 @@
+// Windows-1252: the byte encoding of every text inside the game, and the
+// conversions to Unicode used at the window and file-name edges.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Unicode code point of a Windows-1252 byte; bytes that the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value.
+char32_t Fn_Cp1252VersUnicode(unsigned char octet);
+
+// The Windows-1252 byte of a code point, or nothing when the code page cannot hold it.
+std::optional<unsigned char> Fn_UnicodeVersCp1252(char32_t point);
+
+std::string Fn_Cp1252VersUtf8(const std::string& texte);
+
+// Nothing when the UTF-8 is malformed or holds a character that Windows-1252 cannot hold.
+std::optional<std::string> Fn_Utf8VersCp1252(const std::string& utf8);
+
+// Lower case by the Windows-1252 rules: A-Z, the accented capitals of Latin-1,
+// and Š Œ Ž Ÿ (0x8A 0x8C 0x8E 0x9F).
+unsigned char Fn_MinusculeCp1252(unsigned char octet);
+std::string Fn_MinusculesCp1252(std::string texte);
+
+// Case-insensitive ordering of two Windows-1252 texts, byte by byte after lower-casing.
+int Fn_CompareSansCasse(const std::string& a, const std::string& b);

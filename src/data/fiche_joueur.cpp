@@ -1,0 +1,107 @@
+// The player record and the naming of its file.
+#include "fiche_joueur.hpp"
+
+#include "cp1252.hpp"
+#include "texte_balise.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+char Fn_RemplacementNom(unsigned char c) {
+    switch (c) {
+    case ' ':
+    case '-':
+    case '*':
+    case '.':
+    case ':':
+    case '/':
+    case '\\':
+    case '?':
+    case '!':
+        return '_';
+    case 0xE0: // à
+    case 0xE2: // â
+    case 0xE4: // ä
+        return 'a';
+    case 0xE9: // é
+    case 0xE8: // è
+    case 0xEA: // ê
+    case 0xEB: // ë
+        return 'e';
+    case 0xEE: // î
+    case 0xEF: // ï
+        return 'i';
+    case 0xF4: // ô
+        return 'o';
+    case 0xFB: // û
+    case 0xF9: // ù
+        return 'u';
+    case 0xE7: // ç
+        return 'c';
+    default:
+        return static_cast<char>(c);
+    }
+}
+
+double Fn_Valeur(const std::string& texte) {
+    std::size_t i = 0;
+    double signe = 1.0;
+    if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) {
+        signe = texte[i] == '-' ? -1.0 : 1.0;
+        ++i;
+    }
+    double valeur = 0.0;
+    for (; i < texte.size() && texte[i] >= '0' && texte[i] <= '9'; ++i) {
+        valeur = valeur * 10.0 + (texte[i] - '0');
+    }
+    if (i < texte.size() && texte[i] == '.') {
+        double poids = 0.1;
+        for (++i; i < texte.size() && texte[i] >= '0' && texte[i] <= '9'; ++i) {
+            valeur += (texte[i] - '0') * poids;
+            poids /= 10.0;
+        }
+    }
+    return signe * valeur;
+}
+
+template <typename Entier> Entier Fn_Arrondi(const std::string& valeur) {
+    const double arrondi = std::nearbyint(Fn_Valeur(Fn_SansEspaces(valeur)));
+    constexpr double bas = std::numeric_limits<Entier>::min();
+    constexpr double haut = std::numeric_limits<Entier>::max();
+    return static_cast<Entier>(std::clamp(arrondi, bas, haut));
+}
+
+} // namespace
+
+std::string Fn_NomFichier(const std::string& nom) {
+    std::string souche;
+    for (const char c : Fn_MinusculesCp1252(nom)) {
+        const char remplace = Fn_RemplacementNom(static_cast<unsigned char>(c));
+        if (remplace == '_' && !souche.empty() && souche.back() == '_') {
+            continue;
+        }
+        souche += remplace;
+    }
+    return souche;
+}
+
+std::string Fn_TexteNouveauJoueur(const std::string& nom) {
+    return std::string(kCleNom) + nom + kFinLigne + kCleScore + "0" + kFinLigne + kCleCourant +
+           "1" + kFinLigne;
+}
+
+std::string Fn_TexteSauvegarde(const std::string& nom, int courant, std::int32_t score) {
+    return std::string(kCleNom) + nom + kFinLigne + kCleCourant + std::to_string(courant) +
+           kFinLigne + kCleScore + std::to_string(score);
+}
+
+std::int16_t Fn_Entier16(const std::string& valeur) {
+    return Fn_Arrondi<std::int16_t>(valeur);
+}
+
+std::int32_t Fn_Entier32(const std::string& valeur) {
+    return Fn_Arrondi<std::int32_t>(valeur);
+}
