@@ -65,6 +65,30 @@ std::optional<char32_t> LitUtf8(const std::string& texte, std::size_t& i) {
     return point;
 }
 
+// The base letter of an accented lower-case letter, for sorting.
+unsigned char Fn_LettreDeBase(unsigned char c) {
+    static constexpr struct {
+        unsigned char premier, dernier;
+        char base;
+    } kPlages[] = {{0xE0, 0xE5, 'a'}, {0xE7, 0xE7, 'c'}, {0xE8, 0xEB, 'e'}, {0xEC, 0xEF, 'i'},
+                   {0xF1, 0xF1, 'n'}, {0xF2, 0xF6, 'o'}, {0xF9, 0xFC, 'u'}, {0xFD, 0xFD, 'y'},
+                   {0xFF, 0xFF, 'y'}, {0x9A, 0x9A, 's'}, {0x9E, 0x9E, 'z'}};
+    for (const auto& plage : kPlages) {
+        if (c >= plage.premier && c <= plage.dernier) {
+            return static_cast<unsigned char>(plage.base);
+        }
+    }
+    return c;
+}
+
+std::string Fn_CleDeTri(const std::string& texte) {
+    std::string cle = Fn_MinusculesCp1252(texte);
+    for (char& c : cle) {
+        c = static_cast<char>(Fn_LettreDeBase(static_cast<unsigned char>(c)));
+    }
+    return cle;
+}
+
 } // namespace
 
 char32_t Fn_Cp1252VersUnicode(unsigned char octet) {
@@ -152,4 +176,9 @@ int Fn_CompareSansCasse(const std::string& a, const std::string& b) {
         return 0;
     }
     return a.size() < b.size() ? -1 : 1;
+}
+
+int Fn_CompareAlphabetique(const std::string& a, const std::string& b) {
+    const int premier = Fn_CompareSansCasse(Fn_CleDeTri(a), Fn_CleDeTri(b));
+    return premier != 0 ? premier : Fn_CompareSansCasse(a, b);
 }

@@ -24,3 +24,8 @@ std::string Fn_MinusculesCp1252(std::string texte);
 
 // Case-insensitive ordering of two Windows-1252 texts, byte by byte after lower-casing.
 int Fn_CompareSansCasse(const std::string& a, const std::string& b);
+
+// The order of a sorted list: alphabetical as a French reader expects it, without
+// regard to case; accented letters sort with their base letter (e, é, è before f),
+// and only texts equal on that account are ordered by their accents.
+int Fn_CompareAlphabetique(const std::string& a, const std::string& b);

@@ -40,7 +40,8 @@ CheminDecoupe Fn_DecoupeChemin(const std::string& chemin, char separateur) {
     std::size_t debut = 0;
     while (true) {
         const auto fin = reste.find(separateur, debut);
-        decoupe.niveaux.push_back(reste.substr(debut, fin == std::string::npos ? fin : fin - debut));
+        decoupe.niveaux.push_back(
+            reste.substr(debut, fin == std::string::npos ? fin : fin - debut));
         if (fin == std::string::npos) {
             break;
         }

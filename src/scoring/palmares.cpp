@@ -1,0 +1,38 @@
+// Ranking the players of the reports folder.
+#include "palmares.hpp"
+
+#include "cp1252.hpp"
+#include "fiche_joueur.hpp"
+#include "texte_balise.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+std::string Fn_LigneResultat(std::int32_t score, const std::string& nom) {
+    char chiffres[16];
+    std::snprintf(chiffres, sizeof chiffres, "%06d", static_cast<int>(score));
+    return std::string(chiffres) + " - " + nom;
+}
+
+Palmares Fn_Palmares(const std::vector<FicheLue>& fiches) {
+    std::vector<std::string> lignes;
+    for (const auto& fiche : fiches) {
+        const auto score = Fn_Entier32(Fn_LitCle(kCleScore, fiche.texte));
+        if (score > 0) {
+            lignes.push_back(Fn_LigneResultat(score, Fn_LitCle(kCleNom, fiche.texte)));
+        }
+    }
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [](const auto& a, const auto& b) { return Fn_CompareAlphabetique(a, b) < 0; });
+    if (lignes.empty()) {
+        return {{}, kRienPourLInstant};
+    }
+    Palmares palmares{lignes.back(), {}};
+    for (auto it = lignes.rbegin() + 1; it != lignes.rend(); ++it) {
+        if (!palmares.autres.empty()) {
+            palmares.autres += kFinLigne;
+        }
+        palmares.autres += *it;
+    }
+    return palmares;
+}
