@@ -1,0 +1,305 @@
+// The roster window.
+#include "choix_eleve.hpp"
+
+#include "chemins.hpp"
+#include "cp1252.hpp"
+#include "fenetres.hpp"
+#include "fiche_joueur.hpp"
+#include "fichier_code.hpp"
+#include "liste_fiches.hpp"
+#include "messages.hpp"
+#include "ressources_qt.hpp"
+#include "texte_balise.hpp"
+#include "texte_qt.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitre = QStringLiteral("Zapelo");
+
+// Sizes of the design in twips; the screens served have 15 twips to the pixel.
+constexpr int Px(int twips) {
+    return twips / 15;
+}
+
+QRect Rect(int gauche, int haut, int largeur, int hauteur) {
+    return {Px(gauche), Px(haut), Px(largeur), Px(hauteur)};
+}
+
+// A list entry keeps the game's own bytes and sorts as the game's lists do.
+class EntreeJoueur : public QListWidgetItem {
+public:
+    explicit EntreeJoueur(const std::string& entree)
+        : QListWidgetItem(Fn_VersQString(entree)), m_entree(entree) {}
+    bool operator<(const QListWidgetItem& autre) const override {
+        return Fn_CompareAlphabetique(m_entree, static_cast<const EntreeJoueur&>(autre).m_entree) <
+               0;
+    }
+    const std::string& entree() const { return m_entree; }
+
+private:
+    std::string m_entree;
+};
+
+QPushButton* Fn_BoutonSymbole(QWidget* parent, const char* nom, const QString& symbole,
+                              const QString& bulle) {
+    auto* bouton = new QPushButton(symbole, parent);
+    bouton->setObjectName(QString::fromUtf8(nom));
+    bouton->setToolTip(bulle);
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPointSizeF(15.75);
+    bouton->setFont(police);
+    bouton->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid "
+                                         "#808080; } QPushButton:disabled { color: #b0b0b0; }"));
+    return bouton;
+}
+
+QFont Fn_PoliceCourier() {
+    QFont police(QStringLiteral("Courier New"));
+    police.setStyleHint(QFont::TypeWriter);
+    police.setPointSize(12);
+    return police;
+}
+
+} // namespace
+
+ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
+      m_fenetres(fenetres) {
+    setObjectName(QStringLiteral("Choix_Elève"));
+    construit();
+    if (!Fn_EstDossier(CheminBilans)) {
+        const auto creation = CreeDossier(CheminBilans);
+        if (!creation.reussi) {
+            m_messages.affiche(this, QStringLiteral("Problème !"),
+                               QStringLiteral("Une erreur est survenue lors de la tentative de "
+                                              "création de :\n%1\n%2")
+                                   .arg(QString::fromStdString(creation.chemin),
+                                        QString::fromStdString(creation.raison)),
+                               IconeMessage::Exclamation);
+        }
+    }
+    setWindowIcon(Fn_IconeRessource("zapelo.ico"));
+    setWindowTitle(kTitre);
+    m_fond->setPixmap(Fn_ImageRessource("accueil.bmp"));
+    Chargejoueurs();
+    metAJourBtnScore();
+    m_saisieNom->setFocus();
+}
+
+void ChoixEleve::construit() {
+    setFixedSize(Px(11250), Px(7065));
+    setAutoFillBackground(true);
+
+    m_fond = new QLabel(this);
+    m_fond->setObjectName(QStringLiteral("Fond"));
+    m_fond->setGeometry(Rect(480, 420, 10230, 5445));
+    m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_saisieNom = new QLineEdit(this);
+    m_saisieNom->setObjectName(QStringLiteral("Saisie_Nom"));
+    m_saisieNom->setGeometry(Rect(720, 3120, 2415, 375));
+    m_saisieNom->setMaxLength(static_cast<int>(kLongueurNomMax));
+    m_saisieNom->setFont(Fn_PoliceCourier());
+    m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
+
+    m_btnAjouter = Fn_BoutonSymbole(this, "Btn_Ajouter", QStringLiteral("↵"),
+                                    QStringLiteral("Ajouter le nom à la liste"));
+    m_btnAjouter->setGeometry(Rect(3180, 3120, 375, 375));
+
+    m_listeJoueurs = new QListWidget(this);
+    m_listeJoueurs->setObjectName(QStringLiteral("Liste_Joueurs"));
+    m_listeJoueurs->setGeometry(Rect(720, 3600, 2835, 1380));
+    m_listeJoueurs->setFont(Fn_PoliceCourier());
+    m_listeJoueurs->setSortingEnabled(true);
+    // The file name stands beyond the list's right edge and is never seen.
+    m_listeJoueurs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_listeJoueurs->setTextElideMode(Qt::ElideNone);
+
+    m_btnCommencer = Fn_BoutonSymbole(this, "Btn_Commencer", QStringLiteral("✔"),
+                                      QStringLiteral("Commencer la partie"));
+    m_btnCommencer->setGeometry(Rect(1380, 5100, 2175, 555));
+
+    m_btnScore = Fn_BoutonSymbole(this, "Btn_Score", QStringLiteral("⚑"), QStringLiteral("Scores"));
+    m_btnScore->setGeometry(Rect(720, 5100, 615, 555));
+
+    m_btnQuitter = Fn_BoutonSymbole(this, "Btn_Quitter", QStringLiteral("☒"), QString());
+    m_btnQuitter->setGeometry(Rect(10140, 420, 555, 555));
+
+    m_etiq = new QLabel(this);
+    m_etiq->setObjectName(QStringLiteral("etiq(0)"));
+    m_etiq->setGeometry(Rect(420, 5940, 10275, 255));
+    m_etiq->setAlignment(Qt::AlignCenter);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(9.75);
+    police.setItalic(true);
+    m_etiq->setFont(police);
+    m_etiq->setText(QStringLiteral("Zapelo, un jeu de décodage et de logique : lis les lignes "
+                                   "codées et place les animaux dans les arbres."));
+
+    m_btnAjouter->setEnabled(false);
+    m_btnCommencer->setEnabled(false);
+    m_btnScore->setEnabled(false);
+
+    setTabOrder(m_saisieNom, m_listeJoueurs);
+    setTabOrder(m_listeJoueurs, m_btnAjouter);
+    setTabOrder(m_btnAjouter, m_btnCommencer);
+    setTabOrder(m_btnCommencer, m_btnQuitter);
+    setTabOrder(m_btnQuitter, m_btnScore);
+
+    for (QWidget* enfant :
+         {static_cast<QWidget*>(m_saisieNom), static_cast<QWidget*>(m_listeJoueurs),
+          static_cast<QWidget*>(m_btnAjouter), static_cast<QWidget*>(m_btnCommencer),
+          static_cast<QWidget*>(m_btnScore), static_cast<QWidget*>(m_btnQuitter)}) {
+        enfant->installEventFilter(this);
+    }
+
+    connect(m_saisieNom, &QLineEdit::textChanged, this,
+            [this](const QString& texte) { m_btnAjouter->setEnabled(!texte.isEmpty()); });
+    connect(m_listeJoueurs, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* courant) {
+                if (courant != nullptr) {
+                    m_btnCommencer->setEnabled(true);
+                }
+            });
+    connect(m_btnAjouter, &QPushButton::clicked, this, &ChoixEleve::ajoute);
+    connect(m_btnCommencer, &QPushButton::clicked, this, &ChoixEleve::commence);
+    connect(m_btnScore, &QPushButton::clicked, this, &ChoixEleve::montreScores);
+    connect(m_btnQuitter, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ChoixEleve::paintEvent(QPaintEvent* evenement) {
+    QWidget::paintEvent(evenement);
+    QPainter peintre(this);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    peintre.drawRoundedRect(QRectF(Rect(60, 180, 11055, 6735)).adjusted(0.5, 0.5, -0.5, -0.5), 12,
+                            12);
+}
+
+void ChoixEleve::Chargejoueurs() {
+    m_listeJoueurs->clear();
+    m_btnCommencer->setEnabled(false);
+    for (const auto& entree : Fn_EntreesJoueurs(Fn_LitFiches(CheminBilans))) {
+        m_listeJoueurs->addItem(new EntreeJoueur(entree));
+    }
+    m_listeJoueurs->setCurrentItem(nullptr);
+}
+
+void ChoixEleve::metAJourBtnScore() {
+    m_btnScore->setEnabled(m_listeJoueurs->count() > 0);
+}
+
+std::string ChoixEleve::entreeSelectionnee() const {
+    const auto* item = m_listeJoueurs->currentItem();
+    if (item == nullptr || !item->isSelected()) {
+        return {};
+    }
+    return static_cast<const EntreeJoueur*>(item)->entree();
+}
+
+void ChoixEleve::ajoute() {
+    const auto nom = Fn_VersCp1252(m_saisieNom->text());
+    if (!nom) {
+        m_messages.affiche(this, kTitre,
+                           QStringLiteral("Ce nom contient un signe que Zapelo ne sait pas "
+                                          "écrire.\nProposez-en un autre."),
+                           IconeMessage::Aucune);
+        return;
+    }
+    const std::string fichier = Fn_NomFichier(*nom) + kExtensionFiche;
+    const std::string chemin = Fn_CheminFichier(CheminBilans, fichier);
+    if (Fn_FichierExiste(chemin)) {
+        m_messages.affiche(
+            this, kTitre,
+            QStringLiteral("Un fichier existe déjà pour ce nom\nProposez-en un autre."),
+            IconeMessage::Aucune);
+        return;
+    }
+    const auto ecriture = EcritFichierCode(chemin, Fn_TexteNouveauJoueur(*nom));
+    if (!ecriture.reussi) {
+        m_messages.affiche(
+            this, kTitre,
+            QStringLiteral("Le joueur n'a pas pu être enregistré dans :\n%1\n%2")
+                .arg(QString::fromStdString(chemin), QString::fromStdString(ecriture.raison)),
+            IconeMessage::Exclamation);
+        return;
+    }
+    auto* item = new EntreeJoueur(Fn_EntreeJoueur(*nom, fichier));
+    m_listeJoueurs->addItem(item);
+    m_listeJoueurs->setCurrentItem(item);
+    m_saisieNom->clear();
+    metAJourBtnScore();
+}
+
+void ChoixEleve::commence() {
+    const std::string entree = entreeSelectionnee();
+    if (entree.empty()) {
+        return;
+    }
+    FichierJoueur = Fn_FichierDeEntree(entree);
+    const auto fiche = Fn_LitFichierCode(Fn_CheminFichier(CheminBilans, FichierJoueur));
+    if (Fn_LitCle(kCleCourant, fiche) == std::to_string(kNiveauTermine)) {
+        m_fenetres.ouvreResultats(this);
+    } else {
+        m_fenetres.ouvrePlateau(this);
+    }
+    Chargejoueurs();
+}
+
+void ChoixEleve::montreScores() {
+    // The roster steps aside while the results are shown.
+    hide();
+    m_fenetres.ouvreResultats(this);
+    show();
+}
+
+void ChoixEleve::EffaceJoueur() {
+    const std::string entree = entreeSelectionnee();
+    if (entree.empty()) {
+        return;
+    }
+    const std::string chemin = Fn_CheminFichier(CheminBilans, Fn_FichierDeEntree(entree));
+    const auto nom = Fn_LitCle(kCleNom, Fn_LitFichierCode(chemin));
+    if (!m_messages.demande(this, kTitre,
+                            QStringLiteral("Voulez-vous effacer %1 ?").arg(Fn_VersQString(nom)))) {
+        return;
+    }
+    EffaceFichier(chemin);
+    QApplication::processEvents();
+    Chargejoueurs();
+}
+
+bool ChoixEleve::traiteTouche(int touche) {
+    if (touche == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (touche == Qt::Key_F8) {
+        EffaceJoueur();
+        return true;
+    }
+    return false;
+}
+
+bool ChoixEleve::eventFilter(QObject* objet, QEvent* evenement) {
+    // The window sees every key before the control that has the focus.
+    if (evenement->type() == QEvent::KeyPress &&
+        traiteTouche(static_cast<QKeyEvent*>(evenement)->key())) {
+        return true;
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+void ChoixEleve::keyPressEvent(QKeyEvent* evenement) {
+    if (!traiteTouche(evenement->key())) {
+        QWidget::keyPressEvent(evenement);
+    }
+}

@@ -1,0 +1,47 @@
+// The roster window: the players of the reports folder, adding, deleting,
+// starting a player, the results, and quitting.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class Fenetres;
+class Messages;
+
+class ChoixEleve : public QWidget {
+    Q_OBJECT
+public:
+    ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent = nullptr);
+
+    // Refills the list from the records; nothing is selected afterwards.
+    void Chargejoueurs();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    void construit();
+    void ajoute();
+    void commence();
+    void montreScores();
+    void EffaceJoueur();
+    bool traiteTouche(int touche);
+    void metAJourBtnScore();
+    std::string entreeSelectionnee() const;
+
+    Messages& m_messages;
+    Fenetres& m_fenetres;
+    QLabel* m_fond = nullptr;
+    QLineEdit* m_saisieNom = nullptr;
+    QPushButton* m_btnAjouter = nullptr;
+    QListWidget* m_listeJoueurs = nullptr;
+    QPushButton* m_btnCommencer = nullptr;
+    QPushButton* m_btnScore = nullptr;
+    QPushButton* m_btnQuitter = nullptr;
+    QLabel* m_etiq = nullptr;
+};

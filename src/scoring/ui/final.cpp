@@ -1,0 +1,86 @@
+// The results window.
+#include "final.hpp"
+
+#include "chemins.hpp"
+#include "liste_fiches.hpp"
+#include "palmares.hpp"
+#include "ressources_qt.hpp"
+#include "texte_qt.hpp"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int Px(int twips) {
+    return twips / 15;
+}
+
+QRect Rect(int gauche, int haut, int largeur, int hauteur) {
+    return {Px(gauche), Px(haut), Px(largeur), Px(hauteur)};
+}
+
+QFont Fn_PoliceArial(double points, bool gras, bool italique) {
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(points);
+    police.setBold(gras);
+    police.setItalic(italique);
+    return police;
+}
+
+} // namespace
+
+Final::Final(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Final"));
+    setWindowTitle(QStringLiteral("Zapelo"));
+    setFixedSize(Px(10245), Px(5460));
+    setStyleSheet(QStringLiteral("QDialog#Final { background: white; }"));
+
+    m_fond = new QLabel(this);
+    m_fond->setObjectName(QStringLiteral("Fond"));
+    m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_fond->setGeometry(rect());
+    m_fond->setPixmap(Fn_ImageRessource("final.bmp"));
+
+    m_etiqChampion = new QLabel(this);
+    m_etiqChampion->setObjectName(QStringLiteral("Etiq_Champion"));
+    m_etiqChampion->setGeometry(Rect(2820, 2400, 6555, 555));
+    m_etiqChampion->setFont(Fn_PoliceArial(24, true, false));
+    m_etiqChampion->setStyleSheet(
+        QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
+
+    m_saisieScores = new QPlainTextEdit(this);
+    m_saisieScores->setObjectName(QStringLiteral("Saisie_Scores"));
+    m_saisieScores->setGeometry(Rect(2880, 2940, 6495, 1695));
+    m_saisieScores->setFrameShape(QFrame::NoFrame);
+    m_saisieScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_saisieScores->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_saisieScores->setFont(Fn_PoliceArial(14.25, true, false));
+
+    m_btnQuitter = new QPushButton(this);
+    m_btnQuitter->setObjectName(QStringLiteral("Btn_Quitter"));
+    m_btnQuitter->setGeometry(Rect(8340, 360, 1095, 1035));
+    m_btnQuitter->setToolTip(QStringLiteral("Quitter"));
+    m_btnQuitter->setIcon(Fn_IconeRessource("stop.gif"));
+    m_btnQuitter->setIconSize(m_btnQuitter->size() - QSize(8, 8));
+    m_btnQuitter->setStyleSheet(QStringLiteral("QPushButton { background: white; }"));
+    connect(m_btnQuitter, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_etiq = new QLabel(this);
+    m_etiq->setObjectName(QStringLiteral("etiq"));
+    m_etiq->setGeometry(Rect(660, 4860, 9015, 495));
+    m_etiq->setAlignment(Qt::AlignCenter);
+    m_etiq->setFont(Fn_PoliceArial(8.25, false, true));
+    m_etiq->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    m_etiq->setText(QStringLiteral("Zapelo : dessins, sons et niveaux faits par l'équipe Zapelo. "
+                                   "Bravo à tous les joueurs !"));
+
+    ChargeScores();
+}
+
+void Final::ChargeScores() {
+    const auto palmares = Fn_Palmares(Fn_LitFiches(CheminBilans));
+    m_etiqChampion->setText(Fn_VersQString(palmares.champion));
+    m_saisieScores->setPlainText(Fn_TexteAffiche(palmares.autres));
+}
