@@ -1,0 +1,314 @@
+// The roster window driven as a pupil would: typing, clicking, F8 and Escape.
+#include "chemins.hpp"
+#include "choix_eleve.hpp"
+#include "doubles_fenetres.hpp"
+#include "fenetres_jeu.hpp"
+#include "fiche_joueur.hpp"
+#include "fichier_code.hpp"
+#include "texte_qt.hpp"
+
+#include "fichiers_temporaires.hpp"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+std::string Cp(const char* utf8) {
+    return Fn_VersCp1252(QString::fromUtf8(utf8)).value();
+}
+
+} // namespace
+
+class TestChoixEleve : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossiersDeTest> m_dossiers;
+    MessagesEnregistres m_messages;
+    FenetresEnregistrees m_fenetres;
+    std::unique_ptr<ChoixEleve> m_roster;
+
+    template <typename T> T* enfant(const char* nom) {
+        auto* w = m_roster->findChild<T*>(QString::fromUtf8(nom));
+        if (w == nullptr) {
+            qFatal("control %s is missing", nom);
+        }
+        return w;
+    }
+    QLineEdit* saisie() { return enfant<QLineEdit>("Saisie_Nom"); }
+    QListWidget* liste() { return enfant<QListWidget>("Liste_Joueurs"); }
+    QPushButton* bouton(const char* nom) { return enfant<QPushButton>(nom); }
+
+    void ouvre() {
+        m_roster = std::make_unique<ChoixEleve>(m_messages, m_fenetres);
+        m_roster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
+    }
+
+    void tape(const QString& texte) {
+        saisie()->setFocus();
+        for (const QChar c : texte) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(saisie(), c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, saisie(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+        }
+    }
+
+    QStringList entrees() {
+        QStringList textes;
+        for (int i = 0; i < liste()->count(); ++i) {
+            textes << liste()->item(i)->text();
+        }
+        return textes;
+    }
+
+    void selectionne(int ligne) {
+        const QRect zone = liste()->visualItemRect(liste()->item(ligne));
+        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, zone.center());
+    }
+
+private slots:
+    void init() {
+        m_dossiers = std::make_unique<DossiersDeTest>();
+        m_messages = {};
+        m_fenetres = {};
+    }
+    void cleanup() {
+        m_roster.reset();
+        m_dossiers.reset();
+    }
+
+    void demarreSansDossierDeBilans() {
+        std::filesystem::remove_all(CheminBilans);
+        ouvre();
+        QVERIFY(Fn_EstDossier(CheminBilans));
+        QCOMPARE(liste()->count(), 0);
+        QVERIFY(!bouton("Btn_Score")->isEnabled());
+        QVERIFY(!bouton("Btn_Ajouter")->isEnabled());
+        QVERIFY(!bouton("Btn_Commencer")->isEnabled());
+        QCOMPARE(m_roster->windowTitle(), QStringLiteral("Zapelo"));
+        QVERIFY(saisie()->hasFocus());
+        QVERIFY(m_messages.montres.empty());
+    }
+
+    void dossierDeBilansImpossibleACreer() {
+        std::filesystem::remove_all(CheminBilans);
+        EcritOctets(CheminBilans.substr(0, CheminBilans.size() - 1), "un fichier");
+        ouvre();
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        const auto& message = m_messages.montres.front();
+        QCOMPARE(message.titre, QStringLiteral("Problème !"));
+        QVERIFY(message.texte.startsWith(
+            QStringLiteral("Une erreur est survenue lors de la tentative de création de :\n")));
+        QVERIFY(message.texte.contains(QString::fromStdString(CheminBilans)));
+        QCOMPARE(message.icone, IconeMessage::Exclamation);
+        QCOMPARE(liste()->count(), 0);
+    }
+
+    void ajouteUnJoueur() {
+        ouvre();
+        tape(QStringLiteral("Léa"));
+        QVERIFY(bouton("Btn_Ajouter")->isEnabled());
+        QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
+
+        QCOMPARE(Fn_LitFichierCode(CheminBilans + "lea.txt"),
+                 Cp("[nom]Léa\r\n[score]0\r\n[courant]1\r\n"));
+        QCOMPARE(entrees(), QStringList{QStringLiteral("Léa") + QString(27, ' ') + "lea.txt"});
+        QVERIFY(liste()->currentItem()->isSelected());
+        QVERIFY(bouton("Btn_Commencer")->isEnabled());
+        QVERIFY(saisie()->text().isEmpty());
+        QVERIFY(!bouton("Btn_Ajouter")->isEnabled());
+        QVERIFY(bouton("Btn_Score")->isEnabled());
+    }
+
+    void nomsTriesSansEgardALaCasse() {
+        EcritFiche("zoe.txt", Fn_TexteNouveauJoueur("Zoe"));
+        EcritFiche("bob.txt", Fn_TexteNouveauJoueur("bob"));
+        ouvre();
+        tape(QStringLiteral("Élise"));
+        QTest::keyClick(bouton("Btn_Ajouter"), Qt::Key_Space);
+        tape(QStringLiteral("Anna"));
+        QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
+        QStringList noms;
+        for (const auto& entree : entrees()) {
+            noms << entree.left(30).trimmed();
+        }
+        QCOMPARE(noms, (QStringList{"Anna", "bob", "Élise", "Zoe"}));
+    }
+
+    void refuseUnNomDejaPris() {
+        EcritFiche("elodie.txt", Fn_TexteNouveauJoueur("elodie"));
+        ouvre();
+        const auto avant = Fn_LitFichierCode(CheminBilans + "elodie.txt");
+        tape(QStringLiteral("Élodie"));
+        QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        QCOMPARE(m_messages.montres[0].texte,
+                 QStringLiteral("Un fichier existe déjà pour ce nom\nProposez-en un autre."));
+        QCOMPARE(m_messages.montres[0].titre, QStringLiteral("Zapelo"));
+        QCOMPARE(m_messages.montres[0].icone, IconeMessage::Aucune);
+        QCOMPARE(saisie()->text(), QStringLiteral("Élodie"));
+        QCOMPARE(liste()->count(), 1);
+        QCOMPARE(Fn_LitFichierCode(CheminBilans + "elodie.txt"), avant);
+    }
+
+    void refuseUnNomQueLeJeuNeSaitPasEcrire() {
+        ouvre();
+        saisie()->setText(QStringLiteral("Li 李"));
+        QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        QVERIFY(m_messages.montres[0].texte.contains(QStringLiteral("Proposez-en un autre.")));
+        QCOMPARE(liste()->count(), 0);
+        QVERIFY(std::filesystem::is_empty(CheminBilans));
+    }
+
+    void nomsLimitesEtNomsBlancs() {
+        ouvre();
+        const QString long29(29, 'x');
+        tape(long29 + "yz");
+        QCOMPARE(saisie()->text(), long29);
+        QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
+        QCOMPARE(entrees().front(), long29 + " " + long29 + ".txt");
+
+        tape(QStringLiteral("   "));
+        QVERIFY(bouton("Btn_Ajouter")->isEnabled());
+        QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
+        QVERIFY(Fn_FichierExiste(CheminBilans + "_.txt"));
+        QCOMPARE(liste()->count(), 2);
+        m_roster->Chargejoueurs();
+        QCOMPARE(liste()->count(), 1);
+    }
+
+    void ecritureImpossibleSignalee() {
+        ouvre();
+        std::filesystem::remove_all(CheminBilans);
+        tape(QStringLiteral("Lou"));
+        QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        QVERIFY(m_messages.montres[0].texte.contains(QStringLiteral("Lou")) ||
+                m_messages.montres[0].texte.contains(QStringLiteral("lou.txt")));
+        QCOMPARE(liste()->count(), 0);
+        QCOMPARE(saisie()->text(), QStringLiteral("Lou"));
+    }
+
+    void effaceAvecF8() {
+        EcritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]4\r\n[score]81"));
+        ouvre();
+        QVERIFY(bouton("Btn_Score")->isEnabled());
+
+        QTest::keyClick(liste(), Qt::Key_F8);
+        QVERIFY(m_messages.montres.empty());
+
+        selectionne(0);
+        m_messages.reponses = {false};
+        QTest::keyClick(liste(), Qt::Key_F8);
+        QCOMPARE(m_messages.montres.back().texte, QStringLiteral("Voulez-vous effacer Léa ?"));
+        QVERIFY(m_messages.montres.back().question);
+        QVERIFY(Fn_FichierExiste(CheminBilans + "lea.txt"));
+
+        m_messages.reponses = {true};
+        QTest::keyClick(saisie(), Qt::Key_F8);
+        QVERIFY(!Fn_FichierExiste(CheminBilans + "lea.txt"));
+        QCOMPARE(liste()->count(), 0);
+        QVERIFY(!bouton("Btn_Commencer")->isEnabled());
+        QVERIFY(bouton("Btn_Score")->isEnabled());
+    }
+
+    void echapFermeDepuisToutControle_data() {
+        QTest::addColumn<QString>("controle");
+        QTest::newRow("saisie") << "Saisie_Nom";
+        QTest::newRow("liste") << "Liste_Joueurs";
+        QTest::newRow("fenetre") << "";
+    }
+    void echapFermeDepuisToutControle() {
+        QFETCH(QString, controle);
+        ouvre();
+        QWidget* cible =
+            controle.isEmpty() ? m_roster.get() : m_roster->findChild<QWidget*>(controle);
+        QTest::keyClick(cible, Qt::Key_Escape);
+        QVERIFY(!m_roster->isVisible());
+    }
+
+    void boutonQuitterFerme() {
+        ouvre();
+        QTest::mouseClick(bouton("Btn_Quitter"), Qt::LeftButton);
+        QVERIFY(!m_roster->isVisible());
+    }
+
+    void commenceOuvreLePlateauOuLesResultats() {
+        EcritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
+        EcritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
+        EcritFiche("sans.txt", "[nom]Sans niveau\r\n");
+        ouvre();
+        QCOMPARE(liste()->count(), 3);
+        bool selectionPendant = true;
+        m_fenetres.pendantLaFenetre = [&] { selectionPendant = liste()->currentItem() != nullptr; };
+
+        for (int ligne = 0; ligne < 3; ++ligne) {
+            selectionne(ligne);
+            QVERIFY(bouton("Btn_Commencer")->isEnabled());
+            QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
+            QVERIFY(selectionPendant);
+            QVERIFY(liste()->currentItem() == nullptr || !liste()->currentItem()->isSelected());
+            QVERIFY(!bouton("Btn_Commencer")->isEnabled());
+        }
+        QCOMPARE(m_fenetres.ouvertes, (QStringList{"resultats", "plateau", "plateau"}));
+        QCOMPARE(QString::fromStdString(FichierJoueur), QStringLiteral("sans.txt"));
+    }
+
+    void listeRelueApresLaFenetre() {
+        EcritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
+        ouvre();
+        m_fenetres.pendantLaFenetre = [] {
+            EcritFiche("zoe.txt", "[nom]Zoe\r\n[courant]1\r\n[score]0");
+        };
+        selectionne(0);
+        QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
+        QCOMPARE(liste()->count(), 2);
+    }
+
+    void scoresCacheLeRosterPendantLesResultats() {
+        EcritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
+        ouvre();
+        bool visiblePendant = true;
+        m_fenetres.pendantLaFenetre = [&] { visiblePendant = m_roster->isVisible(); };
+        QTest::mouseClick(bouton("Btn_Score"), Qt::LeftButton);
+        QCOMPARE(m_fenetres.ouvertes, QStringList{"resultats"});
+        QVERIFY(!visiblePendant);
+        QVERIFY(m_roster->isVisible());
+    }
+
+    void joueurTermineVoitLaVraieFenetreDesResultats() {
+        EcritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
+        FenetresJeu vraies;
+        ChoixEleve roster(m_messages, vraies);
+        roster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&roster));
+        auto* laListe = roster.findChild<QListWidget*>("Liste_Joueurs");
+        laListe->setCurrentRow(0);
+        QString ouverte;
+        QString champion;
+        SurProchaineFenetreModale([&](QWidget* fenetre) {
+            ouverte = fenetre->objectName();
+            if (auto* etiquette = fenetre->findChild<QLabel*>("Etiq_Champion")) {
+                champion = etiquette->text();
+            }
+            QTest::mouseClick(fenetre->findChild<QPushButton*>("Btn_Quitter"), Qt::LeftButton);
+        });
+        QTest::mouseClick(roster.findChild<QPushButton*>("Btn_Commencer"), Qt::LeftButton);
+        QCOMPARE(ouverte, QStringLiteral("Final"));
+        QCOMPARE(champion, QStringLiteral("000500 - Léa"));
+    }
+};
+
+QTEST_MAIN(TestChoixEleve)
+#include "test_choix_eleve.moc"

@@ -1,0 +1,77 @@
+// The results window on the records of the reports folder.
+#include "chemins.hpp"
+#include "doubles_fenetres.hpp"
+#include "final.hpp"
+#include "texte_qt.hpp"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestFinal : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossiersDeTest> m_dossiers;
+
+    static void joueur(const std::string& fichier, const char* nomUtf8, const char* score) {
+        const auto nom = Fn_VersCp1252(QString::fromUtf8(nomUtf8)).value();
+        EcritFiche(fichier, "[nom]" + nom + "\r\n[courant]7\r\n[score]" + score);
+    }
+
+private slots:
+    void init() { m_dossiers = std::make_unique<DossiersDeTest>(); }
+    void cleanup() { m_dossiers.reset(); }
+
+    void classement_data() {
+        QTest::addColumn<QStringList>("joueurs"); // file;name;score
+        QTest::addColumn<QString>("champion");
+        QTest::addColumn<QString>("autres");
+        QTest::newRow("personne") << QStringList{"a;Lou;0", "b;Max;-7"} << ""
+                                  << "Rien pour l'instant !";
+        QTest::newRow("un seul") << QStringList{"a;Lou;27"} << "000027 - Lou"
+                                 << "";
+        QTest::newRow("trois") << QStringList{"a;Lou;27", "b;Zoé;120", "c;Max;81"} << "000120 - Zoé"
+                               << "000081 - Max\n000027 - Lou";
+        QTest::newRow("ex aequo en tête")
+            << QStringList{"a;anna;120", "b;Bruno;120"} << "000120 - Bruno"
+            << "000120 - anna";
+        QTest::newRow("négatifs écartés") << QStringList{"a;Lou;-14", "b;Max;5"} << "000005 - Max"
+                                          << "";
+    }
+    void classement() {
+        QFETCH(QStringList, joueurs);
+        QFETCH(QString, champion);
+        QFETCH(QString, autres);
+        for (const auto& j : joueurs) {
+            const auto champs = j.split(';');
+            joueur(champs[0].toStdString() + ".txt", champs[1].toUtf8().constData(),
+                   champs[2].toUtf8().constData());
+        }
+        Final resultats;
+        resultats.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&resultats));
+        QCOMPARE(resultats.findChild<QLabel*>("Etiq_Champion")->text(), champion);
+        QCOMPARE(resultats.findChild<QPlainTextEdit*>("Saisie_Scores")->toPlainText(), autres);
+    }
+
+    void quitterFerme() {
+        Final resultats;
+        resultats.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&resultats));
+        auto* quitter = resultats.findChild<QPushButton*>("Btn_Quitter");
+        QCOMPARE(quitter->toolTip(), QStringLiteral("Quitter"));
+        QTest::mouseClick(quitter, Qt::LeftButton);
+        QVERIFY(!resultats.isVisible());
+        QCOMPARE(resultats.result(), int(QDialog::Accepted));
+    }
+
+    void tailleEtSansCadre() {
+        Final resultats;
+        QCOMPARE(resultats.size(), QSize(683, 364));
+        QVERIFY(resultats.windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+};
+
+QTEST_MAIN(TestFinal)
+#include "test_final.moc"

@@ -1,0 +1,89 @@
+// Test doubles for the windows.
+#include "doubles_fenetres.hpp"
+
+#include "chemins.hpp"
+#include "fichier_code.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+
+void MessagesEnregistres::affiche(QWidget*, const QString& titre, const QString& texte,
+                                  IconeMessage icone) {
+    montres.push_back({titre, texte, icone, false});
+}
+
+bool MessagesEnregistres::demande(QWidget*, const QString& titre, const QString& texte) {
+    montres.push_back({titre, texte, IconeMessage::Aucune, true});
+    if (reponses.empty()) {
+        return false;
+    }
+    const bool reponse = reponses.front();
+    reponses.pop_front();
+    return reponse;
+}
+
+void FenetresEnregistrees::ouvrePlateau(QWidget*) {
+    ouvertes << QStringLiteral("plateau");
+    if (pendantLaFenetre) {
+        pendantLaFenetre();
+    }
+}
+
+void FenetresEnregistrees::ouvreResultats(QWidget*) {
+    ouvertes << QStringLiteral("resultats");
+    if (pendantLaFenetre) {
+        pendantLaFenetre();
+    }
+}
+
+void SurProchaineFenetreModale(std::function<void(QWidget*)> action) {
+    auto* minuterie = new QTimer;
+    auto essais = std::make_shared<int>(0);
+    minuterie->setInterval(20);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, essais, action] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale == nullptr) {
+            if (++*essais > 250) {
+                minuterie->deleteLater();
+                minuterie->stop();
+            }
+            return;
+        }
+        minuterie->stop();
+        minuterie->deleteLater();
+        action(modale);
+        if (QApplication::activeModalWidget() == modale) {
+            modale->close();
+        }
+    });
+    minuterie->start();
+}
+
+DossiersDeTest::DossiersDeTest() {
+    QTemporaryDir dossier;
+    dossier.setAutoRemove(false);
+    m_racine = QDir(dossier.path()).absolutePath().toStdString();
+    FixeChemins(m_racine);
+    CheminRessources = std::string(ZAPELO_RESSOURCES_DIR) + "/";
+    std::filesystem::create_directories(CheminBilans);
+    FichierJoueur.clear();
+}
+
+DossiersDeTest::~DossiersDeTest() {
+    std::error_code ignore;
+    std::filesystem::remove_all(m_racine, ignore);
+}
+
+std::string DossiersDeTest::bilans() const {
+    return CheminBilans;
+}
+
+void EcritFiche(const std::string& fichierCp1252, const std::string& texte) {
+    EcritFichierCode(Fn_CheminFichier(CheminBilans, fichierCp1252), texte);
+}

@@ -1,0 +1,56 @@
+// Test doubles for the windows: message boxes that answer by script and record
+// what they showed, the roster's windows recorded, and the closing of real modal windows.
+#pragma once
+
+#include "fenetres.hpp"
+#include "messages.hpp"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class MessagesEnregistres : public Messages {
+public:
+    struct Message {
+        QString titre;
+        QString texte;
+        IconeMessage icone;
+        bool question;
+    };
+    void affiche(QWidget* parent, const QString& titre, const QString& texte,
+                 IconeMessage icone) override;
+    bool demande(QWidget* parent, const QString& titre, const QString& texte) override;
+
+    std::deque<bool> reponses; // answers to the coming questions; No when none is left
+    std::vector<Message> montres;
+};
+
+class FenetresEnregistrees : public Fenetres {
+public:
+    void ouvrePlateau(QWidget* parent) override;
+    void ouvreResultats(QWidget* parent) override;
+
+    QStringList ouvertes;
+    std::function<void()> pendantLaFenetre; // runs while the window would be open
+};
+
+// Calls `action` on the next modal window to open (within a few seconds), which must
+// close it; closes it itself if the action did not, so that exec() always returns.
+void SurProchaineFenetreModale(std::function<void(QWidget*)> action);
+
+// Points the game's folders at a fresh temporary folder with an empty reports
+// folder, and the resource folder at the build's delivered one.
+class DossiersDeTest {
+public:
+    DossiersDeTest();
+    ~DossiersDeTest();
+    std::string bilans() const;
+
+private:
+    std::string m_racine;
+};
+
+// Writes a record straight into the reports folder.
+void EcritFiche(const std::string& fichierCp1252, const std::string& texte);
