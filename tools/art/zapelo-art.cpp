@@ -1,0 +1,1601 @@
+// zapelo-art: draws every picture of the game (scenes, characters, relation
+// symbols, buttons, marks, icon frames, welcome and results pictures) and the
+// contact sheet that shows them working together.
+//
+//   zapelo-art draw  <ressources-dir> <work-dir>
+//       writes the BMP files into <ressources-dir> and, into <work-dir>, the
+//       PNG frames that tools/regenerate-ressources.sh turns into GIF and ICO;
+//   zapelo-art sheet <ressources-dir> <contact-sheet.png>
+//       reads the finished files back (BMP, GIF, ICO) and draws the sheet.
+//
+// Run with QT_QPA_PLATFORM=offscreen. No randomness except a fixed-seed
+// generator, so the same fonts give the same pictures byte for byte.
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Game geometry (see ressources/README.md)
+
+constexpr int kScene = 180;  // a scene is kScene x kScene
+constexpr int kCell = 90;    // a character is drawn inside the top-left kCell x kCell
+constexpr int kCharFile = 100;
+
+struct HotSpot {
+    char letter;
+    int dy;  // feet at y = 90 - dy
+    int dx;  // anchor at x = dx
+};
+constexpr std::array<HotSpot, 13> kHot{{{'@', 4, 29},
+                                        {'A', 3, 49},
+                                        {'B', 0, 44},
+                                        {'C', 2, 32},
+                                        {'D', 0, 36},
+                                        {'E', 0, 46},
+                                        {'F', 3, 32},
+                                        {'G', 3, 67},
+                                        {'H', 19, 65},
+                                        {'I', 16, 60},
+                                        {'J', 24, 38},
+                                        {'K', 23, 57},
+                                        {'L', 0, 61}}};
+
+constexpr std::array<QPoint, 12> kDrop{{{90, 30},
+                                        {90, 30},
+                                        {90, 30},
+                                        {90, 35},
+                                        {99, 45},
+                                        {100, 35},
+                                        {100, 49},
+                                        {99, 35},
+                                        {129, 24},
+                                        {98, 48},
+                                        {96, 45},
+                                        {99, 49}}};
+
+bool isForeground(int s) { return s == 3 || s == 6 || s >= 8; }
+int standLine(int s) { return kDrop[s].y() + kCell; }
+const HotSpot& hot(char letter) {
+    for (const auto& h : kHot)
+        if (h.letter == letter) return h;
+    std::fprintf(stderr, "no hot spot for %c\n", letter);
+    std::exit(1);
+}
+
+// fa04B: its top-left kPieceW x kPieceH is drawn at kPieceAt over scene 4.
+constexpr int kPieceW = 94, kPieceH = 40;
+constexpr QPoint kPieceAt{46, 115};
+
+// ---------------------------------------------------------------------------
+// Colours
+
+const QColor kSky(190, 232, 250);
+const QColor kSheetBg(240, 255, 255);
+const QColor kInk(40, 40, 60);
+const QColor kRed(220, 30, 30);
+const QColor kCream(255, 250, 225);
+
+struct TreeLook {
+    QColor trunk, trunkDark, clump, clumpDark, clumpLight, inner, fruit;
+    int fruitKind;   // 0 apple, 1 flower, 2 orange, 3 plum
+    double trunkX;   // trunk centre at the foot
+    double sway;     // phase of the trunk's gentle curve
+};
+const std::array<TreeLook, 4> kTrees{{
+    {{150, 98, 52}, {110, 70, 36}, {72, 170, 72}, {46, 128, 54}, {124, 204, 96}, {196, 234, 164},
+     {228, 44, 44}, 0, 25, 0.0},
+    {{176, 150, 124}, {128, 104, 86}, {92, 180, 100}, {56, 140, 80}, {150, 214, 130},
+     {206, 238, 186}, {255, 120, 185}, 1, 27, 1.7},
+    {{184, 96, 58}, {136, 64, 38}, {128, 182, 48}, {88, 140, 36}, {178, 218, 92}, {226, 240, 172},
+     {255, 150, 28}, 2, 23, 3.1},
+    {{112, 76, 50}, {78, 50, 32}, {48, 160, 124}, {28, 118, 92}, {104, 204, 166}, {190, 230, 214},
+     {140, 70, 176}, 3, 25, 4.4},
+}};
+
+QColor grass() { return {118, 198, 78}; }
+QColor grassDark() { return {80, 160, 60}; }
+QColor soil() { return {176, 124, 74}; }
+
+// ---------------------------------------------------------------------------
+// Small helpers
+
+class Lcg {  // fixed-seed generator: same numbers on every machine
+public:
+    explicit Lcg(unsigned seed) : s_(seed) {}
+    double next() {
+        s_ = s_ * 1664525u + 1013904223u;
+        return (s_ >> 8) / double(1u << 24);
+    }
+    double range(double a, double b) { return a + (b - a) * next(); }
+
+private:
+    unsigned s_;
+};
+
+QImage newArgb(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+QImage newRgb(int w, int h, const QColor& c) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+void smooth(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+QFont uiFont(int px, bool bold = true) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void save(const QImage& img, const QString& path) {
+    QImage out = img;
+    if (path.endsWith(QStringLiteral(".bmp"))) out = img.convertToFormat(QImage::Format_RGB888);
+    if (!out.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+QImage load(const QString& path) {
+    QImage img(path);
+    if (img.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    return img;
+}
+
+// Where white means see-through: an anti-aliased drawing on a transparent
+// background becomes opaque where alpha >= 128 (its colour un-premultiplied,
+// with pure white nudged to 254) and pure white elsewhere. So no light fringe.
+QImage flattenOnWhite(const QImage& src) {
+    QImage in = src.convertToFormat(QImage::Format_ARGB32);  // un-premultiplied
+    QImage out = newRgb(in.width(), in.height(), Qt::white);
+    for (int y = 0; y < in.height(); ++y)
+        for (int x = 0; x < in.width(); ++x) {
+            QRgb c = in.pixel(x, y);
+            if (qAlpha(c) < 128) continue;
+            int r = qRed(c), g = qGreen(c), b = qBlue(c);
+            if (r >= 254 && g >= 254 && b >= 254) r = g = b = 254;
+            out.setPixel(x, y, qRgb(r, g, b));
+        }
+    return out;
+}
+
+// For pictures only ever shown on one known light colour (the relation
+// symbols on the sheet): the soft edge is blended with that colour, and only
+// the pixels left nearly untouched become see-through white.
+QImage flattenOnMatte(const QImage& src, const QColor& matte) {
+    QImage in = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out = newRgb(in.width(), in.height(), Qt::white);
+    for (int y = 0; y < in.height(); ++y)
+        for (int x = 0; x < in.width(); ++x) {
+            QRgb c = in.pixel(x, y);
+            const int a = qAlpha(c);
+            if (a < 40) continue;
+            auto mix = [&](int pre, int bg) { return std::min(254, pre + bg * (255 - a) / 255); };
+            out.setPixel(x, y, qRgb(mix(qRed(c), matte.red()), mix(qGreen(c), matte.green()),
+                                    mix(qBlue(c), matte.blue())));
+        }
+    return out;
+}
+
+// Draws src at `at`, leaving out every pixel equal to `key` (the game's rule).
+void drawKeyed(QImage& dst, const QImage& src, QPoint at, QRgb key, QRect part = {}) {
+    QImage s = src.convertToFormat(QImage::Format_RGB32);
+    if (part.isNull()) part = s.rect();
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            QRgb c = s.pixel(x, y) | 0xff000000u;
+            if (c == (key | 0xff000000u)) continue;
+            int dx = at.x() + x - part.left(), dy = at.y() + y - part.top();
+            if (dx < 0 || dy < 0 || dx >= dst.width() || dy >= dst.height()) continue;
+            dst.setPixel(dx, dy, c);
+        }
+}
+
+QRect opaqueBox(const QImage& img, int minAlpha = 128) {
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) >= minAlpha) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// A leaf: an almond from `base` pointing at angle `deg`, `len` long.
+QPainterPath leafPath(QPointF base, double deg, double len, double width) {
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.quadTo(len * 0.5, -width, len, 0);
+    path.quadTo(len * 0.5, width, 0, 0);
+    QTransform t;
+    t.translate(base.x(), base.y());
+    t.rotate(deg);
+    return t.map(path);
+}
+
+void drawLeaf(QPainter& p, QPointF base, double deg, double len, double width, QColor fill,
+              QColor vein) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(leafPath(base, deg, len, width));
+    QPen pen(vein, std::max(1.0, width * 0.18));
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    double r = qDegreesToRadians(deg);
+    p.drawLine(base, base + QPointF(std::cos(r), std::sin(r)) * len * 0.8);
+    p.setPen(Qt::NoPen);
+}
+
+// ---------------------------------------------------------------------------
+// Emoji sprites (Noto Color Emoji), cropped, premultiplied
+
+QImage emoji(const QString& text, int px = 136) {
+    QImage img = newArgb(px * 3 / 2, px * 3 / 2);
+    QPainter p(&img);
+    smooth(p);
+    QFont f(QStringLiteral("Noto Color Emoji"));
+    f.setPixelSize(px);
+    p.setFont(f);
+    p.drawText(img.rect(), Qt::AlignCenter, text);
+    p.end();
+    QRect box = opaqueBox(img, 1);
+    if (box.isNull()) {
+        std::fprintf(stderr, "the colour emoji font drew nothing for an emoji\n");
+        std::exit(1);
+    }
+    return img.copy(box);
+}
+
+// Zapelo's red cap, drawn over a head whose top centre is `top` and width `w`.
+void drawCap(QPainter& p, QPointF top, double w, bool brimLeft) {
+    const QColor capRed(226, 28, 36), capDark(160, 14, 22), gold(255, 204, 0);
+    double r = w / 2;
+    QPainterPath dome;
+    dome.moveTo(top.x() - r, top.y() + r * 0.62);
+    dome.cubicTo(top.x() - r, top.y() - r * 0.55, top.x() + r, top.y() - r * 0.55, top.x() + r,
+                 top.y() + r * 0.62);
+    dome.quadTo(top.x(), top.y() + r * 0.35, top.x() - r, top.y() + r * 0.62);
+    p.setPen(QPen(capDark, std::max(1.0, w / 30)));
+    p.setBrush(capRed);
+    p.drawPath(dome);
+    // brim
+    double bx = brimLeft ? top.x() - r * 1.55 : top.x() + r * 0.15;
+    QRectF brim(bx, top.y() + r * 0.42, r * 1.4, r * 0.34);
+    p.drawEllipse(brim);
+    // button and a yellow Z
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    p.drawEllipse(QPointF(top.x(), top.y() - r * 0.22), r * 0.11, r * 0.11);
+    QFont f = uiFont(int(std::round(r * 0.62)));
+    p.setFont(f);
+    p.setPen(gold);
+    p.drawText(QRectF(top.x() - r * 0.5, top.y() - r * 0.12, r, r * 0.66), Qt::AlignCenter,
+               QStringLiteral("Z"));
+}
+
+// 🐒 with a red cap and a red scarf: the hero.
+QImage zapeloSprite() {
+    QImage base = emoji(QStringLiteral("🐒"));
+    // room above for the cap
+    const int pad = base.width() / 8;
+    QImage img = newArgb(base.width(), base.height() + pad);
+    QPainter p(&img);
+    smooth(p);
+    p.drawImage(0, pad, base);
+    const double k = base.width() / 128.0;  // the sprite was measured at 128 px
+    // scarf around the neck
+    const QColor scarf(226, 28, 36), scarfDark(160, 14, 22);
+    p.setPen(QPen(scarfDark, 1.5 * k));
+    p.setBrush(scarf);
+    QPainterPath band;
+    band.moveTo(16 * k, pad + 70 * k);
+    band.quadTo(40 * k, pad + 82 * k, 64 * k, pad + 70 * k);
+    band.lineTo(64 * k, pad + 78 * k);
+    band.quadTo(40 * k, pad + 91 * k, 16 * k, pad + 78 * k);
+    band.closeSubpath();
+    p.drawPath(band);
+    QPainterPath tail;
+    tail.moveTo(50 * k, pad + 80 * k);
+    tail.lineTo(62 * k, pad + 100 * k);
+    tail.lineTo(52 * k, pad + 102 * k);
+    tail.lineTo(44 * k, pad + 82 * k);
+    tail.closeSubpath();
+    p.drawPath(tail);
+    drawCap(p, QPointF(38 * k, pad + 17 * k), 58 * k, true);
+    p.end();
+    return img.copy(opaqueBox(img, 1));
+}
+
+// 🐵 (the face) with the red cap: the program icon.
+QImage zapeloHead() {
+    QImage base = emoji(QStringLiteral("🐵"));
+    const int pad = base.height() * 30 / 100;
+    QImage img = newArgb(base.width(), base.height() + pad);
+    QPainter p(&img);
+    smooth(p);
+    p.drawImage(0, pad, base);
+    const double w = base.width();
+    drawCap(p, QPointF(w * 0.5, pad + base.height() * 0.06), w * 0.66, true);
+    p.end();
+    QRect box = opaqueBox(img, 1);
+    // square, centred
+    int side = std::max(box.width(), box.height());
+    QImage sq = newArgb(side, side);
+    QPainter q(&sq);
+    q.drawImage((side - box.width()) / 2, (side - box.height()) / 2, img.copy(box));
+    q.end();
+    return sq;
+}
+
+struct CastMember {
+    char letter;
+    const char* emoji;
+    int maxHeight;  // how tall the figure may be in its 90 x 90 cell
+    int maxWidth = 84;
+};
+const std::array<CastMember, 13> kCast{{{'@', nullptr, 76},
+                                        {'A', "🦔", 62},
+                                        {'B', "🐢", 62},
+                                        {'C', "🐸", 58},
+                                        {'D', "🦊", 62},
+                                        {'E', "🐿", 74},
+                                        {'F', "🐈", 70},
+                                        {'G', "🐍", 70},
+                                        {'H', "🐨", 60},
+                                        {'I', "🦉", 68},
+                                        {'J', "🦜", 62},
+                                        {'K', "🦇", 60},
+                                        {'L', "🦋", 60}}};
+
+QImage castSprite(const CastMember& m) {
+    return m.emoji ? emoji(QString::fromUtf8(m.emoji)) : zapeloSprite();
+}
+
+// A 100 x 100 character picture: figure on pure white, feet on y = 90 - dy,
+// the centre of its lower part on x = dx, all inside the top-left 90 x 90.
+QImage makeCharacter(const CastMember& m) {
+    const HotSpot& h = hot(m.letter);
+    const int feetY = kCell - h.dy;
+    QImage sprite = castSprite(m);
+    const int maxH = std::min(m.maxHeight, feetY - 4);
+    const int maxW = m.maxWidth;
+    const double scale =
+        std::min(double(maxH) / sprite.height(), double(maxW) / sprite.width());
+    QImage scaled = sprite.scaled(int(std::round(sprite.width() * scale)),
+                                  int(std::round(sprite.height() * scale)), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
+    // decide which pixels are figure before placing it, so the feet land exactly
+    QImage flat = flattenOnWhite(scaled);
+    QRect box = opaqueBox(scaled);
+    // horizontal centre of the lowest quarter of the figure: where it stands
+    long sum = 0, n = 0;
+    for (int y = box.bottom() - box.height() / 4; y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qAlpha(scaled.pixel(x, y)) >= 128) {
+                sum += x;
+                ++n;
+            }
+    const double footX = n ? double(sum) / n : box.center().x();
+    int offX = int(std::lround(h.dx - footX));
+    offX = std::clamp(offX, 1 - box.left(), kCell - 2 - box.right());
+    const int offY = feetY - 1 - box.bottom();
+    QImage out = newRgb(kCharFile, kCharFile, Qt::white);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            QRgb c = flat.pixel(x, y);
+            if ((c & 0xffffffu) != 0xffffffu) out.setPixel(x + offX, y + offY, c);
+        }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Scenes
+
+// Keep-out mask of a scene: every pixel that some character placed on the
+// scene's drop point may cover (all thirteen, so that any placement works).
+QImage keepOut(int s, const std::map<char, QImage>& characters) {
+    QImage mask = newRgb(kScene, kScene, Qt::black);
+    for (const auto& [letter, pic] : characters) {
+        const HotSpot& h = hot(letter);
+        QPoint at(kDrop[s].x() - h.dx, kDrop[s].y() + h.dy);
+        for (int y = 0; y < kCharFile; ++y)
+            for (int x = 0; x < kCharFile; ++x) {
+                if ((pic.pixel(x, y) & 0xffffffu) == 0xffffffu) continue;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        int mx = at.x() + x + dx, my = at.y() + y + dy;
+                        if (mx >= 0 && my >= 0 && mx < kScene && my < kScene)
+                            mask.setPixel(mx, my, qRgb(255, 255, 255));
+                    }
+            }
+    }
+    return mask;
+}
+
+bool touches(const QImage& mask, const QRectF& r) {
+    QRect ri = r.toAlignedRect().intersected(mask.rect());
+    for (int y = ri.top(); y <= ri.bottom(); ++y)
+        for (int x = ri.left(); x <= ri.right(); ++x)
+            if (qRed(mask.pixel(x, y)) > 0) return true;
+    return false;
+}
+
+struct SceneCtx {
+    int s, col, row;
+    const TreeLook& look;
+    const QImage* mask;  // null where characters are drawn over everything
+    // may a decoration with this bounding box be drawn? (foreground scenes:
+    // only where no character can stand)
+    bool free(const QRectF& r) const { return !mask || !touches(*mask, r); }
+};
+
+// Trunk of tree `col`, in column coordinates: y from 0 (top of the treetop
+// scene) to 540 (bottom of the ground scene), so the three scenes join.
+double trunkCentre(const TreeLook& t, double y) {
+    return t.trunkX + 3.0 * std::sin(y / 70.0 + t.sway) - 3.0 * std::sin(480 / 70.0 + t.sway);
+}
+double trunkHalf(double y) {
+    double h = 9.5 + 6.5 * std::clamp((y - 40.0) / 440.0, 0.0, 1.0);
+    if (y > 440) h += 8.0 * std::pow((y - 440.0) / 45.0, 2.0);  // the foot widens
+    return h;
+}
+
+void drawTrunk(QPainter& p, const TreeLook& t, double yTop, double yBottom) {
+    QPolygonF left, right, shade;
+    for (double y = yTop; y <= yBottom + 0.1; y += 2) {
+        left << QPointF(trunkCentre(t, y) - trunkHalf(y), y);
+        right << QPointF(trunkCentre(t, y) + trunkHalf(y), y);
+        shade << QPointF(trunkCentre(t, y) + trunkHalf(y) * 0.35, y);
+    }
+    QPolygonF body = left;
+    for (int i = right.size() - 1; i >= 0; --i) body << right[i];
+    p.setPen(Qt::NoPen);
+    p.setBrush(t.trunk);
+    p.drawPolygon(body);
+    QPolygonF dark = shade;
+    for (int i = right.size() - 1; i >= 0; --i) dark << right[i];
+    p.setBrush(t.trunkDark);
+    p.drawPolygon(dark);
+    // bark marks at fixed heights of the column (they cross scene borders cleanly)
+    QPen pen(t.trunkDark, 2.0);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (double y : {70.0, 150.0, 205.0, 262.0, 318.0, 352.0, 405.0, 448.0}) {
+        if (y < yTop + 4 || y > yBottom - 4) continue;
+        double cx = trunkCentre(t, y) - trunkHalf(y) * 0.35;
+        QPainterPath arc;
+        arc.moveTo(cx - 4, y);
+        arc.quadTo(cx, y - 4, cx + 4, y);
+        p.drawPath(arc);
+    }
+    p.setPen(Qt::NoPen);
+}
+
+// A branch whose flat top is at y = top, from the trunk to x = tip.
+void drawBranch(QPainter& p, const SceneCtx& c, double top, double tip, double yOffset) {
+    const TreeLook& t = c.look;
+    const double start = trunkCentre(t, top + yOffset);
+    const double thick = 15, tipThick = 8;
+    QPainterPath b;
+    b.moveTo(start, top - 6);
+    b.quadTo(start + 8, top, start + 16, top);
+    b.lineTo(tip, top);
+    b.quadTo(tip + tipThick * 0.7, top + tipThick * 0.5, tip, top + tipThick);
+    b.quadTo((start + tip) / 2, top + thick - 2, start + 14, top + thick);
+    b.quadTo(start + 6, top + thick + 2, start, top + thick + 10);
+    b.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(t.trunk);
+    p.drawPath(b);
+    // the branch's underside is in shade
+    QPainterPath under;
+    under.moveTo(start + 14, top + thick - 4);
+    under.quadTo((start + tip) / 2, top + thick - 5, tip - 2, top + tipThick - 2);
+    under.lineTo(tip, top + tipThick);
+    under.quadTo((start + tip) / 2, top + thick - 2, start + 14, top + thick);
+    under.closeSubpath();
+    p.setBrush(t.trunkDark);
+    p.drawPath(under);
+    // a knot on top of the branch? No: the top must stay flat where feet stand.
+}
+
+// A tuft of leaves standing on the branch (or grass) top at (x, top).
+void drawTuft(QPainter& p, const SceneCtx& c, double x, double top, double len) {
+    const TreeLook& t = c.look;
+    drawLeaf(p, {x, top + 2}, -120, len, len * 0.32, t.clumpDark, t.clump);
+    drawLeaf(p, {x + 2, top + 2}, -85, len * 1.1, len * 0.32, t.clump, t.clumpDark);
+    drawLeaf(p, {x + 4, top + 2}, -50, len * 0.9, len * 0.32, t.clumpLight, t.clumpDark);
+}
+
+void drawLeafySpray(QPainter& p, const SceneCtx& c, QPointF at, double size, int seed) {
+    Lcg rng(seed);
+    const TreeLook& t = c.look;
+    for (int i = 0; i < 5; ++i) {
+        double a = -160 + i * 40 + rng.range(-10, 10);
+        QColor fill = (i % 2) ? t.clump : t.clumpLight;
+        drawLeaf(p, at, a, size * rng.range(0.8, 1.1), size * 0.3, fill, t.clumpDark);
+    }
+}
+
+void drawCloud(QPainter& p, QPointF at, double w) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(252, 253, 255));
+    p.drawEllipse(QPointF(at.x(), at.y()), w * 0.3, w * 0.2);
+    p.drawEllipse(QPointF(at.x() + w * 0.25, at.y() - w * 0.08), w * 0.26, w * 0.24);
+    p.drawEllipse(QPointF(at.x() + w * 0.5, at.y()), w * 0.28, w * 0.18);
+    p.drawRect(QRectF(at.x(), at.y(), w * 0.5, w * 0.18));
+}
+
+void drawFlower(QPainter& p, QPointF at, QColor petal, double r) {
+    p.setPen(QPen(QColor(60, 140, 50), 1.5));
+    p.drawLine(at, at + QPointF(0, r * 2.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(petal);
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5 - M_PI / 2;
+        p.drawEllipse(at + QPointF(std::cos(a), std::sin(a)) * r * 0.75, r * 0.55, r * 0.55);
+    }
+    p.setBrush(QColor(255, 210, 40));
+    p.drawEllipse(at, r * 0.42, r * 0.42);
+}
+
+void drawFruit(QPainter& p, const TreeLook& t, QPointF at) {
+    p.setPen(Qt::NoPen);
+    switch (t.fruitKind) {
+        case 0:  // apple
+            p.setBrush(t.fruit);
+            p.drawEllipse(at, 5.5, 5);
+            p.setBrush(QColor(255, 160, 150));
+            p.drawEllipse(at + QPointF(-2, -2), 1.6, 1.4);
+            p.setPen(QPen(QColor(100, 60, 30), 1.3));
+            p.drawLine(at + QPointF(0, -4), at + QPointF(1, -7));
+            break;
+        case 1:  // flower
+            drawFlower(p, at, t.fruit, 6);
+            break;
+        case 2:  // orange
+            p.setBrush(t.fruit);
+            p.drawEllipse(at, 5.5, 5.5);
+            p.setBrush(QColor(255, 200, 110));
+            p.drawEllipse(at + QPointF(-2, -2), 1.5, 1.5);
+            p.setBrush(QColor(60, 140, 50));
+            p.drawEllipse(at + QPointF(1, -5), 2.2, 1.2);
+            break;
+        default:  // plum
+            p.setBrush(t.fruit);
+            p.drawEllipse(at, 4.5, 6);
+            p.setBrush(QColor(200, 150, 230));
+            p.drawEllipse(at + QPointF(-1.5, -2.5), 1.3, 1.6);
+            break;
+    }
+    p.setPen(Qt::NoPen);
+}
+
+// A round clump of leaves (the crown's edge), with a highlight.
+void drawClump(QPainter& p, const TreeLook& t, QPointF at, double r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(t.clumpDark);
+    p.drawEllipse(at + QPointF(1.5, 2), r, r);
+    p.setBrush(t.clump);
+    p.drawEllipse(at, r, r);
+    p.setBrush(t.clumpLight);
+    p.drawEllipse(at + QPointF(-r * 0.3, -r * 0.3), r * 0.45, r * 0.4);
+}
+
+double groundTop(int s, double x) {
+    const int sl = standLine(s);
+    const double edge = 122;
+    const double d = std::abs(x - kDrop[s].x());
+    if (d <= 50) return sl;
+    double u = std::clamp((d - 50) / 40.0, 0.0, 1.0);
+    u = u * u * (3 - 2 * u);
+    return sl + (edge - sl) * u;
+}
+
+void drawGroundScene(QPainter& p, const SceneCtx& c) {
+    const TreeLook& t = c.look;
+    const int s = c.s;
+    // clouds high up (the ground row shows the sky above the grass)
+    for (auto [x, y, w] : std::vector<std::tuple<double, double, double>>{
+             {18.0 + 40 * c.col, 22.0, 34.0}, {120.0 - 15 * c.col, 12.0, 28.0}}) {
+        if (c.free(QRectF(x - w * 0.35, y - w * 0.35, w * 1.2, w * 0.6)))
+            drawCloud(p, {x, y}, w);
+    }
+    // a bush at the scene's right edge, behind
+    QRectF bush(150, 92, 40, 40);
+    if (c.free(bush)) {
+        p.setBrush(QColor(86, 170, 70));
+        p.drawEllipse(QPointF(168, 112), 18, 16);
+        p.setBrush(QColor(110, 190, 80));
+        p.drawEllipse(QPointF(160, 106), 10, 9);
+    }
+    // trunk foot, from the top of the scene into the ground
+    p.save();
+    p.translate(0, -360);
+    drawTrunk(p, t, 355, 490);
+    p.restore();
+    // ground
+    QPolygonF ground;
+    for (double x = 0; x <= kScene + 0.1; x += 2) ground << QPointF(x, groundTop(s, x));
+    ground << QPointF(kScene, kScene) << QPointF(0, kScene);
+    p.setPen(Qt::NoPen);
+    p.setBrush(grass());
+    p.drawPolygon(ground);
+    // a darker band lower down, and soil at the bottom
+    QPolygonF band;
+    for (double x = 0; x <= kScene + 0.1; x += 2) band << QPointF(x, 150 + 3 * std::sin(x / 23.0 + c.col));
+    band << QPointF(kScene, kScene) << QPointF(0, kScene);
+    p.setBrush(grassDark());
+    p.drawPolygon(band);
+    QPolygonF dirt;
+    for (double x = 0; x <= kScene + 0.1; x += 2) dirt << QPointF(x, 170 + 2 * std::sin(x / 17.0));
+    dirt << QPointF(kScene, kScene) << QPointF(0, kScene);
+    p.setBrush(soil());
+    p.drawPolygon(dirt);
+    // roots over the grass
+    const double foot = 480;
+    const double cx = trunkCentre(t, foot), hw = trunkHalf(foot - 8);
+    p.setBrush(t.trunk);
+    for (int side : {-1, 1}) {
+        QPainterPath root;
+        root.moveTo(cx + side * (hw - 6), 112);
+        root.quadTo(cx + side * (hw + 2), 120, cx + side * (hw + 12), 127);
+        root.quadTo(cx + side * (hw - 2), 126, cx + side * (hw - 12), 120);
+        root.closeSubpath();
+        p.drawPath(root);
+    }
+    p.setBrush(t.trunkDark);
+    p.drawEllipse(QPointF(cx + hw * 0.6, 122), 5, 3);
+    // grass blades and flowers along the front
+    QPen blade(grassDark(), 2);
+    blade.setCapStyle(Qt::RoundCap);
+    Lcg rng(100 + s);
+    for (double x = 4; x < kScene; x += 9 + 6 * rng.next()) {
+        const double gt = groundTop(s, x);
+        QRectF r(x - 4, gt - 8, 10, 9);
+        if (!c.free(r)) continue;
+        p.setPen(blade);
+        p.drawLine(QPointF(x, gt + 2), QPointF(x - 3, gt - 5));
+        p.drawLine(QPointF(x + 2, gt + 2), QPointF(x + 3, gt - 6));
+    }
+    p.setPen(Qt::NoPen);
+    const QColor petals[4] = {{255, 90, 90}, {255, 220, 60}, {180, 110, 255}, {255, 140, 40}};
+    for (double x : {62.0, 104.0, 146.0}) {
+        const double y = 140 + 8 * std::sin(x + c.col);
+        drawFlower(p, {x + 4 * c.col, y}, petals[(int(x) / 40 + c.col) % 4], 4);
+    }
+    // the tree's number on a round stone
+    QPointF stone(cx - 2, 152);
+    p.setBrush(QColor(120, 110, 100));
+    p.drawEllipse(stone + QPointF(1, 2), 14, 13);
+    p.setBrush(QColor(250, 244, 220));
+    p.setPen(QPen(QColor(120, 110, 100), 1.5));
+    p.drawEllipse(stone, 14, 13);
+    p.setFont(uiFont(21));
+    p.setPen(kInk);
+    p.drawText(QRectF(stone.x() - 14, stone.y() - 13, 28, 27), Qt::AlignCenter,
+               QString::number(c.col + 1));
+    p.setPen(Qt::NoPen);
+    // foreground scene: a grass tuft in front of a foot
+    if (isForeground(s)) {
+        const double x = kDrop[s].x() + 16, gt = groundTop(s, x);
+        p.setPen(QPen(QColor(64, 150, 52), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x, gt + 1), QPointF(x - 4, gt - 9));
+        p.drawLine(QPointF(x + 3, gt + 1), QPointF(x + 3, gt - 11));
+        p.drawLine(QPointF(x + 6, gt + 1), QPointF(x + 10, gt - 8));
+        p.setPen(Qt::NoPen);
+    }
+}
+
+void drawMiddleScene(QPainter& p, const SceneCtx& c, QImage* tuftLayer) {
+    const TreeLook& t = c.look;
+    const int s = c.s;
+    const double sl = standLine(s);
+    // clouds and a vine, away from where characters stand
+    for (auto [x, y, w] : std::vector<std::tuple<double, double, double>>{
+             {140.0 - 20 * c.col, 16.0 + 6 * c.col, 30.0}, {60.0 + 25 * c.col, 168.0, 26.0}}) {
+        if (c.free(QRectF(x - w * 0.35, y - w * 0.35, w * 1.2, w * 0.6)))
+            drawCloud(p, {x, y}, w);
+    }
+    p.save();
+    p.translate(0, -180);
+    drawTrunk(p, t, 176, 364);
+    p.restore();
+    const double tip = 166;
+    drawBranch(p, c, sl, tip, 180);
+    drawLeafySpray(p, c, {tip + 2, sl + 3}, 13, s);
+    // leaves sprouting from the trunk
+    const double tx = trunkCentre(t, 180 + 60) - trunkHalf(180 + 60);
+    drawLeaf(p, {tx + 2, 60}, -150, 16, 5, t.clump, t.clumpDark);
+    drawLeaf(p, {tx + 2, 64}, 160, 13, 4.5, t.clumpLight, t.clumpDark);
+    // a tuft standing on the branch, in front of a foot
+    if (s == 4 && tuftLayer) {
+        // drawn on its own layer so that fa04B can be cut from it exactly
+        QPainter q(tuftLayer);
+        smooth(q);
+        drawTuft(q, c, 122, sl, 17);
+        q.end();
+        p.drawImage(0, 0, *tuftLayer);
+    } else if (isForeground(s)) {
+        drawTuft(p, c, kDrop[s].x() + 20, sl, 13);
+    }
+}
+
+void drawTopScene(QPainter& p, const SceneCtx& c) {
+    const TreeLook& t = c.look;
+    const int s = c.s;
+    const double sl = standLine(s);
+    // the crown: one flat inner colour, edged with leaf clumps
+    const QRectF crown(8, 20, 164, 138);
+    p.setPen(Qt::NoPen);
+    p.setBrush(t.inner);
+    p.drawRoundedRect(crown, 46, 46);
+    // the trunk rises into the crown; the branch holds the characters
+    p.save();
+    drawTrunk(p, t, 60, 184);
+    p.restore();
+    const double tip = (s == 8) ? 172 : 160;
+    drawBranch(p, c, sl, tip, 0);
+    // a twig up and to the left of the trunk, in the crown's upper part
+    QPen twig(t.trunk, 5);
+    twig.setCapStyle(Qt::RoundCap);
+    p.setPen(twig);
+    const double tc = trunkCentre(t, 70);
+    if (c.free(QRectF(tc, 40, 30, 35))) p.drawLine(QPointF(tc, 75), QPointF(tc + 22, 48));
+    p.setPen(Qt::NoPen);
+    // clumps all round the crown's edge (left out where they would hide a character)
+    QPainterPath edge;
+    edge.addRoundedRect(crown, 46, 46);
+    const double len = edge.length();
+    Lcg rng(200 + s);
+    int made = 0;
+    for (double d = 0; d < len; d += 17) {
+        QPointF at = edge.pointAtPercent(edge.percentAtLength(d));
+        const double r = rng.range(12, 16);
+        at += QPointF(rng.range(-2, 2), rng.range(-2, 2));
+        at.setX(std::clamp(at.x(), r + 1, kScene - r - 2.5));
+        QRectF box(at.x() - r, at.y() - r, 2 * r + 2, 2 * r + 2);
+        if (!c.free(box)) continue;
+        drawClump(p, t, at, r);
+        if (made++ % 3 == 1) drawFruit(p, t, at + QPointF(rng.range(-4, 4), rng.range(-2, 5)));
+    }
+    // a few leaves inside the crown, where nobody stands
+    for (int i = 0; i < 40; ++i) {
+        QPointF at(rng.range(30, 150), rng.range(40, 150));
+        double a = rng.range(0, 360);
+        QRectF box(at.x() - 12, at.y() - 12, 24, 24);
+        if (!c.free(box) || !crown.adjusted(14, 14, -14, -14).contains(box)) continue;
+        if (std::abs(at.y() - sl) < 16 && at.x() < tip + 10) continue;  // not on the branch
+        drawLeaf(p, at, a, 11, 4, t.clumpLight, t.clump);
+    }
+    // leaves at the branch tip and a leaf in front of a foot
+    drawLeafySpray(p, c, {tip + 1, sl + 3}, 12, s);
+    const double fx = kDrop[s].x() + 18;
+    drawLeaf(p, {fx, sl + 2}, -70, 12, 4, t.clump, t.clumpDark);
+    drawLeaf(p, {fx + 3, sl + 2}, -30, 10, 3.5, t.clumpLight, t.clumpDark);
+    // the sun over the last tree
+    if (c.col == 3 && c.free(QRectF(150, 0, 30, 22))) {
+        p.setBrush(QColor(255, 214, 60));
+        p.drawEllipse(QPointF(176, 2), 16, 16);
+    }
+}
+
+QImage drawScene(int s, const std::map<char, QImage>& characters, QImage* tuftLayer) {
+    const int col = s % 4, row = s / 4;
+    QImage mask;
+    if (isForeground(s)) mask = keepOut(s, characters);
+    SceneCtx c{s, col, row, kTrees[col], isForeground(s) ? &mask : nullptr};
+    QImage img = newRgb(kScene, kScene, kSky);
+    QPainter p(&img);
+    smooth(p);
+    p.setClipRect(img.rect());
+    if (row == 0) drawGroundScene(p, c);
+    if (row == 1) drawMiddleScene(p, c, tuftLayer);
+    if (row == 2) drawTopScene(p, c);
+    p.end();
+    // no pure white anywhere in a scene (white is see-through in fa04B)
+    for (int y = 0; y < kScene; ++y)
+        for (int x = 0; x < kScene; ++x)
+            if ((img.pixel(x, y) & 0xffffffu) == 0xffffffu) img.setPixel(x, y, qRgb(254, 254, 254));
+    return img;
+}
+
+// fa04B: scene 4's pixels where the tuft is, white elsewhere.
+QImage makePiece(const QImage& fa04, const QImage& tuftLayer) {
+    QImage piece = newRgb(kCharFile, kCharFile, Qt::white);
+    for (int y = 0; y < kPieceH; ++y)
+        for (int x = 0; x < kPieceW; ++x) {
+            const int sx = kPieceAt.x() + x, sy = kPieceAt.y() + y;
+            if (qAlpha(tuftLayer.pixel(sx, sy)) >= 128) piece.setPixel(x, y, fa04.pixel(sx, sy));
+        }
+    return piece;
+}
+
+// ---------------------------------------------------------------------------
+// Relation symbols (64 x 43, white see-through)
+
+constexpr int kSymW = 64, kSymH = 43;
+
+void symTree(QPainter& p, double cx, double bottom, double h, QColor crown = {70, 170, 70}) {
+    const double tw = h * 0.2, cr = h * 0.34;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(140, 90, 45));
+    p.drawRoundedRect(QRectF(cx - tw / 2, bottom - h * 0.5, tw, h * 0.5), 1.5, 1.5);
+    p.setBrush(crown);
+    p.drawEllipse(QPointF(cx, bottom - h + cr + 0.5), cr, cr);
+    p.setBrush(crown.darker(125));
+    p.drawEllipse(QPointF(cx + cr * 0.45, bottom - h + cr * 1.35), cr * 0.45, cr * 0.45);
+}
+
+void symHead(QPainter& p, QPointF at, double r, QColor c) {
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(c);
+    p.drawEllipse(at, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(at + QPointF(-r * 0.35, -r * 0.1), r * 0.16, r * 0.16);
+    p.drawEllipse(at + QPointF(r * 0.35, -r * 0.1), r * 0.16, r * 0.16);
+}
+
+void symCross(QPainter& p, QRectF r) {
+    QPen pen(kRed, 4.5);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomLeft());
+    p.setPen(Qt::NoPen);
+}
+
+void symArrow(QPainter& p, QPointF from, QPointF to, QColor c, double w, bool both,
+              bool dashed = false) {
+    QLineF line(from, to);
+    const double head = w * 2.2;
+    QLineF body = line;
+    QLineF unit = line.unitVector();
+    QPointF u(unit.dx(), unit.dy());
+    body.setP2(to - u * head * 0.8);
+    if (both) body.setP1(from + u * head * 0.8);
+    QPen pen(c, w, dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap);
+    if (dashed) pen.setDashPattern({1.2, 0.9});
+    p.setPen(pen);
+    p.drawLine(body);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    auto tipAt = [&](QPointF tip, QPointF dir) {
+        QPointF n(-dir.y(), dir.x());
+        QPolygonF tri;
+        tri << tip << tip - dir * head + n * head * 0.7 << tip - dir * head - n * head * 0.7;
+        p.drawPolygon(tri);
+    };
+    tipAt(to, u);
+    if (both) tipAt(from, -u);
+}
+
+const QColor kHeadA(255, 150, 40);   // the character of the line
+const QColor kHeadB(120, 170, 255);  // the other one
+
+// A digit in blue with a thin light halo, so it stays readable over a red cross.
+void symDigit(QPainter& p, int n, QRectF box, bool halo) {
+    QFont f = uiFont(38);
+    QPainterPath path;
+    QFontMetricsF fm(f);
+    const QString text = QString::number(n);
+    const double w = fm.horizontalAdvance(text);
+    path.addText(QPointF(box.center().x() - w / 2,
+                         box.top() + (box.height() + fm.ascent() - fm.descent()) / 2),
+                 f, text);
+    if (halo) {
+        p.setPen(QPen(kSheetBg, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 70, 170));
+    p.drawPath(path);
+}
+
+QImage makeSymbol(char letter) {
+    QImage img = newArgb(kSymW, kSymH);
+    QPainter p(&img);
+    smooth(p);
+    // M-P: a tree and its number; U, X, Y, Z: the same, crossed out in red
+    auto treeWithDigit = [&](int n, bool crossed) {
+        symTree(p, 15, 42, 40);
+        if (crossed) symCross(p, {4, 4, 56, 35});
+        symDigit(p, n, QRectF(30, 0, 34, 43), crossed);
+    };
+    // S: both characters in one tree, one up and one down
+    auto sameTree = [&]() {
+        const double cx = 28;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(140, 90, 45));
+        p.drawRoundedRect(QRectF(cx - 5, 17, 10, 26), 2, 2);
+        p.setBrush(QColor(70, 170, 70));
+        p.drawEllipse(QPointF(cx, 15), 18, 15);
+        p.setBrush(QColor(56, 136, 56));
+        p.drawEllipse(QPointF(cx + 9, 20), 8, 7);
+        symHead(p, {cx - 5, 12}, 6.5, kHeadA);
+        symHead(p, {cx, 35}, 6.5, kHeadB);
+        symArrow(p, {54, 5}, {54, 39}, QColor(20, 70, 170), 3, true);
+    };
+    switch (letter) {
+        case 'M': treeWithDigit(1, false); break;
+        case 'N': treeWithDigit(2, false); break;
+        case 'O': treeWithDigit(3, false); break;
+        case 'P': treeWithDigit(4, false); break;
+        case 'U': treeWithDigit(1, true); break;
+        case 'X': treeWithDigit(2, true); break;
+        case 'Y': treeWithDigit(3, true); break;
+        case 'Z': treeWithDigit(4, true); break;
+        case 'S': sameTree(); break;
+        case 'T': sameTree(); symCross(p, {6, 4, 52, 35}); break;
+        case 'V':  // two trees side by side, a green double arrow between them
+            symTree(p, 13, 42, 36);
+            symTree(p, 51, 42, 36);
+            symHead(p, {13, 15}, 6.5, kHeadA);
+            symHead(p, {51, 15}, 6.5, kHeadB);
+            symArrow(p, {20, 33}, {44, 33}, QColor(30, 160, 60), 3.5, true);
+            break;
+        case 'W':  // two trees far apart, at least one tree between them
+            symTree(p, 8, 42, 34);
+            symTree(p, 56, 42, 34);
+            symTree(p, 32, 42, 20, QColor(150, 200, 150));
+            symHead(p, {8, 13}, 6.5, kHeadA);
+            symHead(p, {56, 13}, 6.5, kHeadB);
+            symArrow(p, {16, 8}, {48, 8}, QColor(235, 120, 20), 3, true);
+            break;
+        case 'R':  // a big arrow pointing left, to a tree
+            symTree(p, 11, 42, 34);
+            symHead(p, {11, 14}, 6.5, kHeadA);
+            symArrow(p, {62, 22}, {24, 22}, QColor(20, 90, 200), 7, false);
+            break;
+        case 'Q': {  // a grey question mark, crossed out: never true
+            p.setFont(uiFont(42));
+            p.setPen(QColor(110, 110, 110));
+            p.drawText(QRectF(0, 0, kSymW, kSymH), Qt::AlignCenter, QStringLiteral("?"));
+            QPen pen(kRed, 4);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            p.drawLine(QPointF(14, 6), QPointF(50, 37));
+            p.drawLine(QPointF(50, 6), QPointF(14, 37));
+            p.setPen(Qt::NoPen);
+            break;
+        }
+        default:
+            std::fprintf(stderr, "no symbol for %c\n", letter);
+            std::exit(1);
+    }
+    p.end();
+    return flattenOnMatte(img, kSheetBg);
+}
+
+// ---------------------------------------------------------------------------
+// Marks and buttons (PNG frames; GIF made by convert)
+
+QImage makeTick(int side, QColor c, double width) {
+    QImage img = newArgb(side, side);
+    QPainter p(&img);
+    smooth(p);
+    QPen pen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    const double k = side / 32.0;
+    QPolygonF tick;
+    tick << QPointF(5 * k, 17 * k) << QPointF(12.5 * k, 25 * k) << QPointF(27 * k, 7 * k);
+    p.drawPolyline(tick);
+    p.end();
+    return img;
+}
+
+QImage makeCrossMark(int side) {
+    QImage img = newArgb(side, side);
+    QPainter p(&img);
+    smooth(p);
+    QPen pen(QColor(215, 25, 25), side * 0.17, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    const double a = side * 0.2, b = side * 0.8;
+    p.drawLine(QPointF(a, a), QPointF(b, b));
+    p.drawLine(QPointF(b, a), QPointF(a, b));
+    p.end();
+    return img;
+}
+
+// A see-through PNG for GIF (one bit of alpha): the soft edge is blended with
+// a light colour between the sheet's and the window's, the rest see-through.
+QImage binaryAlpha(const QImage& src) {
+    const QColor matte(236, 246, 246);
+    QImage in = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(in.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < in.height(); ++y)
+        for (int x = 0; x < in.width(); ++x) {
+            QRgb c = in.pixel(x, y);
+            const int a = qAlpha(c);
+            if (a < 64) {
+                out.setPixel(x, y, qRgba(255, 255, 255, 0));
+                continue;
+            }
+            auto mix = [&](int pre, int bg) { return pre + bg * (255 - a) / 255; };
+            out.setPixel(x, y, qRgb(mix(qRed(c), matte.red()), mix(qGreen(c), matte.green()),
+                                    mix(qBlue(c), matte.blue())));
+        }
+    return out;
+}
+
+constexpr int kButtonW = 64, kButtonH = 60;
+
+QImage makeButton(const QString& which) {
+    QImage img = newRgb(kButtonW, kButtonH, Qt::white);
+    QPainter p(&img);
+    smooth(p);
+    if (which == QStringLiteral("suite")) {  // a big green arrow forward
+        QPainterPath a;
+        a.moveTo(6, 22);
+        a.lineTo(32, 22);
+        a.lineTo(32, 8);
+        a.lineTo(59, 30);
+        a.lineTo(32, 52);
+        a.lineTo(32, 38);
+        a.lineTo(6, 38);
+        a.closeSubpath();
+        p.setPen(QPen(QColor(20, 110, 40), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(60, 190, 80));
+        p.drawPath(a);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(140, 225, 150));
+        p.drawRect(QRectF(9, 25, 22, 4));
+    } else if (which == QStringLiteral("stop")) {  // a red stop sign
+        QPolygonF oct;
+        for (int i = 0; i < 8; ++i) {
+            double a = M_PI / 8 + i * M_PI / 4;
+            oct << QPointF(32 + 28 * std::cos(a), 30 + 28 * std::sin(a));
+        }
+        p.setPen(QPen(QColor(140, 10, 10), 2));
+        p.setBrush(QColor(215, 30, 30));
+        p.drawPolygon(oct);
+        QPolygonF inner;
+        for (int i = 0; i < 8; ++i) {
+            double a = M_PI / 8 + i * M_PI / 4;
+            inner << QPointF(32 + 24 * std::cos(a), 30 + 24 * std::sin(a));
+        }
+        p.setPen(QPen(QColor(250, 250, 250), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(inner);
+        p.setFont(uiFont(15));
+        p.setPen(QColor(250, 250, 250));
+        p.drawText(QRectF(0, 0, 64, 60), Qt::AlignCenter, QStringLiteral("STOP"));
+    } else {  // verifier: a magnifying glass over a green tick
+        p.setPen(QPen(QColor(120, 80, 40), 7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(41, 39), QPointF(57, 55));
+        p.setPen(QPen(QColor(60, 60, 80), 4));
+        p.setBrush(QColor(225, 245, 255));
+        p.drawEllipse(QPointF(26, 24), 19, 19);
+        QPen tick(QColor(30, 160, 50), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(tick);
+        p.setBrush(Qt::NoBrush);
+        QPolygonF t;
+        t << QPointF(16, 24) << QPointF(23, 32) << QPointF(36, 15);
+        p.drawPolyline(t);
+    }
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------------------
+// Welcome and results pictures
+
+// Draws a character sprite (premultiplied, any size) so that its bottom
+// centre is at `foot`, `height` px tall.
+void placeSprite(QPainter& p, const QImage& sprite, QPointF foot, double height) {
+    const double w = sprite.width() * height / sprite.height();
+    p.drawImage(QRectF(foot.x() - w / 2, foot.y() - height, w, height), sprite);
+}
+
+void bigTree(QPainter& p, const TreeLook& t, double cx, double groundY, double crownY,
+             double crownR, int seed) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(t.trunk);
+    QPolygonF trunk;
+    trunk << QPointF(cx - 16, groundY) << QPointF(cx - 9, crownY) << QPointF(cx + 9, crownY)
+          << QPointF(cx + 16, groundY);
+    p.drawPolygon(trunk);
+    p.setBrush(t.trunkDark);
+    QPolygonF shade;
+    shade << QPointF(cx + 5, groundY) << QPointF(cx + 3, crownY) << QPointF(cx + 9, crownY)
+          << QPointF(cx + 16, groundY);
+    p.drawPolygon(shade);
+    Lcg rng(seed);
+    // a full crown: no character stands inside it here, so it can be leafy all through
+    p.setBrush(t.clumpDark);
+    p.drawEllipse(QPointF(cx, crownY + 3), crownR * 0.95, crownR * 0.76);
+    for (int i = 0; i < 16; ++i) {
+        double a = i * 2 * M_PI / 16;
+        QPointF at(cx + std::cos(a) * crownR * 0.85, crownY + std::sin(a) * crownR * 0.68);
+        drawClump(p, t, at, crownR * rng.range(0.26, 0.33));
+    }
+    for (int i = 0; i < 7; ++i) {
+        double a = i * 2 * M_PI / 7 + 0.4;
+        QPointF at(cx + std::cos(a) * crownR * 0.42, crownY + std::sin(a) * crownR * 0.33);
+        drawClump(p, t, at, crownR * rng.range(0.28, 0.34));
+    }
+    drawClump(p, t, {cx, crownY}, crownR * 0.32);
+    for (int i = 0; i < 16; i += 3) {
+        double a = i * 2 * M_PI / 16 + 0.2;
+        drawFruit(p, t, {cx + std::cos(a) * crownR * 0.7, crownY + std::sin(a) * crownR * 0.55});
+    }
+}
+
+const QColor kCalm(232, 246, 255);
+
+void drawBunting(QPainter& p, double x0, double x1, double y, int seed) {
+    Lcg rng(seed);
+    const QColor flags[5] = {{240, 70, 70}, {255, 190, 40}, {70, 180, 90}, {60, 140, 230},
+                             {200, 90, 210}};
+    p.setPen(QPen(QColor(120, 90, 60), 1.5));
+    p.drawLine(QPointF(x0, y), QPointF(x1, y));
+    p.setPen(Qt::NoPen);
+    int i = 0;
+    for (double x = x0 + 4; x + 16 < x1; x += 22, ++i) {
+        QPolygonF f;
+        f << QPointF(x, y) << QPointF(x + 16, y) << QPointF(x + 8, y + 18 + rng.range(-1, 1));
+        p.setBrush(flags[i % 5]);
+        p.drawPolygon(f);
+    }
+}
+
+void drawTitle(QPainter& p, const QString& text, QRectF box, int px, QColor fill, QColor edge) {
+    QFont f = uiFont(px);
+    QPainterPath path;
+    QFontMetricsF fm(f);
+    const double w = fm.horizontalAdvance(text);
+    const QPointF at(box.left() + (box.width() - w) / 2,
+                     box.top() + (box.height() + fm.ascent() - fm.descent()) / 2);
+    path.addText(at, f, text);
+    p.setPen(QPen(edge, px / 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path.translated(3, 4));
+    p.setBrush(fill);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.drawPath(path);
+}
+
+QImage makeWelcome(const std::map<char, QImage>& sprites) {
+    QImage img = newRgb(682, 363, kCalm);
+    QPainter p(&img);
+    smooth(p);
+    // title and subtitle
+    drawTitle(p, QStringLiteral("Zapelo"), QRectF(10, 4, 400, 110), 92, QColor(255, 170, 30),
+              QColor(150, 70, 10));
+    p.setFont(uiFont(20));
+    p.setPen(QColor(40, 90, 150));
+    p.drawText(QRectF(10, 112, 400, 30), Qt::AlignCenter,
+               QString::fromUtf8("Jeu de logique et de décodage"));
+    // a jungle on the right: a grassy hill, three trees, friends
+    const double ground = 318;
+    p.setPen(Qt::NoPen);
+    p.setBrush(grass());
+    QPainterPath hill;
+    hill.moveTo(236, 363);
+    hill.cubicTo(244, ground + 8, 300, ground - 4, 420, ground - 6);
+    hill.quadTo(560, ground - 8, 682, ground + 2);
+    hill.lineTo(682, 363);
+    hill.closeSubpath();
+    p.drawPath(hill);
+    p.setBrush(grassDark());
+    QPainterPath low;
+    low.moveTo(262, 363);
+    low.quadTo(300, 342, 380, 344);
+    low.lineTo(682, 346);
+    low.lineTo(682, 363);
+    low.closeSubpath();
+    p.drawPath(low);
+    bigTree(p, kTrees[0], 305, ground + 2, 228, 56, 1);
+    bigTree(p, kTrees[2], 580, ground, 140, 76, 3);
+    bigTree(p, kTrees[1], 445, ground - 2, 192, 58, 2);
+    // branch for the hero
+    p.setBrush(kTrees[2].trunk);
+    p.drawRoundedRect(QRectF(460, 236, 120, 11), 5, 5);
+    placeSprite(p, sprites.at('@'), {515, 237}, 86);
+    placeSprite(p, sprites.at('I'), {305, 250}, 52);
+    placeSprite(p, sprites.at('J'), {445, 210}, 48);
+    placeSprite(p, sprites.at('L'), {610, 110}, 40);
+    placeSprite(p, sprites.at('A'), {270, ground + 14}, 40);
+    placeSprite(p, sprites.at('B'), {365, ground + 16}, 40);
+    placeSprite(p, sprites.at('C'), {498, ground + 16}, 36);
+    placeSprite(p, sprites.at('D'), {640, ground + 18}, 44);
+    placeSprite(p, sprites.at('E'), {395, 262}, 44);
+    p.end();
+    return img;
+}
+
+QImage makeFinal(const std::map<char, QImage>& sprites) {
+    QImage img = newRgb(683, 364, kCalm);
+    QPainter p(&img);
+    smooth(p);
+    drawBunting(p, 175, 540, 4, 5);
+    drawTitle(p, QString::fromUtf8("Palmarès"), QRectF(165, 26, 370, 112), 70,
+              QColor(255, 200, 40), QColor(160, 60, 120));
+    // confetti outside the quiet areas
+    Lcg rng(77);
+    const QColor conf[5] = {{240, 70, 70}, {255, 190, 40}, {70, 180, 90}, {60, 140, 230},
+                            {200, 90, 210}};
+    const QRectF quiet[3] = {{170, 145, 475, 180}, {545, 10, 100, 95}, {0, 315, 683, 49}};
+    for (int i = 0; i < 240; ++i) {
+        QPointF at(rng.range(0, 683), rng.range(0, 320));
+        QRectF r(at.x() - 5, at.y() - 5, 10, 10);
+        bool ok = true;
+        for (const auto& q : quiet) ok = ok && !q.intersects(r);
+        ok = ok && !QRectF(175, 26, 365, 112).intersects(r);
+        ok = ok && !QRectF(0, 160, 175, 160).intersects(r);  // podium
+        ok = ok && !QRectF(30, 14, 118, 110).intersects(r);  // trophy
+        if (!ok) continue;
+        p.save();
+        p.translate(at);
+        p.rotate(rng.range(0, 180));
+        p.setBrush(conf[i % 5]);
+        p.drawRect(QRectF(-4, -2, 8, 4));
+        p.restore();
+    }
+    // trophy, and the hero on the podium
+    placeSprite(p, emoji(QStringLiteral("🏆")), {88, 120}, 100);
+    const double base = 312;
+    const QColor pod(120, 150, 230), podDark(80, 105, 190);
+    p.setBrush(pod);
+    p.drawRect(QRectF(56, base - 62, 60, 62));
+    p.setBrush(podDark);
+    p.drawRect(QRectF(10, base - 38, 46, 38));
+    p.drawRect(QRectF(116, base - 28, 46, 28));
+    p.setFont(uiFont(30));
+    p.setPen(QColor(255, 215, 60));
+    p.drawText(QRectF(56, base - 62, 60, 62), Qt::AlignCenter, QStringLiteral("1"));
+    p.setFont(uiFont(20));
+    p.setPen(QColor(235, 235, 245));
+    p.drawText(QRectF(10, base - 38, 46, 38), Qt::AlignCenter, QStringLiteral("2"));
+    p.drawText(QRectF(116, base - 28, 46, 28), Qt::AlignCenter, QStringLiteral("3"));
+    placeSprite(p, sprites.at('@'), {86, base - 62}, 78);
+    placeSprite(p, sprites.at('D'), {33, base - 38}, 44);
+    placeSprite(p, sprites.at('C'), {139, base - 28}, 40);
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------------------
+// draw: every picture
+
+int drawAll(const QString& resDir, const QString& workDir) {
+    QDir().mkpath(resDir);
+    QDir().mkpath(workDir);
+    std::map<char, QImage> characters, sprites;
+    for (const auto& m : kCast) {
+        characters[m.letter] = makeCharacter(m);
+        sprites[m.letter] = castSprite(m);
+        save(characters[m.letter], resDir + "/" + QChar(m.letter) + ".bmp");
+    }
+    for (int s = 0; s < 12; ++s) {
+        QImage tuft = newArgb(kScene, kScene);
+        QImage scene = drawScene(s, characters, s == 4 ? &tuft : nullptr);
+        save(scene, resDir + QStringLiteral("/fa%1.bmp").arg(s, 2, 10, QLatin1Char('0')));
+        if (s == 4) save(makePiece(scene, tuft), resDir + "/fa04B.bmp");
+    }
+    for (char l : QByteArrayLiteral("MNOPQRSTUVWXYZ"))
+        save(makeSymbol(l), resDir + "/" + QChar(l) + ".bmp");
+    save(binaryAlpha(makeTick(32, QColor(30, 165, 50), 5.5)), workDir + "/oui.png");
+    save(binaryAlpha(makeCrossMark(32)), workDir + "/non.png");
+    for (const char* b : {"suite", "stop", "verifier"})
+        save(makeButton(QString::fromLatin1(b)), workDir + "/" + b + ".png");
+    const QImage head = zapeloHead();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QImage frame = head.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        save(frame.convertToFormat(QImage::Format_ARGB32),
+             workDir + QStringLiteral("/icon-%1.png").arg(size, 3, 10, QLatin1Char('0')));
+    }
+    save(makeWelcome(sprites), resDir + "/accueil.bmp");
+    save(makeFinal(sprites), resDir + "/final.bmp");
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// sheet: the contact sheet, from the finished files
+
+struct Sheet {
+    QImage img;
+    QPainter p;
+    int y = 0;
+    explicit Sheet(int w, int h) : img(newRgb(w, h, QColor(250, 250, 246))), p(&img) { smooth(p); }
+    void heading(const QString& text) {
+        y += 14;
+        p.setFont(uiFont(20));
+        p.setPen(kInk);
+        p.drawText(QPointF(16, y + 20), text);
+        y += 32;
+    }
+    void label(double x, double yy, const QString& text, int px = 12, bool bold = false) {
+        p.setFont(uiFont(px, bold));
+        p.setPen(kInk);
+        p.drawText(QPointF(x, yy), text);
+    }
+};
+
+QImage composeBoard(const std::vector<QImage>& scenes, const QImage& piece,
+                    const std::map<char, QImage>& characters, const std::array<char, 12>& who) {
+    QImage board = newRgb(4 * kScene, 3 * kScene, Qt::black);
+    for (int s = 0; s < 12; ++s) {
+        QImage scene = scenes[s].convertToFormat(QImage::Format_RGB32);
+        if (who[s]) {
+            const HotSpot& h = hot(who[s]);
+            const QImage& ch = characters.at(who[s]);
+            drawKeyed(scene, ch, {kDrop[s].x() - h.dx, kDrop[s].y() + h.dy}, qRgb(255, 255, 255));
+            if (isForeground(s)) drawKeyed(scene, scenes[s], {0, 0}, scenes[s].pixel(90, 90));
+            if (s == 4)
+                drawKeyed(scene, piece, kPieceAt, qRgb(255, 255, 255), QRect(0, 0, kPieceW, kPieceH));
+        }
+        QPainter q(&board);
+        q.drawImage((s % 4) * kScene, (2 - s / 4) * kScene, scene);
+    }
+    return board;
+}
+
+void outline(QPainter& p, QRectF r, QColor c) {
+    QPen pen(c, 1, Qt::DashLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.setPen(Qt::NoPen);
+}
+
+int drawSheet(const QString& resDir, const QString& outPath) {
+    auto R = [&](const QString& name) { return load(resDir + "/" + name); };
+    std::vector<QImage> scenes;
+    for (int s = 0; s < 12; ++s)
+        scenes.push_back(R(QStringLiteral("fa%1.bmp").arg(s, 2, 10, QLatin1Char('0'))));
+    const QImage piece = R(QStringLiteral("fa04B.bmp"));
+    std::map<char, QImage> characters;
+    for (const auto& h : kHot) characters[h.letter] = R(QString(QChar(h.letter)) + ".bmp");
+
+    Sheet sh(1500, 4200);
+    QPainter& p = sh.p;
+    sh.y = 6;
+    sh.p.setFont(uiFont(26));
+    sh.p.setPen(kInk);
+    sh.p.drawText(QPointF(16, 34), QString::fromUtf8("Zapelo — planche de contrôle des images"));
+    sh.y = 44;
+
+    // boards
+    const std::array<char, 12> none{};
+    const std::array<char, 12> cast{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L'};
+    const std::array<char, 12> hero{'@', '@', '@', '@', '@', '@', '@', '@', '@', '@', '@', '@'};
+    const std::array<char, 12> mixed{'C', 'D', 'A', 'B', 'G', 'H', 'E', 'F', 'K', 'L', 'I', 'J'};
+    const std::array<char, 12> swap{'E', 'I', 'F', 'L', 'A', 'J', 'K', 'B', 'G', 'H', 'C', 'D'};
+    const std::array<char, 12> swap2{'H', 'G', 'K', 'J', 'I', 'C', 'L', 'D', 'B', 'A', 'F', 'E'};
+    struct B {
+        const char* title;
+        const std::array<char, 12>* who;
+    };
+    const B boards[6] = {{"Plateau vide (fa00 en bas à gauche, fa11 en haut à droite)", &none},
+                         {"Chacun à sa place (avant-plans des scènes 3, 6, 8-11 et fa04B appliqués)", &cast},
+                         {"Zapelo dans chaque scène", &hero},
+                         {"Autre placement", &mixed},
+                         {"Personnages hors de leur étage (1)", &swap},
+                         {"Personnages hors de leur étage (2)", &swap2}};
+    for (int i = 0; i < 6; i += 2) {
+        sh.heading(QString::fromUtf8(boards[i].title));
+        sh.label(760, sh.y - 12, QString::fromUtf8(boards[i + 1].title), 20, true);
+        QImage a = composeBoard(scenes, piece, characters, *boards[i].who);
+        QImage b = composeBoard(scenes, piece, characters, *boards[i + 1].who);
+        p.drawImage(16, sh.y, a);
+        p.drawImage(760, sh.y, b);
+        // standing lines and drop points on the empty board
+        if (i == 0) {
+            for (int s = 0; s < 12; ++s) {
+                QPointF d(16 + (s % 4) * kScene + kDrop[s].x(),
+                          sh.y + (2 - s / 4) * kScene + standLine(s));
+                p.setPen(QPen(QColor(255, 0, 200), 1));
+                p.drawLine(d + QPointF(-45, 0), d + QPointF(45, 0));
+                p.drawLine(d + QPointF(0, -6), d + QPointF(0, 0));
+                p.setFont(uiFont(10));
+                p.drawText(QPointF(16 + (s % 4) * kScene + 3, sh.y + (2 - s / 4) * kScene + 12),
+                           QString::number(s) + (isForeground(s) ? " av." : ""));
+            }
+            p.setPen(Qt::NoPen);
+        }
+        sh.y += 3 * kScene + 8;
+    }
+
+    // characters
+    sh.heading(QString::fromUtf8(
+        "Personnages : fichier 100×100 (cadre 90×90, pieds et ancre en rose) ; sur le ciel "
+        "et les feuillages ; en 72×72 et 43×43"));
+    {
+        int x = 16;
+        for (const auto& h : kHot) {
+            const QImage& c = characters.at(h.letter);
+            p.drawImage(x, sh.y, c);
+            outline(p, QRectF(x, sh.y, 100, 100), QColor(180, 180, 180));
+            outline(p, QRectF(x, sh.y, 90, 90), QColor(120, 120, 255));
+            p.setPen(QPen(QColor(255, 0, 200), 1));
+            p.drawLine(QPointF(x + h.dx - 10, sh.y + 90 - h.dy), QPointF(x + h.dx + 10, sh.y + 90 - h.dy));
+            p.drawLine(QPointF(x + h.dx, sh.y + 90 - h.dy - 4), QPointF(x + h.dx, sh.y + 90 - h.dy + 4));
+            p.setPen(Qt::NoPen);
+            sh.label(x + 2, sh.y + 114, QString(QChar(h.letter)), 14, true);
+            // on backgrounds
+            const QColor bgs[6] = {kSky, kTrees[0].inner, kTrees[1].inner, kTrees[2].inner,
+                                   kTrees[3].inner, kSheetBg};
+            for (int k = 0; k < 6; ++k) {
+                QImage bg = newRgb(90, 90, bgs[k]);
+                drawKeyed(bg, c.copy(0, 0, 90, 90), {0, 0}, qRgb(255, 255, 255));
+                p.drawImage(QRectF(x + (k % 2) * 50, sh.y + 122 + (k / 2) * 50, 45, 45), bg);
+            }
+            QImage on = newRgb(100, 100, kSheetBg);
+            drawKeyed(on, c, {0, 0}, qRgb(255, 255, 255));
+            p.drawImage(x + 4, sh.y + 276,
+                        on.scaled(72, 72, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            p.drawImage(x + 4, sh.y + 354,
+                        on.scaled(43, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            x += 112;
+        }
+        sh.y += 410;
+    }
+
+    // symbols and sheet lines
+    sh.heading(QString::fromUtf8(
+        "Symboles M–Z, puis des lignes de fiche « portrait symbole portrait » (161 px) avec oui / non"));
+    {
+        const QString letters = QStringLiteral("MNOPUXYZSTVWRQ");
+        const char* meaning[14] = {"arbre 1",   "arbre 2",    "arbre 3",  "arbre 4", "pas 1",
+                                   "pas 2",     "pas 3",      "pas 4",    "même",    "pas même",
+                                   "à côté",    "loin",       "à gauche", "jamais"};
+        int x = 16;
+        for (int i = 0; i < letters.size(); ++i) {
+            QImage sym = R(QString(letters[i]) + QStringLiteral(".bmp"));
+            p.drawImage(x, sh.y, sym);
+            outline(p, QRectF(x, sh.y, sym.width(), sym.height()), QColor(200, 200, 200));
+            sh.label(x, sh.y + 58, letters[i] + QString::fromUtf8(" : ") + QString::fromUtf8(meaning[i]), 11);
+            x += sym.width() + 40;
+        }
+        sh.y += 74;
+        // lines on the sheet colour, portraits 43 x 43 from the 72 x 72 box
+        const QImage oui = R(QStringLiteral("oui.gif")), non = R(QStringLiteral("non.gif"));
+        auto portrait = [&](char l) {
+            QImage on = newRgb(100, 100, kSheetBg);
+            drawKeyed(on, characters.at(l), {0, 0}, qRgb(255, 255, 255));
+            return on.scaled(72, 72, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .scaled(43, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const char* lines[14] = {"@M", "AN", "BO", "CP", "DU", "EX", "FY",
+                                 "GZ", "HSI", "JTK", "LV@", "AWB", "CRD", "EQ"};
+        for (int i = 0; i < 14; ++i) {
+            const int lx = 16 + (i % 4) * 360, ly = sh.y + (i / 4) * 56;
+            QImage line = newRgb(161, 47, kSheetBg);
+            const char* l = lines[i];
+            QImage sym = R(QString(QChar(l[1])) + ".bmp");
+            drawKeyed(line, portrait(l[0]), {5, 2}, qRgb(255, 255, 255));
+            drawKeyed(line, sym, {48, 2 + (43 - sym.height()) / 2}, qRgb(255, 255, 255));
+            if (l[2]) drawKeyed(line, portrait(l[2]), {48 + sym.width(), 2}, qRgb(255, 255, 255));
+            p.drawImage(lx, ly, line);
+            QImage mark = (i % 3 == 2) ? non : oui;
+            p.fillRect(QRectF(lx + 166, ly + 7, 32, 32), QColor(212, 208, 200));
+            p.drawImage(lx + 166, ly + 7, mark);
+            sh.label(lx + 206, ly + 28, QString::fromLatin1(l), 12);
+        }
+        sh.y += 4 * 56 + 6;
+    }
+
+    // marks, buttons, icon
+    sh.heading(QString::fromUtf8(
+        "oui.gif / non.gif (sur fond de fiche et gris), boutons 73×69, icône zapelo.ico (toutes les tailles)"));
+    {
+        int x = 16;
+        for (const char* name : {"oui.gif", "non.gif"}) {
+            QImage m = R(QString::fromLatin1(name));
+            for (QColor bg : {kSheetBg, QColor(212, 208, 200)}) {
+                p.fillRect(QRectF(x, sh.y, 40, 40), bg);
+                p.drawImage(x + 4, sh.y + 4, m);
+                x += 46;
+            }
+            sh.label(x - 90, sh.y + 56, QString::fromLatin1(name), 11);
+            x += 12;
+        }
+        for (const char* name : {"suite.gif", "verifier.gif", "stop.gif"}) {
+            QImage m = R(QString::fromLatin1(name));
+            p.setPen(QPen(QColor(150, 150, 150), 1));
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRectF(x, sh.y, 73, 69), 4, 4);
+            p.setPen(Qt::NoPen);
+            p.drawImage(x + (73 - m.width()) / 2, sh.y + (69 - m.height()) / 2, m);
+            sh.label(x, sh.y + 84, QString::fromLatin1(name), 11);
+            x += 90;
+        }
+        QImageReader ico(resDir + "/zapelo.ico");
+        int n = ico.imageCount();
+        for (int i = 0; i < n; ++i) {
+            ico.jumpToImage(i);
+            QImage f = ico.read();
+            p.fillRect(QRectF(x, sh.y, f.width(), f.height()), QColor(212, 208, 200));
+            p.drawImage(x, sh.y, f);
+            sh.label(x, sh.y + f.height() + 14, QString::number(f.width()), 11);
+            x += f.width() + 12;
+        }
+        sh.y += 290;
+    }
+
+    // welcome and results, with their quiet areas outlined
+    sh.heading(QString::fromUtf8(
+        "accueil.bmp et final.bmp (pointillés rouges : zones calmes sous les contrôles)"));
+    {
+        QImage a = R(QStringLiteral("accueil.bmp")), f = R(QStringLiteral("final.bmp"));
+        p.drawImage(16, sh.y, a);
+        p.drawImage(16 + 700, sh.y, f);
+        for (QRectF r : {QRectF(0, 170, 230, 193), QRectF(630, 0, 52, 45)})
+            outline(p, r.translated(16, sh.y), kRed);
+        for (QRectF r : {QRectF(175, 150, 465, 170), QRectF(550, 15, 90, 85), QRectF(0, 320, 683, 44)})
+            outline(p, r.translated(716, sh.y), kRed);
+        // what the results window puts there
+        p.setFont(uiFont(32));
+        p.setPen(QColor(0, 0, 255));
+        p.drawText(QRectF(716 + 175, sh.y + 160, 465, 37), Qt::AlignCenter,
+                   QString::fromUtf8("Champion : Léa"));
+        QFont it = uiFont(11, false);
+        it.setItalic(true);
+        p.setFont(it);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(716, sh.y + 336, 683, 20), Qt::AlignCenter,
+                   QString::fromUtf8("Zapelo — images et sons faits par nos propres outils"));
+        sh.y += 380;
+    }
+    p.end();
+    QImage out = sh.img.copy(0, 0, sh.img.width(), std::min(sh.y + 10, sh.img.height()));
+    save(out, outPath);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QStringLiteral("draw")) return drawAll(args[2], args[3]);
+    if (args.size() == 4 && args[1] == QStringLiteral("sheet")) return drawSheet(args[2], args[3]);
+    std::fprintf(stderr,
+                 "usage: zapelo-art draw <ressources-dir> <work-dir>\n"
+                 "       zapelo-art sheet <ressources-dir> <contact-sheet.png>\n");
+    return 2;
+}
