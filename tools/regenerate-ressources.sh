@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Regenerates every picture and sound of ressources/ and the contact sheet
+# tools/art/contact-sheet.png, with our own tools only:
+#   tools/art/zapelo-art.cpp    (Qt 6 QPainter, run offscreen)  -> BMP + PNG frames
+#   ImageMagick convert         PNG frames                      -> GIF, ICO
+#   tools/sounds/make-sounds.sh (sox synth, espeak-ng fr-fr)    -> WAV
+# Never run by the game's build or tests: the generated files are committed.
+# Needs (Debian 12): qt6-base-dev g++ pkg-config imagemagick sox espeak-ng
+#                    fonts-noto-color-emoji fonts-dejavu-core python3
+# Usage: bash tools/regenerate-ressources.sh
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+res="$root/ressources"
+sheet="$root/tools/art/contact-sheet.png"
+convert=/usr/bin/convert  # ImageMagick's own, whatever else is first on PATH
+
+for tool in g++ pkg-config sox espeak-ng iconv python3 "$convert"; do
+    command -v "$tool" >/dev/null || { echo "regenerate-ressources: $tool is missing" >&2; exit 1; }
+done
+fc-list | grep -q "Noto Color Emoji" || { echo "regenerate-ressources: fonts-noto-color-emoji is missing" >&2; exit 1; }
+fc-list | grep -q "DejaVu Sans" || { echo "regenerate-ressources: fonts-dejavu-core is missing" >&2; exit 1; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+echo "== building the picture tool"
+# shellcheck disable=SC2046 # pkg-config prints several flags
+g++ -std=c++20 -O1 -fPIC -Wall -Wextra -o "$work/zapelo-art" "$root/tools/art/zapelo-art.cpp" \
+    $(pkg-config --cflags --libs Qt6Gui)
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+echo "== drawing the pictures"
+"$work/zapelo-art" draw "$res" "$work/frames"
+
+echo "== checking the pictures against the game's drawing rules"
+python3 "$root/tools/art/check-pictures.py" "$res"
+
+echo "== GIF and ICO"
+f="$work/frames"
+# see-through marks: binary transparency, drawn for a light background
+for n in oui non; do
+    "$convert" "$f/$n.png" -channel A -threshold 50% +channel -background none "$res/$n.gif"
+done
+# buttons: opaque, on white
+for n in suite stop verifier; do
+    "$convert" "$f/$n.png" -background white -alpha remove -alpha off "$res/$n.gif"
+done
+# the program icon, six sizes in one file
+"$convert" "$f/icon-016.png" "$f/icon-032.png" "$f/icon-048.png" "$f/icon-064.png" \
+    "$f/icon-128.png" "$f/icon-256.png" -define png:exclude-chunks=date,time "$res/zapelo.ico"
+
+echo "== sounds"
+bash "$root/tools/sounds/make-sounds.sh" "$res"
+
+echo "== contact sheet"
+"$work/zapelo-art" sheet "$res" "$sheet"
+echo "regenerate-ressources: done ($(ls "$res" | wc -l) files in ressources/, sheet $sheet)"
