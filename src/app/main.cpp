@@ -4,6 +4,7 @@
 #include "copie_unique.hpp"
 #include "fenetres_jeu.hpp"
 #include "messages.hpp"
+#include "son_fabrique.hpp"
 
 #include <QApplication>
 #include <QScreen>
@@ -27,7 +28,8 @@ int main(int argc, char* argv[]) {
     }
 
     FixeChemins(QCoreApplication::applicationDirPath().toStdString());
-    FenetresJeu fenetres;
+    const auto son = Fn_CreeLecteurSon();
+    FenetresJeu fenetres(*son, messages);
     ChoixEleve roster(messages, fenetres);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));

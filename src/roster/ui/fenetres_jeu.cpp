@@ -2,24 +2,11 @@
 #include "fenetres_jeu.hpp"
 
 #include "final.hpp"
-
-#include <QDialog>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "logique.hpp"
 
 void FenetresJeu::ouvrePlateau(QWidget* parent) {
-    // The board is not built yet: say so plainly rather than open an empty window.
-    QDialog attente(parent);
-    attente.setObjectName(QStringLiteral("logique"));
-    attente.setWindowTitle(QStringLiteral("Zapelo"));
-    auto* disposition = new QVBoxLayout(&attente);
-    disposition->addWidget(
-        new QLabel(QStringLiteral("Le plateau de jeu n'est pas encore là."), &attente));
-    auto* fermer = new QPushButton(QStringLiteral("Fermer"), &attente);
-    disposition->addWidget(fermer);
-    QObject::connect(fermer, &QPushButton::clicked, &attente, &QDialog::accept);
-    attente.exec();
+    Logique plateau(m_son, m_messages, parent);
+    plateau.exec();
 }
 
 void FenetresJeu::ouvreResultats(QWidget* parent) {

@@ -4,6 +4,7 @@
 #include "doubles_fenetres.hpp"
 #include "fenetres_jeu.hpp"
 #include "fiche_joueur.hpp"
+#include "son_muet.hpp"
 #include "fichier_code.hpp"
 #include "texte_qt.hpp"
 
@@ -289,7 +290,8 @@ private slots:
 
     void joueurTermineVoitLaVraieFenetreDesResultats() {
         EcritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
-        FenetresJeu vraies;
+        LecteurSonMuet son;
+        FenetresJeu vraies(son, m_messages);
         ChoixEleve roster(m_messages, vraies);
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));

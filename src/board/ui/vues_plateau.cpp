@@ -1,0 +1,113 @@
+// The picture widgets of the board.
+#include "vues_plateau.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kJaune(255, 255, 0);
+const QColor kFondCarte(240, 255, 255);
+constexpr int kCotePointeur = 130;
+
+} // namespace
+
+VueScene::VueScene(int index, QWidget* parent) : QWidget(parent), m_index(index) {
+    setObjectName(QStringLiteral("Fond(%1)").arg(index));
+    setMouseTracking(true);
+    m_image = QImage(180, 180, QImage::Format_RGB32);
+    m_image.fill(Qt::white);
+    setFixedSize(m_image.size());
+}
+
+void VueScene::setImage(const QImage& image) {
+    m_image = image.convertToFormat(QImage::Format_RGB32);
+    update();
+}
+
+void VueScene::setPointeurVisible(bool visible) {
+    if (visible != m_pointeurVisible) {
+        m_pointeurVisible = visible;
+        update();
+    }
+}
+
+void VueScene::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    peintre.drawImage(0, 0, m_image);
+    if (!m_pointeurVisible) {
+        return;
+    }
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setPen(QPen(kJaune, 5));
+    const int marge = (width() - kCotePointeur) / 2;
+    peintre.drawEllipse(QRectF(marge + 2.5, marge + 2.5, kCotePointeur - 5, kCotePointeur - 5));
+}
+
+void VueScene::mouseMoveEvent(QMouseEvent* evenement) {
+    evenement->accept();
+    emit survolee(m_index);
+}
+
+void VueScene::mousePressEvent(QMouseEvent* evenement) {
+    evenement->accept();
+    emit pressee(m_index);
+}
+
+VuePersonnage::VuePersonnage(int index, QWidget* parent) : QWidget(parent), m_index(index) {
+    setObjectName(QStringLiteral("Personnage(%1)").arg(index));
+    m_image = QImage(72, 72, QImage::Format_RGB32);
+    m_image.fill(Qt::white);
+    setFixedSize(m_image.size());
+}
+
+void VuePersonnage::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(0, 0, m_image);
+}
+
+void VuePersonnage::mouseReleaseEvent(QMouseEvent* evenement) {
+    if (rect().contains(evenement->position().toPoint())) {
+        emit clique(m_index);
+    }
+}
+
+VueCarte::VueCarte(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Carte"));
+    setMouseTracking(true);
+    m_image = QImage(161, 537, QImage::Format_RGB32);
+    efface();
+    setFixedSize(m_image.size());
+}
+
+void VueCarte::efface() {
+    m_image.fill(kFondCarte);
+    update();
+}
+
+void VueCarte::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(0, 0, m_image);
+}
+
+void VueCarte::mouseMoveEvent(QMouseEvent* evenement) {
+    evenement->accept();
+    emit survolee(static_cast<int>(evenement->position().y()));
+}
+
+void VueCarte::mousePressEvent(QMouseEvent* evenement) {
+    evenement->accept();
+    emit pressee(static_cast<int>(evenement->position().y()));
+}
+
+Cadre::Cadre(QColor couleur, int epaisseur, int arrondi, QWidget* parent)
+    : QWidget(parent), m_couleur(couleur), m_epaisseur(epaisseur), m_arrondi(arrondi) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Cadre::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setPen(QPen(m_couleur, m_epaisseur));
+    const qreal demi = m_epaisseur / 2.0;
+    peintre.drawRoundedRect(QRectF(rect()).adjusted(demi, demi, -demi, -demi), m_arrondi,
+                            m_arrondi);
+}

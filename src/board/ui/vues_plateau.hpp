@@ -1,0 +1,89 @@
+// The picture widgets of the board: a scene, a character box and the coded sheet.
+// Each shows an image the board draws into and forwards the pointer to the board.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// Scene s: its picture (with whatever was drawn on it) and its yellow drop marker.
+class VueScene : public QWidget {
+    Q_OBJECT
+public:
+    VueScene(int index, QWidget* parent);
+
+    QImage& image() { return m_image; }
+    void setImage(const QImage& image);
+    void setPointeurVisible(bool visible);
+    bool pointeurVisible() const { return m_pointeurVisible; }
+
+signals:
+    void survolee(int index);
+    void pressee(int index);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+
+private:
+    int m_index;
+    QImage m_image;
+    bool m_pointeurVisible = false;
+};
+
+// A character still to be placed, 72 x 72, clicked to pick it.
+class VuePersonnage : public QWidget {
+    Q_OBJECT
+public:
+    VuePersonnage(int index, QWidget* parent);
+
+    QImage& image() { return m_image; }
+
+signals:
+    void clique(int index);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+
+private:
+    int m_index;
+    QImage m_image;
+};
+
+// The coded sheet: pressed to hear a line, pointed at to name it.
+class VueCarte : public QWidget {
+    Q_OBJECT
+public:
+    explicit VueCarte(QWidget* parent);
+
+    QImage& image() { return m_image; }
+    void efface();
+
+signals:
+    void pressee(int y);
+    void survolee(int y);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+
+private:
+    QImage m_image;
+};
+
+// A frame drawn around something without hiding it or taking its clicks.
+class Cadre : public QWidget {
+    Q_OBJECT
+public:
+    Cadre(QColor couleur, int epaisseur, int arrondi, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    QColor m_couleur;
+    int m_epaisseur;
+    int m_arrondi;
+};
