@@ -61,8 +61,10 @@ boing() {
     bends+=" 0,413,0.04 0,-331,0.04 0,264,0.04 0,-211,0.04 0,169,0.04 0,-135,0.04"
     bends+=" 0,108,0.04 0,-86,0.04 0,69,0.04 0,-56,0.04 0,25,0.04"
     # shellcheck disable=SC2086 # one argument per bend
-    sx -n "${fmt[@]}" "$work/boing.wav" synth 0.70 triangle 170:120 vol 0.4 \
-        bend -f 50 $bends fade p 0.005 0.70 0.50 norm -3
+    sx -n "${fmt[@]}" "$work/b.wav" synth 0.70 triangle 170:120 vol 0.4 \
+        bend -f 50 $bends fade p 0.005 0.70 0.50
+    # levelled in a pass of its own: in the same chain as synth, norm falls short by 1 dB
+    sx "$work/b.wav" "${fmt[@]}" "$work/boing.wav" norm -3
     cp "$work/boing.wav" "$out/b_goiing.wav"
 }
 
