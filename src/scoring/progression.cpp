@@ -16,6 +16,6 @@ void ChargeCourant(const std::string& chemin, Progression& progression) {
 }
 
 ResultatEcriture SauveCourant(const std::string& chemin, const Progression& progression) {
-    return EcritFichierCode(chemin, Fn_TexteSauvegarde(progression.nom, progression.courant,
-                                                       progression.score));
+    return EcritFichierCode(
+        chemin, Fn_TexteSauvegarde(progression.nom, progression.courant, progression.score));
 }

@@ -140,7 +140,6 @@ void Logique::construit() {
         chiffre->setGeometry(36 + 28 * (i - 1), 584, 25, 33);
         chiffre->setAlignment(Qt::AlignCenter);
         chiffre->setFont(Fn_Police(21.75, true));
-        chiffre->setAutoFillBackground(true);
         chiffre->hide();
         m_etiqScore[static_cast<std::size_t>(i - 1)] = chiffre;
     }
@@ -148,8 +147,8 @@ void Logique::construit() {
 
     m_btnCommencer = Fn_BoutonImage(this, QStringLiteral("Btn_Commencer"), QStringLiteral("Suite"),
                                     "suite.gif", {544, 564, 73, 69});
-    m_btnVerifier = Fn_BoutonImage(this, QStringLiteral("Btn_Vérifier"),
-                                   QStringLiteral("Vérifier"), "verifier.gif", {544, 564, 73, 69});
+    m_btnVerifier = Fn_BoutonImage(this, QStringLiteral("Btn_Vérifier"), QStringLiteral("Vérifier"),
+                                   "verifier.gif", {544, 564, 73, 69});
     m_btnQuitter = Fn_BoutonImage(this, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
                                   "stop.gif", {632, 564, 73, 69});
     connect(m_btnCommencer, &QPushButton::clicked, this, &Logique::commenceNiveau);
@@ -165,8 +164,8 @@ void Logique::construit() {
 void Logique::Place_Fond() {
     // Scene 0 is the bottom-left one; each row of four stands above the one before.
     for (int s = 0; s < kNombreScenes; ++s) {
-        m_fonds[static_cast<std::size_t>(s)]->move(
-            kOrigineFond0.x() + (s % 4) * kCoteScene, kOrigineFond0.y() - (s / 4) * kCoteScene);
+        m_fonds[static_cast<std::size_t>(s)]->move(kOrigineFond0.x() + (s % 4) * kCoteScene,
+                                                   kOrigineFond0.y() - (s / 4) * kCoteScene);
     }
     m_modele.verrouille();
     montrePointeurs();
@@ -289,7 +288,8 @@ void Logique::ConstruisFiche() {
                                   {0, 0, kCoteBoite, kCoteBoite}, kBlanc);
                 x += kCoteSymbole;
             } else if (Fn_EstRelation(c)) {
-                const QImage symbole(QString::fromStdString(Fn_Ressource(std::string(1, c) + ".bmp")));
+                const QImage symbole(
+                    QString::fromStdString(Fn_Ressource(std::string(1, c) + ".bmp")));
                 const int decalage =
                     static_cast<int>(std::nearbyint((kCoteSymbole - symbole.height()) / 2.0));
                 CopieTransparente(m_carte->image(), {QPoint(x, y + decalage), symbole.size()},
@@ -362,10 +362,10 @@ void Logique::place(int s) {
         QString::fromStdString(Fn_Ressource(std::string(1, m_modele.lettre(k)) + ".bmp")),
         {kCoteScene, kCoteScene});
     const PointDeChute chute = Fn_PointDeChute(s);
-    CopieTransparente(fond->image(),
-                      {chute.x - decalage.decalageX, chute.y + decalage.decalageY, kCoteCellule,
-                       kCoteCellule},
-                      personnage, {0, 0, kCoteCellule, kCoteCellule}, kBlanc);
+    CopieTransparente(
+        fond->image(),
+        {chute.x - decalage.decalageX, chute.y + decalage.decalageY, kCoteCellule, kCoteCellule},
+        personnage, {0, 0, kCoteCellule, kCoteCellule}, kBlanc);
     fond->update();
     attendsDessin();
     if (Fn_SceneAAvantPlan(s)) {
@@ -375,8 +375,8 @@ void Logique::place(int s) {
     }
     fond->update();
     if (s == kSceneAvecPiece) {
-        const QImage piece = Fn_RenduSurBlanc(
-            QString::fromStdString(Fn_Ressource(kFichierPiece)), {kCoteScene, kCoteScene});
+        const QImage piece = Fn_RenduSurBlanc(QString::fromStdString(Fn_Ressource(kFichierPiece)),
+                                              {kCoteScene, kCoteScene});
         CopieTransparente(fond->image(), {kPieceX, kPieceY, kPieceLargeur, kPieceHauteur}, piece,
                           {0, 0, kPieceLargeur, kPieceHauteur}, kBlanc);
         fond->update();
@@ -468,11 +468,10 @@ void Logique::Affiche_Score(bool etat) {
 }
 
 void Logique::colorieScore(const QColor& couleur) {
+    const QString style =
+        QStringLiteral("QLabel { background: %1; color: white; }").arg(couleur.name());
     for (auto* chiffre : m_etiqScore) {
-        QPalette palette = chiffre->palette();
-        palette.setColor(QPalette::Window, couleur);
-        palette.setColor(QPalette::WindowText, Qt::white);
-        chiffre->setPalette(palette);
+        chiffre->setStyleSheet(style);
     }
 }
 
@@ -499,12 +498,12 @@ void Logique::SauveCourant() {
     if (resultat.reussi) {
         return;
     }
-    m_messages.affiche(this, QStringLiteral("Zapelo"),
-                       QStringLiteral("La progression n'a pas pu être enregistrée dans :\n%1\n%2\n"
-                                      "Le jeu continue ; préviens ton enseignant.")
-                           .arg(QString::fromStdString(chemin),
-                                QString::fromStdString(resultat.raison)),
-                       IconeMessage::Exclamation);
+    m_messages.affiche(
+        this, QStringLiteral("Zapelo"),
+        QStringLiteral("La progression n'a pas pu être enregistrée dans :\n%1\n%2\n"
+                       "Le jeu continue ; préviens ton enseignant.")
+            .arg(QString::fromStdString(chemin), QString::fromStdString(resultat.raison)),
+        IconeMessage::Exclamation);
 }
 
 void Logique::finDePartie() {
@@ -526,7 +525,8 @@ void Logique::finDePartie() {
 // ============================================================ listening
 
 std::string Logique::valeurSousPointeur(int y) const {
-    const int ligne = static_cast<int>(std::floor(double(y) / m_carte->height() * kLignesParFiche)) + 1;
+    const int ligne =
+        static_cast<int>(std::floor(double(y) / m_carte->height() * kLignesParFiche)) + 1;
     if (ligne < 1 || ligne > kLignesParFiche) {
         return {};
     }
