@@ -1411,7 +1411,7 @@ int drawSheet(const QString& resDir, const QString& outPath) {
         const std::array<char, 12>* who;
     };
     const B boards[6] = {{"Plateau vide (fa00 en bas à gauche, fa11 en haut à droite)", &none},
-                         {"Chacun à sa place (avant-plans des scènes 3, 6, 8-11 et fa04B appliqués)", &cast},
+                         {"Chacun à sa place (avant-plans 3, 6, 8-11 et fa04B)", &cast},
                          {"Zapelo dans chaque scène", &hero},
                          {"Autre placement", &mixed},
                          {"Personnages hors de leur étage (1)", &swap},
