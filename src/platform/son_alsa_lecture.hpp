@@ -1,0 +1,32 @@
+// One sound going out through ALSA, on its own thread so that neither the game
+// nor the wait ever depends on the device: stopping it returns within a few
+// milliseconds, even when the device is slow, busy or missing.
+#pragma once
+
+#include "entete_wav.hpp"
+#include "son_alsa_bibliotheque.hpp"
+
+#include <chrono>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+class LectureAlsa {
+public:
+    // `echantillons`: the data chunk's bytes, whole frames only.
+    LectureAlsa(const BibliothequeAlsa& alsa, const EnteteWav& entete, std::string echantillons);
+    // Stops the sound if it is still playing.
+    ~LectureAlsa() = default;
+
+private:
+    void joue(std::stop_token arret) const;
+    void ecritTout(PcmAlsa* pcm, const std::stop_token& arret) const;
+    void laisseFinir(PcmAlsa* pcm, const std::stop_token& arret) const;
+
+    const BibliothequeAlsa& m_alsa;
+    const EnteteWav m_entete;
+    const std::string m_echantillons;
+    // Last member: the thread starts once everything it reads is in place, and
+    // its destruction (stop, then join) comes first.
+    std::jthread m_fil;
+};
