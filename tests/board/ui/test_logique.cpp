@@ -1,0 +1,566 @@
+// The board window driven with the mouse: level start, placing, taking back, the
+// check with its marks, sounds, score roll and saving, listening to the sheet.
+#include "chemins.hpp"
+#include "doubles_fenetres.hpp"
+#include "fichier_code.hpp"
+#include "geometrie_plateau.hpp"
+#include "logique.hpp"
+#include "ressources_de_test.hpp"
+#include "son_muet.hpp"
+#include "texte_balise.hpp"
+#include "texte_qt.hpp"
+#include "vues_plateau.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+const std::string kFiche = "lea.txt";
+
+std::string Cp(const char* utf8) {
+    return Fn_VersCp1252(QString::fromUtf8(utf8)).value();
+}
+
+// A small catalogue: level 1 passes with @ in tree 1, D in tree 2, B in tree 3.
+std::string CatalogueDeTest() {
+    std::string c;
+    c += LigneCatalogue(1, "[Co]", "@BD");
+    c += LigneCatalogue(1, "[01]", "D-N Le renard est dans l'arbre 2.");
+    c += LigneCatalogue(1, "[02]", "B-O La tortue est dans l'arbre 3.");
+    c += LigneCatalogue(2, "[Co]", "@AB");
+    c += LigneCatalogue(2, "[01]", "@-R-A Zapelo est plus à gauche que le hérisson.");
+    c += LigneCatalogue(3, "[Co]", "A@B");
+    c += LigneCatalogue(3, "[01]", "@M Zapelo est dans l'arbre 1.");
+    c += LigneCatalogue(3, "[02]", "A-R-B Le hérisson est plus à gauche que la tortue.");
+    c += LigneCatalogue(5, "[Co]", "@ABCDEFGHIJKL");
+    c += LigneCatalogue(5, "[01]", "@M Zapelo est dans l'arbre 1.");
+    c += LigneCatalogue(5, "[03]", "A-S-@ Le hérisson et Zapelo.");
+    c += LigneCatalogue(10, "[Co]", "@ABC");
+    c += LigneCatalogue(11, "[Co]", "@AB|EFG");
+    c += LigneCatalogue(12, "[Co]", "@ABCEFG");
+    c += LigneCatalogue(13, "[Co]", "@ABEFGIJ");
+    c += LigneCatalogue(88, "[Co]", "@AB");
+    c += LigneCatalogue(88, "[01]", "@M Zapelo est dans l'arbre 1.");
+    return Cp(c.c_str());
+}
+
+QImage Uni(QSize taille, QColor couleur) {
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(couleur);
+    return image;
+}
+
+} // namespace
+
+class TestLogique : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossiersDeTest> m_dossiers;
+    std::unique_ptr<RessourcesDeTest> m_ressources;
+    MessagesEnregistres m_messages;
+    std::unique_ptr<LecteurSonMuet> m_son;
+    std::unique_ptr<Logique> m_plateau;
+
+    void joueur(int courant, int score, const char* nom = "Léa") {
+        FichierJoueur = kFiche;
+        EcritFichierCode(CheminBilans + kFiche, Cp("[nom]") + Cp(nom) + "\r\n[courant]" +
+                                                    std::to_string(courant) + "\r\n[score]" +
+                                                    std::to_string(score));
+    }
+    std::string fiche() const { return Fn_LitFichierCode(CheminBilans + kFiche); }
+
+    void ouvre() {
+        m_plateau = std::make_unique<Logique>(*m_son, m_messages);
+        m_plateau->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_plateau.get()));
+    }
+    const ModelePlateau& modele() { return m_plateau->modele(); }
+    template <typename T> T* enfant(const QString& nom) {
+        auto* w = m_plateau->findChild<T*>(nom);
+        if (w == nullptr) {
+            qFatal("control %s is missing", qPrintable(nom));
+        }
+        return w;
+    }
+    VueScene* scene(int s) { return enfant<VueScene>(QStringLiteral("Fond(%1)").arg(s)); }
+    VuePersonnage* boite(int k) {
+        return enfant<VuePersonnage>(QStringLiteral("Personnage(%1)").arg(k));
+    }
+    QPushButton* bouton(const char* nom) { return enfant<QPushButton>(QString::fromUtf8(nom)); }
+    QLabel* marque(int i) { return enfant<QLabel>(QStringLiteral("Image_Valide(%1)").arg(i)); }
+
+    void choisis(char lettre) {
+        QTest::mouseClick(boite(modele().Fn_IndicePersonnage(lettre)), Qt::LeftButton);
+    }
+    // Two moves, since a move to where the pointer already is reaches nobody.
+    void survole(int s) {
+        QTest::mouseMove(scene(s), QPoint(80, 80));
+        QTest::mouseMove(scene(s), QPoint(90, 90));
+    }
+    void clique(int s) { QTest::mousePress(scene(s), Qt::LeftButton, {}, QPoint(90, 90)); }
+    void pose(char lettre, int s) {
+        choisis(lettre);
+        survole(s);
+        clique(s);
+    }
+    void verifie() { QTest::mouseClick(bouton("Btn_Vérifier"), Qt::LeftButton); }
+    QString chiffres() {
+        QString texte;
+        for (int i = 1; i <= 6; ++i) {
+            texte += enfant<QLabel>(QStringLiteral("etiq_score(%1)").arg(i))->text();
+        }
+        return texte;
+    }
+    bool scoreVisible() { return enfant<QLabel>(QStringLiteral("etiq_score(1)"))->isVisible(); }
+    QStringList sons() {
+        QStringList noms;
+        for (const auto& son : m_son->sons()) {
+            noms << QString::fromStdString(std::filesystem::path(son.chemin).filename().string()) +
+                        (son.attente == Attente::JusquAuBout ? "" : "~") + (son.bip ? "!" : "");
+        }
+        return noms;
+    }
+
+private slots:
+    void init() {
+        m_dossiers = std::make_unique<DossiersDeTest>();
+        m_ressources = std::make_unique<RessourcesDeTest>();
+        m_ressources->catalogue(CatalogueDeTest());
+        m_messages = {};
+        m_son = std::make_unique<LecteurSonMuet>(0.01);
+    }
+    void cleanup() {
+        m_plateau.reset();
+        m_ressources.reset();
+        m_dossiers.reset();
+    }
+
+    // ---------------------------------------------------------------- level start
+
+    void niveauDemarreAvecSaDistribution() {
+        joueur(3, 81);
+        ouvre();
+        QCOMPARE(m_plateau->windowTitle(), QStringLiteral("Zapelo - Léa - étape n°: 3/88"));
+        QCOMPARE(modele().nombreBoites(), 3);
+        const QString lettres =
+            QString(QLatin1Char(modele().lettre(0))) + modele().lettre(1) + modele().lettre(2);
+        QCOMPARE(lettres, QStringLiteral("@AB"));
+        QCOMPARE(boite(0)->x(), (1000 - 3 * 77) / 2);
+        QCOMPARE(boite(1)->x(), boite(0)->x() + 77);
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(boite(k)->isVisible());
+        }
+        QVERIFY(!bouton("Btn_Vérifier")->isVisible());
+        QVERIFY(!bouton("Btn_Commencer")->isVisible());
+        QVERIFY(!bouton("Btn_Quitter")->isVisible());
+        QVERIFY(!scoreVisible());
+        QVERIFY(!enfant<QLabel>("Etiq_Aide")->isVisible());
+        auto* jauge = enfant<QWidget>("Jauge");
+        QCOMPARE(jauge->height(), 21);
+        QCOMPARE(jauge->y() + jauge->height(), 633);
+    }
+
+    void scenesInterditesSelonLaTaille_data() {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("enJeu");
+        QTest::newRow("3") << 1 << "0,1,2";
+        QTest::newRow("4") << 10 << "0,1,2,3";
+        QTest::newRow("6") << 11 << "0,1,2,4,5,6";
+        QTest::newRow("8") << 13 << "0,1,2,3,4,5,6,7";
+        QTest::newRow("12") << 5 << "0,1,2,3,4,5,6,7,8,9,10,11";
+        QTest::newRow("7 lettres") << 12 << "0,1,2,3,4,5,6,7,8,9,10,11";
+    }
+    void scenesInterditesSelonLaTaille() {
+        QFETCH(int, niveau);
+        QFETCH(QString, enJeu);
+        joueur(niveau, 0);
+        ouvre();
+        QStringList libres;
+        for (int s = 0; s < 12; ++s) {
+            if (modele().etatScene(s) == kSceneLibre) {
+                libres << QString::number(s);
+            }
+        }
+        QCOMPARE(libres.join(','), enJeu);
+    }
+
+    void aideEtJaugeAuxPremiersNiveaux() {
+        joueur(1, 0);
+        ouvre();
+        QVERIFY(enfant<QLabel>("Etiq_Aide")->isVisible());
+        QCOMPARE(enfant<QWidget>("Jauge")->height(), 7);
+        joueur(88, 0);
+        m_plateau.reset();
+        ouvre();
+        QVERIFY(!enfant<QLabel>("Etiq_Aide")->isVisible());
+        QCOMPARE(enfant<QWidget>("Jauge")->height(), 625);
+        QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: 88/88")));
+    }
+
+    void ficheAbsenteDonneLeNiveauZero() {
+        FichierJoueur = "absent.txt";
+        ouvre();
+        QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: 0/88")));
+        QCOMPARE(modele().nombreBoites(), 0);
+        QVERIFY(!boite(0)->isVisible());
+        QVERIFY(enfant<QLabel>("Etiq_Aide")->isVisible());
+    }
+
+    void lignesDeLaFicheAuxBonnesPlaces() {
+        // The portrait of A is a red square; the sheet's empty line 2 moves line 3 up a row.
+        QImage rouge = Uni({100, 100}, Qt::white);
+        rouge.fill(Qt::white);
+        for (int y = 10; y < 90; ++y) {
+            for (int x = 10; x < 90; ++x) {
+                rouge.setPixel(x, y, qRgb(255, 0, 0));
+            }
+        }
+        m_ressources->image("@.bmp", rouge);
+        joueur(5, 0);
+        ouvre();
+        const QImage carte = enfant<VueCarte>("Carte")->image();
+        const QRgb fondCarte = qRgb(240, 255, 255);
+        QCOMPARE(carte.pixel(5 + 21, 5 + 21), qRgb(255, 0, 0));
+        // Line 3 in the second row, starting with A (not red), then S, then @ (red).
+        QVERIFY(carte.pixel(5 + 21, 53 + 21) != fondCarte);
+        QCOMPARE(carte.pixel(5 + 43 + 21, 5 + 21) == fondCarte, false);
+        // White in the portrait is see-through: the sheet's colour shows.
+        QCOMPARE(carte.pixel(6, 6), fondCarte);
+        QCOMPARE(carte.pixel(10, 150), fondCarte);
+    }
+
+    // ---------------------------------------------------------------- placing
+
+    void choisirEtPoserSelonLesRangees() {
+        joueur(5, 0);
+        ouvre();
+        choisis('A');
+        survole(5);
+        for (int s = 0; s < 12; ++s) {
+            QCOMPARE(scene(s)->pointeurVisible(), s <= 3);
+        }
+        clique(5);
+        QCOMPARE(modele().etatScene(5), kSceneLibre);
+        QCOMPARE(modele().personnageChoisi(), modele().Fn_IndicePersonnage('A'));
+        survole(2);
+        clique(2);
+        QCOMPARE(modele().etatScene(2), modele().Fn_IndicePersonnage('A'));
+        QVERIFY(!boite(modele().Fn_IndicePersonnage('A'))->isVisible());
+        QCOMPARE(modele().personnageChoisi(), -1);
+        QVERIFY(!enfant<QWidget>("Cadre_Selection")->isVisible());
+
+        choisis('@');
+        survole(0);
+        for (int s = 0; s < 12; ++s) {
+            QCOMPARE(scene(s)->pointeurVisible(), s != 2);
+        }
+        QTest::mouseMove(m_plateau.get(), QPoint(990, 10));
+        for (int s = 0; s < 12; ++s) {
+            QVERIFY(!scene(s)->pointeurVisible());
+        }
+        // Nothing lit: the press takes back whoever stands there.
+        clique(2);
+        QCOMPARE(modele().etatScene(2), kSceneLibre);
+        QVERIFY(boite(modele().Fn_IndicePersonnage('A'))->isVisible());
+        QCOMPARE(modele().personnageChoisi(), 0);
+    }
+
+    void reprendreRendLaSceneIntacte() {
+        joueur(1, 0);
+        ouvre();
+        const QImage propre = scene(1)->image();
+        pose('D', 1);
+        QVERIFY(scene(1)->image() != propre);
+        clique(1);
+        QCOMPARE(scene(1)->image(), propre);
+        QVERIFY(boite(modele().Fn_IndicePersonnage('D'))->isVisible());
+    }
+
+    void boutonVerifierQuandTousSontPoses() {
+        joueur(1, 0);
+        ouvre();
+        pose('@', 0);
+        pose('D', 1);
+        QVERIFY(!bouton("Btn_Vérifier")->isVisible());
+        QVERIFY(!scoreVisible());
+        pose('B', 2);
+        QVERIFY(bouton("Btn_Vérifier")->isVisible());
+        QVERIFY(scoreVisible());
+        QCOMPARE(chiffres(), QStringLiteral("000000"));
+        // A press on a forbidden scene hides them and changes nothing else.
+        clique(7);
+        QVERIFY(!bouton("Btn_Vérifier")->isVisible());
+        QVERIFY(!scoreVisible());
+        QCOMPARE(QString::fromStdString(modele().chaine()), QStringLiteral("@DB"));
+        clique(2);
+        pose('B', 2);
+        QVERIFY(bouton("Btn_Vérifier")->isVisible());
+    }
+
+    // ---------------------------------------------------------------- pixels
+
+    void personnageAuPointDeChuteDerriereLesAvantPlans_data() {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<char>("lettre");
+        QTest::addColumn<int>("s");
+        QTest::newRow("sol, scène 0") << 5 << 'A' << 0;
+        QTest::newRow("avant-plan, scène 3") << 5 << 'B' << 3;
+        QTest::newRow("pièce, scène 4") << 5 << 'E' << 4;
+        QTest::newRow("avant-plan, scène 6") << 5 << 'F' << 6;
+        QTest::newRow("décalé, scène 8") << 5 << 'I' << 8;
+        QTest::newRow("avant-plan, scène 11") << 5 << '@' << 11;
+    }
+    void personnageAuPointDeChuteDerriereLesAvantPlans() {
+        QFETCH(int, niveau);
+        QFETCH(char, lettre);
+        QFETCH(int, s);
+        const QRgb ciel = qRgb(100, 150, 250);
+        const QRgb tronc = qRgb(120, 60, 20);
+        const QRgb vert = qRgb(0, 200, 0);
+        // The scene: flat sky with a trunk from x 130 to 149; its centre is sky.
+        QImage fond = Uni({180, 180}, QColor(ciel));
+        for (int y = 0; y < 180; ++y) {
+            for (int x = 130; x < 150; ++x) {
+                fond.setPixel(x, y, tronc);
+            }
+        }
+        char nom[16];
+        std::snprintf(nom, sizeof nom, "fa%02d.bmp", s);
+        m_ressources->image(nom, fond);
+        // The character fills its 90 x 90 cell with green, on white beyond it.
+        QImage personnage = Uni({100, 100}, Qt::white);
+        for (int y = 0; y < 90; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                personnage.setPixel(x, y, vert);
+            }
+        }
+        m_ressources->image(std::string(1, lettre) + ".bmp", personnage);
+        QImage piece = Uni({180, 180}, Qt::white);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 94; ++x) {
+                piece.setPixel(x, y, qRgb(255, 0, 0));
+            }
+        }
+        m_ressources->image("fa04B.bmp", piece);
+        joueur(niveau, 0);
+        ouvre();
+        pose(lettre, s);
+
+        const QImage image = scene(s)->image();
+        const PointDeChute chute = Fn_PointDeChute(s);
+        const PointChaud chaud = Fn_PointChaud(lettre);
+        const QRect cellule(chute.x - chaud.decalageX, chute.y + chaud.decalageY, 90, 90);
+        const bool avantPlan = s == 3 || s == 6 || s == 8 || s == 9 || s == 10 || s == 11;
+        for (int y = 0; y < 180; ++y) {
+            for (int x = 0; x < 180; ++x) {
+                QRgb attendu = x >= 130 && x < 150 ? tronc : ciel;
+                if (cellule.contains(x, y) && !(avantPlan && attendu == tronc)) {
+                    attendu = vert;
+                }
+                if (s == 4 && QRect(46, 115, 94, 40).contains(x, y)) {
+                    attendu = qRgb(255, 0, 0);
+                }
+                if (image.pixel(x, y) != attendu) {
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    // ---------------------------------------------------------------- check
+
+    void reussiteAuNiveauUn() {
+        joueur(1, 0);
+        ouvre();
+        pose('@', 0);
+        pose('D', 1);
+        pose('B', 2);
+        verifie();
+        QCOMPARE(sons(), (QStringList{"Reussi.wav", "Reussi.wav", "b_glissad.wav~"}));
+        QCOMPARE(Fn_LitCle("[courant]", fiche()), std::string("2"));
+        QCOMPARE(Fn_LitCle("[score]", fiche()), std::string("27"));
+        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]2\r\n[score]27"));
+        QCOMPARE(m_plateau->nbErreurs(), 0);
+        QVERIFY(bouton("Btn_Commencer")->isVisible());
+        QVERIFY(bouton("Btn_Quitter")->isVisible());
+        QVERIFY(!bouton("Btn_Vérifier")->isVisible());
+        for (int s = 0; s < 12; ++s) {
+            QCOMPARE(modele().etatScene(s), kSceneInterdite);
+        }
+        QCOMPARE(marque(1)->pixmap().isNull(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(chiffres(), QStringLiteral("000027"), 3000);
+        // Suite starts level 2 from the record.
+        QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
+        QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("2/88")));
+        QCOMPARE(modele().nombreBoites(), 3);
+        QVERIFY(!scoreVisible());
+    }
+
+    void uneLigneFausseAuNiveauTrois() {
+        joueur(3, 81);
+        ouvre();
+        pose('A', 0);
+        pose('@', 1);
+        pose('B', 2);
+        verifie();
+        QCOMPARE(m_plateau->nbErreurs(), 1);
+        QCOMPARE(sons(), (QStringList{"B_CAMEL.wav", "Reussi.wav", "b_goiing.wav~"}));
+        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]3\r\n[score]60"));
+        QVERIFY(!bouton("Btn_Vérifier")->isVisible());
+        QVERIFY(!bouton("Btn_Commencer")->isVisible());
+        QCOMPARE(modele().marque(1), Marque::Non);
+        QCOMPARE(modele().marque(2), Marque::Oui);
+        QCOMPARE(modele().marque(3), Marque::Aucune);
+        // The false mark blinks, the true one stays.
+        QTRY_VERIFY_WITH_TIMEOUT(!marque(1)->isVisible(), 2000);
+        QVERIFY(marque(2)->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(chiffres(), QStringLiteral("000060"), 3000);
+
+        // Closing writes nothing; the next start plays level 3 again with 60.
+        m_plateau->close();
+        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]3\r\n[score]60"));
+        m_plateau.reset();
+        ouvre();
+        QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("3/88")));
+        QCOMPARE(m_plateau->progression().score, 60);
+        QVERIFY(modele().dansLaRangee(0));
+    }
+
+    void premierEssaiRateDUnNouveauJoueur() {
+        FichierJoueur = kFiche;
+        EcritFichierCode(CheminBilans + kFiche, Cp("[nom]Léa\r\n[score]0\r\n[courant]1\r\n"));
+        ouvre();
+        pose('@', 1);
+        pose('D', 0);
+        pose('B', 2);
+        verifie();
+        QCOMPARE(m_plateau->nbErreurs(), 1);
+        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]1\r\n[score]-7"));
+        QTRY_COMPARE_WITH_TIMEOUT(chiffres(), QStringLiteral("-00007"), 3000);
+    }
+
+    void reprendrePendantLeRoulement() {
+        joueur(2, 500);
+        ouvre();
+        pose('A', 0);
+        pose('@', 1);
+        pose('B', 2);
+        verifie();
+        QVERIFY(scoreVisible());
+        clique(1);
+        QVERIFY(!scoreVisible());
+        QCOMPARE(chiffres(), QStringLiteral("000486"));
+        QCOMPARE(modele().marque(1), Marque::Aucune);
+        const QString avant = chiffres();
+        QTest::qWait(300);
+        QCOMPARE(chiffres(), avant);
+    }
+
+    void suitePendantLeRoulement() {
+        joueur(1, 900);
+        ouvre();
+        pose('@', 0);
+        pose('D', 1);
+        pose('B', 2);
+        verifie();
+        QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
+        QVERIFY(!scoreVisible());
+        const QString apres = chiffres();
+        QTest::qWait(300);
+        QCOMPARE(chiffres(), apres);
+        QCOMPARE(m_plateau->progression().score, 927);
+        QCOMPARE(m_plateau->progression().courant, 2);
+    }
+
+    void finDuJeuApresLeNiveau88() {
+        joueur(88, 1000);
+        ouvre();
+        pose('A', 1);
+        pose('B', 2);
+        pose('@', 0);
+        QString ouverte;
+        QString champion;
+        SurProchaineFenetreModale([&](QWidget* fenetre) {
+            ouverte = fenetre->objectName();
+            champion = fenetre->findChild<QLabel*>("Etiq_Champion")->text();
+            QTest::mouseClick(fenetre->findChild<QPushButton*>("Btn_Quitter"), Qt::LeftButton);
+        });
+        verifie();
+        QCOMPARE(Fn_LitCle("[courant]", fiche()), std::string("89"));
+        QCOMPARE(Fn_LitCle("[score]", fiche()), std::string("3376"));
+        QVERIFY(!bouton("Btn_Commencer")->isVisible());
+        QVERIFY(!bouton("Btn_Quitter")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(ouverte, QStringLiteral("Final"), 10000);
+        QCOMPARE(champion, QStringLiteral("003376 - Léa"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_plateau->isVisible(), 2000);
+    }
+
+    void sauvegardeImpossibleSignaleeEtJeuContinue() {
+        joueur(1, 0);
+        ouvre();
+        std::filesystem::remove_all(CheminBilans);
+        pose('@', 0);
+        pose('D', 1);
+        pose('B', 2);
+        verifie();
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        QVERIFY(
+            m_messages.montres[0].texte.contains(QStringLiteral("n'a pas pu être enregistrée")));
+        QVERIFY(bouton("Btn_Commencer")->isVisible());
+    }
+
+    void sonManquantNeBloqueRien() {
+        m_ressources->retire("Reussi.wav");
+        joueur(1, 0);
+        ouvre();
+        pose('@', 0);
+        pose('D', 1);
+        pose('B', 2);
+        verifie();
+        QCOMPARE(sons(), (QStringList{"Reussi.wav!", "Reussi.wav!", "b_glissad.wav~"}));
+        QVERIFY(bouton("Btn_Commencer")->isVisible());
+    }
+
+    // ---------------------------------------------------------------- listening
+
+    void ecouterUneLigne() {
+        joueur(2, 0);
+        ouvre();
+        auto* carte = enfant<VueCarte>("Carte");
+        QTest::mousePress(carte, Qt::RightButton, {}, QPoint(50, 20));
+        QCOMPARE(sons(), (QStringList{"@.wav", "R.wav", "AF.wav~"}));
+        m_son->efface();
+        m_ressources->retire("AF.wav");
+        QTest::mousePress(carte, Qt::LeftButton, {}, QPoint(50, 48));
+        QCOMPARE(sons(), (QStringList{"@.wav", "R.wav", "A.wav~"}));
+        m_son->efface();
+        QTest::mousePress(carte, Qt::LeftButton, {}, QPoint(50, 49));
+        QVERIFY(sons().isEmpty());
+
+        QTest::mouseMove(carte, QPoint(50, 20));
+        QCOMPARE(carte->toolTip(),
+                 QStringLiteral(" Zapelo est dans un arbre plus à gauche que le hérisson"));
+        QTest::mouseMove(carte, QPoint(50, 300));
+        QCOMPARE(carte->toolTip(), QString());
+    }
+
+    void lesSonsDUneLigneSontAttendus() {
+        m_son = std::make_unique<LecteurSonMuet>(1.0);
+        joueur(2, 0);
+        ouvre();
+        QElapsedTimer chrono;
+        chrono.start();
+        QTest::mousePress(enfant<VueCarte>("Carte"), Qt::LeftButton, {}, QPoint(50, 20));
+        const auto& joues = m_son->sons();
+        QCOMPARE(joues.size(), size_t(3));
+        QVERIFY(chrono.elapsed() >= (joues[0].duree + joues[1].duree).count());
+        QVERIFY(joues[2].debut - joues[1].debut >= joues[1].duree);
+    }
+};
+
+QTEST_MAIN(TestLogique)
+#include "test_logique.moc"
