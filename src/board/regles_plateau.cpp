@@ -1,0 +1,111 @@
+// The board's fixed rules.
+#include "regles_plateau.hpp"
+
+#include <algorithm>
+
+int Fn_ArbreDeScene(int scene) {
+    return scene % kNombreArbres + 1;
+}
+
+int Fn_EtageDeScene(int scene) {
+    return scene / kNombreArbres;
+}
+
+bool Fn_EstPersonnage(char lettre) {
+    return lettre == kZapelo || (lettre >= 'A' && lettre <= 'L');
+}
+
+int Fn_EtageDePersonnage(char lettre) {
+    if (lettre < 'A' || lettre > 'L') {
+        return -1;
+    }
+    return (lettre - 'A') / kNombreArbres;
+}
+
+bool Fn_EstRelation(char lettre) {
+    return lettre >= 'M' && lettre <= 'Z';
+}
+
+bool Fn_RelationADeuxPersonnages(char relation) {
+    return relation == 'R' || relation == 'S' || relation == 'T' || relation == 'V' ||
+           relation == 'W';
+}
+
+bool Fn_TailleDistributionValide(int taille) {
+    return taille == 3 || taille == 4 || taille == 6 || taille == 8 || taille == 9 || taille == 12;
+}
+
+std::string Fn_ScenesInterdites(int taille) {
+    switch (taille) {
+    case 3:
+        return "030405060708091011";
+    case 4:
+        return "0405060708091011";
+    case 6:
+        return "030708091011";
+    case 8:
+        return "08091011";
+    case 9:
+        return "030711";
+    default:
+        return "";
+    }
+}
+
+bool Fn_SceneInterdite(int scene, int taille) {
+    const std::string interdites = Fn_ScenesInterdites(taille);
+    for (std::size_t i = 0; i + 1 < interdites.size(); i += 2) {
+        if (std::stoi(interdites.substr(i, 2)) == scene) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<int> Fn_ScenesUtiles(int taille) {
+    std::vector<int> scenes;
+    for (int s = 0; s < kNombreScenes; ++s) {
+        if (!Fn_SceneInterdite(s, taille)) {
+            scenes.push_back(s);
+        }
+    }
+    return scenes;
+}
+
+std::vector<int> Fn_ScenesPermises(char lettre) {
+    if (!Fn_EstPersonnage(lettre)) {
+        return {};
+    }
+    const int etage = Fn_EtageDePersonnage(lettre);
+    std::vector<int> scenes;
+    for (int s = 0; s < kNombreScenes; ++s) {
+        if (etage < 0 || Fn_EtageDeScene(s) == etage) {
+            scenes.push_back(s);
+        }
+    }
+    return scenes;
+}
+
+std::vector<int> Fn_ScenesPermises(char lettre, int taille) {
+    auto scenes = Fn_ScenesPermises(lettre);
+    std::erase_if(scenes, [taille](int s) { return Fn_SceneInterdite(s, taille); });
+    return scenes;
+}
+
+int Fn_Largeur(std::size_t longueur) {
+    return longueur == 4 || longueur == 8 || longueur == 12 ? 4 : 3;
+}
+
+std::string Fn_ChainePlacement(const Scenes& scenes, int taille) {
+    std::string chaine;
+    for (const int s : Fn_ScenesUtiles(taille)) {
+        chaine += scenes[static_cast<std::size_t>(s)];
+    }
+    return chaine;
+}
+
+std::string Fn_CodeLigne(const std::string& valeur) {
+    std::string code = valeur.substr(0, valeur.find(' '));
+    std::erase(code, '-');
+    return code;
+}

@@ -1,0 +1,65 @@
+// The board's fixed rules: twelve scenes in four trees and three heights, which
+// character may stand where, which scenes a cast of a given size uses, and how a
+// placement and a sheet line are written. The board window, the check, the
+// listening of a line, the solver and the level tools all read them from here.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+inline constexpr int kNombreScenes = 12;
+inline constexpr int kNombreArbres = 4;
+inline constexpr int kNombreEtages = 3;
+inline constexpr int kLignesParFiche = 11;
+
+// Zapelo the monkey, the only character allowed at every height.
+inline constexpr char kZapelo = '@';
+// What the board puts in its placement for a usable scene still empty.
+inline constexpr char kSceneVide = ' ';
+
+// Scene s is in tree (s mod 4) + 1 and at height s div 4: 0 is the ground, 2 the treetops.
+int Fn_ArbreDeScene(int scene);
+int Fn_EtageDeScene(int scene);
+
+// '@' and the twelve animals 'A'..'L'.
+bool Fn_EstPersonnage(char lettre);
+// The height an animal lives at: A-D the ground (0), E-H the middle (1), I-L the
+// treetops (2); -1 for Zapelo, who goes anywhere, and for anything that is no character.
+int Fn_EtageDePersonnage(char lettre);
+
+// The relation symbols 'M'..'Z'.
+bool Fn_EstRelation(char lettre);
+// R S T V W compare two characters; the others speak of one.
+bool Fn_RelationADeuxPersonnages(char relation);
+
+// Cast sizes that a level may have: 3, 4, 6, 8, 9 or 12.
+bool Fn_TailleDistributionValide(int taille);
+
+// The scenes a cast of that size leaves out, as two-digit scene numbers run
+// together ("030405060708091011" for 3); empty for any other size, since a
+// cast of 12 uses them all.
+std::string Fn_ScenesInterdites(int taille);
+bool Fn_SceneInterdite(int scene, int taille);
+
+// The scenes a cast of that size uses, in increasing order.
+std::vector<int> Fn_ScenesUtiles(int taille);
+
+// The scenes a character may go to on a full board, in increasing order; none
+// for a letter that is no character.
+std::vector<int> Fn_ScenesPermises(char lettre);
+// The same, among the scenes a cast of that size uses.
+std::vector<int> Fn_ScenesPermises(char lettre, int taille);
+
+// Trees across the placement string: 4 for 4, 8 or 12 letters, otherwise 3.
+// The width follows from the length alone.
+int Fn_Largeur(std::size_t longueur);
+
+// The placement string: the letter of each usable scene, in increasing scene
+// number; a scene holds kSceneVide while nobody stands there.
+using Scenes = std::array<char, kNombreScenes>;
+std::string Fn_ChainePlacement(const Scenes& scenes, int taille);
+
+// The line code of a sheet value: the symbol group before the first space, with
+// every '-' taken out ("@-R-A Zapelo ..." gives "@RA").
+std::string Fn_CodeLigne(const std::string& valeur);
