@@ -1,0 +1,46 @@
+// The level catalogue.
+#include "catalogue.hpp"
+
+#include "fichier_code.hpp"
+#include "texte_balise.hpp"
+
+#include <cstdio>
+
+namespace {
+
+// "07[" for level 7; a number of more than two digits gives a longer prefix,
+// which no three-character line start can match.
+std::string Fn_PrefixeNiveau(int courant) {
+    char chiffres[16];
+    std::snprintf(chiffres, sizeof chiffres, "%02d[", courant);
+    return chiffres;
+}
+
+} // namespace
+
+std::string Fn_ExtraitScript(const std::string& catalogue, int courant) {
+    const std::string texte = catalogue + kFinLigne;
+    const std::string prefixe = Fn_PrefixeNiveau(courant);
+    std::string script;
+    std::size_t debut = 0;
+    for (;;) {
+        const auto fin = texte.find(kFinLigne, debut);
+        if (fin == std::string::npos || fin == debut) {
+            return script;
+        }
+        const std::string ligne = texte.substr(debut, fin - debut);
+        if (ligne.compare(0, 3, prefixe) == 0) {
+            script += "[" + ligne.substr(3) + kFinLigne;
+        }
+        debut = fin + 2;
+    }
+}
+
+std::string Fn_ChargeScriptFiche(const std::string& cheminRessources, int courant) {
+    return Fn_ExtraitScript(Fn_LitFichierCode(cheminRessources + kFichierCatalogue), courant);
+}
+
+std::string Fn_SansBarres(std::string texte) {
+    std::erase(texte, '|');
+    return texte;
+}
