@@ -1,0 +1,257 @@
+// The solver: a depth-first search over the characters of the cast. Lines about
+// one character shrink its scenes before the search; a line about two is checked
+// as soon as its second character is put down, so that a wrong branch is cut at once.
+#include "solveur.hpp"
+
+#include "catalogue.hpp"
+#include "jugement.hpp"
+#include "regles_plateau.hpp"
+#include "texte_balise.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+constexpr int kAbsent = -1;
+
+struct LigneBinaire {
+    char relation;
+    int a; // index of the character in the cast
+    int b;
+};
+
+class Recherche {
+public:
+    Recherche(const Probleme& probleme, std::uint64_t limite, std::size_t garder)
+        : m_distribution(probleme.distribution), m_limite(limite), m_garder(garder) {
+        m_possible = Fn_Prepare(probleme);
+    }
+
+    Resolution Fn_Resultat() {
+        if (m_possible) {
+            OrdonnePersonnages();
+            Explore(0, 0);
+        }
+        return m_resolution;
+    }
+
+private:
+    bool Fn_Prepare(const Probleme& probleme);
+    bool Fn_AjouteLigne(const std::string& code);
+
+    // Keeps the positions of a character that pass the test; false when none is left.
+    template <class Test> bool Fn_Filtre(int personnage, Test test) {
+        auto& domaine = m_domaines[static_cast<std::size_t>(personnage)];
+        for (int j = 0; j < m_taille; ++j) {
+            if (!test(j + 1)) {
+                domaine &= ~(1u << j);
+            }
+        }
+        return domaine != 0;
+    }
+
+    void OrdonnePersonnages();
+    void Explore(std::size_t profondeur, unsigned occupees);
+    bool Fn_ControlesTenus(std::size_t profondeur) const;
+    void NoteSolution();
+
+    int Fn_Indice(char lettre) const {
+        const auto i = m_distribution.find(lettre);
+        return i == std::string::npos ? kAbsent : static_cast<int>(i);
+    }
+
+    std::string m_distribution;
+    std::uint64_t m_limite;
+    std::size_t m_garder;
+    bool m_possible = false;
+    int m_taille = 0;
+    int m_largeur = 3;
+    std::array<unsigned, kNombreScenes> m_domaines{};
+    std::array<int, kNombreScenes> m_positions{}; // 1-based, as the check counts
+    std::vector<LigneBinaire> m_lignes;
+    std::vector<int> m_ordre;
+    std::vector<std::vector<std::size_t>> m_controles; // lines complete at each depth
+    Resolution m_resolution;
+};
+
+bool Recherche::Fn_Prepare(const Probleme& probleme) {
+    m_taille = static_cast<int>(m_distribution.size());
+    if (!Fn_TailleDistributionValide(m_taille)) {
+        return false;
+    }
+    const auto utiles = Fn_ScenesUtiles(m_taille);
+    m_largeur = Fn_Largeur(m_distribution.size());
+    for (int i = 0; i < m_taille; ++i) {
+        const char lettre = m_distribution[static_cast<std::size_t>(i)];
+        if (!Fn_EstPersonnage(lettre) || Fn_Indice(lettre) != i) {
+            return false;
+        }
+        const int etage = Fn_EtageDePersonnage(lettre);
+        for (int j = 0; j < m_taille; ++j) {
+            if (etage < 0 || Fn_EtageDeScene(utiles[static_cast<std::size_t>(j)]) == etage) {
+                m_domaines[static_cast<std::size_t>(i)] |= 1u << j;
+            }
+        }
+    }
+    return std::all_of(probleme.codes.begin(), probleme.codes.end(),
+                       [this](const std::string& code) { return Fn_AjouteLigne(code); });
+}
+
+// Takes in one line; false when it is false whatever the placement.
+bool Recherche::Fn_AjouteLigne(const std::string& code) {
+    if (code.size() < 2) {
+        return false;
+    }
+    const char relation = code[1];
+    const int a = Fn_Indice(code.front());
+    const int b = Fn_Indice(code.back());
+    const int largeur = m_largeur;
+    const auto vraie = [relation, largeur](int p, int q) {
+        return Fn_RelationVraie(relation, p, q, largeur);
+    };
+    // A letter missing from the cast stands at position 0, as in the check.
+    if (!Fn_RelationADeuxPersonnages(relation)) {
+        return a == kAbsent ? vraie(0, 0) : Fn_Filtre(a, [&](int p) { return vraie(p, 0); });
+    }
+    if (a == kAbsent && b == kAbsent) {
+        return vraie(0, 0);
+    }
+    if (a == b) {
+        return Fn_Filtre(a, [&](int p) { return vraie(p, p); });
+    }
+    if (b == kAbsent) {
+        return Fn_Filtre(a, [&](int p) { return vraie(p, 0); });
+    }
+    if (a == kAbsent) {
+        return Fn_Filtre(b, [&](int q) { return vraie(0, q); });
+    }
+    m_lignes.push_back({relation, a, b});
+    return true;
+}
+
+// Puts down first the character with the fewest scenes, then each time the one
+// most tied by lines to those already down, so that lines are checked early.
+void Recherche::OrdonnePersonnages() {
+    std::vector<bool> place(static_cast<std::size_t>(m_taille), false);
+    std::vector<std::size_t> restantes(m_lignes.size());
+    for (std::size_t l = 0; l < m_lignes.size(); ++l) {
+        restantes[l] = l;
+    }
+    for (int rang = 0; rang < m_taille; ++rang) {
+        int meilleur = kAbsent;
+        int meilleurLiens = -1;
+        int meilleurDomaine = kNombreScenes + 1;
+        for (int i = 0; i < m_taille; ++i) {
+            if (place[static_cast<std::size_t>(i)]) {
+                continue;
+            }
+            int liens = 0;
+            for (const auto& ligne : m_lignes) {
+                const bool touche = ligne.a == i || ligne.b == i;
+                const int autre = ligne.a == i ? ligne.b : ligne.a;
+                liens += touche && place[static_cast<std::size_t>(autre)] ? 1 : 0;
+            }
+            const int domaine = std::popcount(m_domaines[static_cast<std::size_t>(i)]);
+            if (liens > meilleurLiens || (liens == meilleurLiens && domaine < meilleurDomaine)) {
+                meilleur = i;
+                meilleurLiens = liens;
+                meilleurDomaine = domaine;
+            }
+        }
+        place[static_cast<std::size_t>(meilleur)] = true;
+        m_ordre.push_back(meilleur);
+        std::vector<std::size_t> complets;
+        std::erase_if(restantes, [&](std::size_t l) {
+            const auto& ligne = m_lignes[l];
+            const bool complet = place[static_cast<std::size_t>(ligne.a)] &&
+                                 place[static_cast<std::size_t>(ligne.b)];
+            if (complet) {
+                complets.push_back(l);
+            }
+            return complet;
+        });
+        m_controles.push_back(complets);
+    }
+}
+
+bool Recherche::Fn_ControlesTenus(std::size_t profondeur) const {
+    for (const std::size_t l : m_controles[profondeur]) {
+        const auto& ligne = m_lignes[l];
+        const int p = m_positions[static_cast<std::size_t>(ligne.a)];
+        const int q = m_positions[static_cast<std::size_t>(ligne.b)];
+        if (!Fn_RelationVraie(ligne.relation, p, q, m_largeur)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Recherche::NoteSolution() {
+    ++m_resolution.nombre;
+    if (m_resolution.solutions.size() >= m_garder) {
+        return;
+    }
+    std::string chaine(static_cast<std::size_t>(m_taille), kSceneVide);
+    for (int i = 0; i < m_taille; ++i) {
+        chaine[static_cast<std::size_t>(m_positions[static_cast<std::size_t>(i)] - 1)] =
+            m_distribution[static_cast<std::size_t>(i)];
+    }
+    m_resolution.solutions.push_back(chaine);
+}
+
+void Recherche::Explore(std::size_t profondeur, unsigned occupees) {
+    if (profondeur == m_ordre.size()) {
+        NoteSolution();
+        return;
+    }
+    const auto personnage = static_cast<std::size_t>(m_ordre[profondeur]);
+    unsigned libres = m_domaines[personnage] & ~occupees;
+    while (libres != 0) {
+        if (m_limite != 0 && m_resolution.nombre >= m_limite) {
+            return;
+        }
+        const int j = std::countr_zero(libres);
+        libres &= libres - 1;
+        ++m_resolution.noeuds;
+        m_positions[personnage] = j + 1;
+        if (Fn_ControlesTenus(profondeur)) {
+            Explore(profondeur + 1, occupees | (1u << j));
+        }
+    }
+}
+
+} // namespace
+
+Probleme Fn_ProblemeDuScript(const std::string& script) {
+    Probleme probleme;
+    probleme.distribution = Fn_SansBarres(Fn_LitCle(kCleDistribution, script));
+    for (int i = 1; i <= kLignesParFiche; ++i) {
+        const auto valeur = Fn_LitCle(Fn_CleLigne(i), script);
+        if (!valeur.empty()) {
+            probleme.codes.push_back(Fn_CodeLigne(valeur));
+        }
+    }
+    return probleme;
+}
+
+Resolution Fn_Resous(const Probleme& probleme, std::uint64_t limite, std::size_t garder) {
+    return Recherche(probleme, limite, garder).Fn_Resultat();
+}
+
+std::uint64_t Fn_NombreSolutions(const Probleme& probleme, std::uint64_t limite) {
+    return Fn_Resous(probleme, limite, 0).nombre;
+}
+
+std::vector<std::size_t> Fn_LignesSuperflues(const Probleme& probleme) {
+    std::vector<std::size_t> superflues;
+    for (std::size_t l = 0; l < probleme.codes.size(); ++l) {
+        Probleme sans = probleme;
+        sans.codes.erase(sans.codes.begin() + static_cast<std::ptrdiff_t>(l));
+        if (Fn_NombreSolutions(sans, 2) == 1) {
+            superflues.push_back(l);
+        }
+    }
+    return superflues;
+}
