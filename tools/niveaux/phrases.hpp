@@ -1,0 +1,23 @@
+// The French sentence printed after a line's symbols: the line said in words for
+// a child, with the characters' names from the game's labels.
+#pragma once
+
+#include <map>
+#include <string>
+
+class Phrases {
+public:
+    // Reads the names "[A]le hérisson"... from the labels file (Windows-1252).
+    explicit Phrases(const std::string& cheminEtiquettes);
+
+    bool Fn_Complet() const { return m_noms.size() == 13; }
+
+    // The sentence (UTF-8) of a line code such as "A-R-@" without its dashes: "AR@".
+    std::string Fn_Phrase(const std::string& code) const;
+
+private:
+    std::string Fn_Nom(char lettre) const;
+    std::string Fn_NomApresDe(char lettre) const;
+
+    std::map<char, std::string> m_noms; // UTF-8
+};
