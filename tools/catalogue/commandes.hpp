@@ -1,0 +1,17 @@
+// The sub-commands of zapelo-catalogue. Each returns the program's exit code.
+#pragma once
+
+#include <string>
+
+enum CodeSortie : int {
+    kSortieReussie = 0,  // done
+    kSortieInvalide = 1, // the catalogue breaks a rule of the levels
+    kSortieUsage = 2,    // wrong command line
+    kSortieFichier = 3,  // a file is missing, unreadable or cannot be written
+};
+
+int Fn_CommandeValide(const std::string& chemin);
+int Fn_CommandeResous(const std::string& chemin, const std::string& niveau);
+int Fn_CommandeCrypte(const std::string& source, const std::string& sortie);
+int Fn_CommandeDecrypte(const std::string& chemin);
+int Fn_CommandeBilans(const std::string& dossier);

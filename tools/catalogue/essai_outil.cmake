@@ -1,0 +1,53 @@
+# The command line of zapelo-catalogue end to end: a scramble that unscrambles to
+# its source, a level solved from the scrambled file, a broken catalogue refused,
+# a class's progress, and the exit codes of wrong use.
+# Run by CTest: cmake -DOUTIL=... -DSOURCE=... -DTRAVAIL=... -P essai_outil.cmake
+file(REMOVE_RECURSE ${TRAVAIL})
+file(MAKE_DIRECTORY ${TRAVAIL}/bilans)
+
+function(lance attendu)
+  execute_process(COMMAND ${OUTIL} ${ARGN} RESULT_VARIABLE code
+                  OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
+  if(NOT code EQUAL attendu)
+    message(FATAL_ERROR "zapelo-catalogue ${ARGN}: exit ${code}, expected ${attendu}\n${sortie}${erreurs}")
+  endif()
+  set(sortie "${sortie}" PARENT_SCOPE)
+  set(erreurs "${erreurs}" PARENT_SCOPE)
+endfunction()
+
+# Scrambled and back: the very same text.
+lance(0 crypte ${SOURCE} ${TRAVAIL}/Fiches.txt)
+lance(0 decrypte ${TRAVAIL}/Fiches.txt)
+file(READ ${SOURCE} attendu)
+if(NOT sortie STREQUAL attendu)
+  message(FATAL_ERROR "decrypte does not give back the source")
+endif()
+
+lance(0 resous ${TRAVAIL}/Fiches.txt 7)
+if(NOT sortie MATCHES "\n1 solution")
+  message(FATAL_ERROR "level 7 should have one solution:\n${sortie}")
+endif()
+
+# Level 05 taken out: refused, and the message names it.
+file(STRINGS ${SOURCE} lignes)
+list(FILTER lignes EXCLUDE REGEX "^05\\[")
+list(JOIN lignes "\n" sans05)
+file(WRITE ${TRAVAIL}/sans05.txt "${sans05}\n")
+lance(1 valide ${TRAVAIL}/sans05.txt)
+if(NOT erreurs MATCHES "niveau 05 : absent")
+  message(FATAL_ERROR "the missing level is not named:\n${erreurs}")
+endif()
+
+# A class of one pupil, beside a file that is no record: the CSV lists the pupil only.
+file(WRITE ${TRAVAIL}/lea.txt "[nom]Léa;B\n[courant]12\n[score]340\n")
+lance(0 crypte ${TRAVAIL}/lea.txt ${TRAVAIL}/bilans/lea.txt)
+file(WRITE ${TRAVAIL}/bilans/notes.txt "pas une fiche\n")
+lance(0 bilans ${TRAVAIL}/bilans)
+if(NOT sortie STREQUAL "nom;niveau;score\n\"Léa;B\";12;340\n")
+  message(FATAL_ERROR "unexpected progress CSV:\n${sortie}")
+endif()
+
+lance(2 inconnue)
+lance(2 resous ${SOURCE} 89)
+lance(3 valide ${TRAVAIL}/absent.txt)
+lance(3 bilans ${TRAVAIL}/absent)

@@ -1,0 +1,65 @@
+// zapelo-catalogue: checks, solves, scrambles and unscrambles the level
+// catalogue, and lists a class's progress.
+#include "commandes.hpp"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* kAide =
+    "usage : zapelo-catalogue COMMANDE ARGUMENTS\n"
+    "\n"
+    "  valide SOURCE            vérifie chaque niveau du catalogue (source ou Fiches.txt) :\n"
+    "                           distribution, lignes numérotées sans trou, groupes bien\n"
+    "                           formés, une seule solution, aucune ligne inutile\n"
+    "  resous CATALOGUE NIVEAU  montre la ou les solutions d'un niveau (1 à 88) ;\n"
+    "                           CATALOGUE est la source ou un Fiches.txt brouillé\n"
+    "  crypte SOURCE SORTIE     brouille la source (UTF-8) en Fiches.txt (Windows-1252)\n"
+    "  decrypte FICHES          écrit le texte clair d'un Fiches.txt, en UTF-8\n"
+    "  bilans DOSSIER           progrès des élèves d'un dossier de bilans, en CSV\n"
+    "                           « nom;niveau;score » (niveau 89 : tout est fini)\n"
+    "  --help                   cette aide\n"
+    "\n"
+    "Codes de sortie : 0 réussi, 1 catalogue invalide, 2 erreur d'usage,\n"
+    "3 fichier absent, illisible ou impossible à écrire.\n";
+
+int Fn_Usage(const std::string& message) {
+    std::cerr << "zapelo-catalogue : " << message << "\n\n" << kAide;
+    return kSortieUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        return Fn_Usage("commande manquante");
+    }
+    const std::string& commande = args[0];
+    const std::size_t n = args.size() - 1;
+    if (commande == "--help" || commande == "-h" || commande == "aide") {
+        std::cout << kAide;
+        return kSortieReussie;
+    }
+    if (commande == "valide" && n == 1) {
+        return Fn_CommandeValide(args[1]);
+    }
+    if (commande == "resous" && n == 2) {
+        return Fn_CommandeResous(args[1], args[2]);
+    }
+    if (commande == "crypte" && n == 2) {
+        return Fn_CommandeCrypte(args[1], args[2]);
+    }
+    if (commande == "decrypte" && n == 1) {
+        return Fn_CommandeDecrypte(args[1]);
+    }
+    if (commande == "bilans" && n == 1) {
+        return Fn_CommandeBilans(args[1]);
+    }
+    const bool connue = commande == "valide" || commande == "resous" || commande == "crypte" ||
+                        commande == "decrypte" || commande == "bilans";
+    return Fn_Usage(connue ? "mauvais nombre d'arguments pour « " + commande + " »"
+                           : "commande inconnue « " + commande + " »");
+}
