@@ -4,7 +4,7 @@
 #include "copie_unique.hpp"
 #include "fenetres_jeu.hpp"
 #include "messages.hpp"
-#include "son_fabrique.hpp"
+#include "son_alsa.hpp"
 
 #include <QApplication>
 #include <QScreen>
@@ -28,8 +28,9 @@ int main(int argc, char* argv[]) {
     }
 
     FixeChemins(QCoreApplication::applicationDirPath().toStdString());
-    const auto son = Fn_CreeLecteurSon();
-    FenetresJeu fenetres(*son, messages);
+    // Silent, with the same pace, on a computer without sound.
+    LecteurSonAlsa son;
+    FenetresJeu fenetres(son, messages);
     ChoixEleve roster(messages, fenetres);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));

@@ -1,7 +1,6 @@
 // The sound player's waits, shared by every player of the game, seen through the
 // silent one: the order of the sounds, how long each holds the game, what cuts
 // what, and that clicks and keys wait while timers and repaints go on.
-#include "son_fabrique.hpp"
 #include "son_muet.hpp"
 
 #include "fichiers_temporaires.hpp"
@@ -169,20 +168,6 @@ private slots:
         const std::vector<QEvent::Type> ordre = {QEvent::MouseButtonPress,
                                                  QEvent::MouseButtonRelease, QEvent::KeyPress};
         QCOMPARE(temoin.saisies, ordre);
-    }
-
-    void lecteurChoisiParLEnvironnement() {
-        const struct {
-            const char* valeur;
-            bool muet;
-        } cas[] = {{"1", true}, {"oui", true}, {"0", false}, {"", false}};
-        const QByteArray avant = qgetenv("ZAPELO_SILENT_SOUND");
-        for (const auto& c : cas) {
-            qputenv("ZAPELO_SILENT_SOUND", c.valeur);
-            const auto lecteur = Fn_CreeLecteurSon();
-            QCOMPARE(dynamic_cast<LecteurSonMuet*>(lecteur.get()) != nullptr, c.muet);
-        }
-        qputenv("ZAPELO_SILENT_SOUND", avant);
     }
 
 private:
