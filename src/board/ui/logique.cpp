@@ -576,19 +576,20 @@ void Logique::montrePointeurs() {
 
 void Logique::montreMarques() {
     for (int i = 1; i <= kLignesParFiche; ++i) {
-        auto* marque = m_imagesValide[static_cast<std::size_t>(i - 1)];
-        switch (m_modele.marque(i)) {
-        case Marque::Aucune:
-            marque->clear();
-            break;
-        case Marque::Oui:
-            marque->setPixmap(QPixmap(QString::fromStdString(Fn_Ressource("oui.gif"))));
-            break;
-        case Marque::Non:
-            marque->setPixmap(QPixmap(QString::fromStdString(Fn_Ressource("non.gif"))));
-            break;
+        const auto indice = static_cast<std::size_t>(i - 1);
+        auto* image = m_imagesValide[indice];
+        const Marque marque = m_modele.marque(i);
+        // The blink comes back every 300 ms: load a mark's picture only when it changes.
+        if (marque != m_marquesMontrees[indice]) {
+            m_marquesMontrees[indice] = marque;
+            if (marque == Marque::Aucune) {
+                image->clear();
+            } else {
+                image->setPixmap(QPixmap(QString::fromStdString(
+                    Fn_Ressource(marque == Marque::Oui ? "oui.gif" : "non.gif"))));
+            }
         }
-        marque->setVisible(m_modele.marqueVisible(i) || m_modele.marque(i) == Marque::Aucune);
+        image->setVisible(marque == Marque::Aucune || m_modele.marqueVisible(i));
     }
 }
 

@@ -96,6 +96,7 @@ private:
     VueCarte* m_carte = nullptr;
     QLabel* m_etiqAide = nullptr;
     std::array<QLabel*, 11> m_imagesValide{};
+    std::array<Marque, 11> m_marquesMontrees{};
     Cadre* m_cadreSelection = nullptr;
     std::array<QLabel*, 6> m_etiqScore{};
     QFrame* m_limite = nullptr;

@@ -97,6 +97,7 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent)
 void ChoixEleve::construit() {
     setFixedSize(Px(11250), Px(7065));
     setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
 
     m_fond = new QLabel(this);
     m_fond->setObjectName(QStringLiteral("Fond"));
