@@ -30,7 +30,9 @@ std::string Fn_ExtraitScript(const std::string& catalogue, int courant) {
         }
         const std::string ligne = texte.substr(debut, fin - debut);
         if (ligne.compare(0, 3, prefixe) == 0) {
-            script += "[" + ligne.substr(3) + kFinLigne;
+            script += '[';
+            script.append(ligne, 3);
+            script += kFinLigne;
         }
         debut = fin + 2;
     }

@@ -8,6 +8,7 @@
 #include "solveur.hpp"
 #include "texte_balise.hpp"
 
+#include <cstdio>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -21,7 +22,9 @@ std::string Cp(const std::string& utf8) {
 }
 
 std::string Fn_DeuxChiffres(int nombre) {
-    return (nombre < 10 ? "0" : "") + std::to_string(nombre);
+    char chiffres[16];
+    std::snprintf(chiffres, sizeof chiffres, "%02d", nombre);
+    return chiffres;
 }
 
 std::vector<std::string> Fn_Lignes(const std::string& texte) {

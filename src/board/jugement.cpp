@@ -4,6 +4,8 @@
 #include "predicats.hpp"
 #include "texte_balise.hpp"
 
+#include <cstdio>
+
 namespace {
 
 // Tree number of the relations that speak of one tree: M-P say "in", U X Y Z say "not in".
@@ -65,8 +67,9 @@ bool Fn_LigneVraie(const std::string& chaine, const std::string& code) {
 }
 
 std::string Fn_CleLigne(int numero) {
-    const std::string chiffres = std::to_string(numero);
-    return "[" + std::string(chiffres.size() < 2 ? 1 : 0, '0') + chiffres + "]";
+    char cle[16];
+    std::snprintf(cle, sizeof cle, "[%02d]", numero);
+    return cle;
 }
 
 std::array<Verdict, kLignesParFiche> Fn_JugeScript(const std::string& chaine,

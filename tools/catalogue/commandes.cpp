@@ -12,6 +12,7 @@
 #include "solveur.hpp"
 #include "texte_balise.hpp"
 
+#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -25,7 +26,9 @@ int Fn_ErreurFichier(const std::string& chemin, const std::string& raison) {
 }
 
 std::string Fn_DeuxChiffres(int nombre) {
-    return (nombre < 10 ? "0" : "") + std::to_string(nombre);
+    char chiffres[16];
+    std::snprintf(chiffres, sizeof chiffres, "%02d", nombre);
+    return chiffres;
 }
 
 // The placement on the board, treetops first: a letter per scene, '#' for a scene

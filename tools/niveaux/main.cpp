@@ -22,7 +22,9 @@ constexpr std::uint32_t Fn_Graine(int numero) {
 }
 
 std::string Fn_DeuxChiffres(int nombre) {
-    return (nombre < 10 ? "0" : "") + std::to_string(nombre);
+    char chiffres[16];
+    std::snprintf(chiffres, sizeof chiffres, "%02d", nombre);
+    return chiffres;
 }
 
 // "AR@" is written "A-R-@" on the sheet.
