@@ -41,7 +41,11 @@ void MontrePlacement(const std::string& chaine) {
     for (std::size_t j = 0; j < utiles.size() && j < chaine.size(); ++j) {
         scenes[static_cast<std::size_t>(utiles[j])] = chaine[j];
     }
-    std::cout << "  " << chaine << "\n";
+    std::cout << "  " << chaine << "  scènes :";
+    for (std::size_t j = 0; j < utiles.size() && j < chaine.size(); ++j) {
+        std::cout << ' ' << utiles[j] << '=' << chaine[j];
+    }
+    std::cout << "\n";
     for (int etage = kNombreEtages - 1; etage >= 0; --etage) {
         std::cout << "    étage " << etage << " :";
         for (int arbre = 0; arbre < kNombreArbres; ++arbre) {

@@ -9,6 +9,7 @@
 #include "controle_niveaux.hpp"
 #include "cp1252.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -83,9 +84,65 @@ const char* kEnteteProgression =
     "  one place left takes it, a place only one character can take is its own).\n"
     "- *guesses*: times those deductions stall and a guess must be tried, over the\n"
     "  whole tree of guesses (0: deductions alone solve the level).\n"
+    "\n";
+
+const char* kEnteteTable =
+    "## Level by level\n"
     "\n"
     "| level | size | cast | lines | families | search nodes | rounds | guesses |\n"
     "| ---: | ---: | --- | ---: | --- | ---: | ---: | ---: |\n";
+
+struct Resume {
+    int premier = 0;
+    int dernier = 0;
+    std::size_t taille = 0;
+    std::size_t lignesMin = 99;
+    std::size_t lignesMax = 0;
+    int hypothesesMax = 0;
+    std::set<Famille> nouvelles; // families first seen in this run of levels
+};
+
+// The levels in runs of one cast size: lines, families brought in, hardest guess count.
+std::string Fn_Resume(const std::vector<NiveauGenere>& niveaux) {
+    std::vector<Resume> resumes;
+    std::set<Famille> vues;
+    for (std::size_t i = 0; i < niveaux.size(); ++i) {
+        const auto& probleme = niveaux[i].probleme;
+        const int numero = static_cast<int>(i) + 1;
+        if (resumes.empty() || resumes.back().taille != probleme.distribution.size()) {
+            Resume nouveau;
+            nouveau.premier = numero;
+            nouveau.taille = probleme.distribution.size();
+            resumes.push_back(nouveau);
+        }
+        auto& r = resumes.back();
+        r.dernier = numero;
+        r.lignesMin = std::min(r.lignesMin, probleme.codes.size());
+        r.lignesMax = std::max(r.lignesMax, probleme.codes.size());
+        r.hypothesesMax = std::max(r.hypothesesMax, niveaux[i].deduction.hypotheses);
+        for (const auto& code : probleme.codes) {
+            const auto f = Fn_FamilleDeRelation(code[1]);
+            if (vues.insert(f).second) {
+                r.nouvelles.insert(f);
+            }
+        }
+    }
+    std::ostringstream texte;
+    texte << "## Summary\n\n"
+             "| levels | cast size | lines | families brought in | most guesses |\n"
+             "| --- | ---: | --- | --- | ---: |\n";
+    for (const auto& r : resumes) {
+        std::string nouvelles;
+        for (const auto f : r.nouvelles) {
+            nouvelles += (nouvelles.empty() ? "" : ", ") +
+                         std::string(kNomsFamilles[static_cast<std::size_t>(f)]);
+        }
+        texte << "| " << r.premier << "-" << r.dernier << " | " << r.taille << " | " << r.lignesMin
+              << "-" << r.lignesMax << " | " << nouvelles << " | " << r.hypothesesMax << " |\n";
+    }
+    texte << "\n";
+    return texte.str();
+}
 
 bool Fn_Ecrit(const std::string& chemin, const std::string& texte) {
     std::ofstream fichier(chemin, std::ios::binary);
@@ -121,7 +178,8 @@ int main(int argc, char** argv) {
         return 3;
     }
     std::string source;
-    std::string progression = kEnteteProgression;
+    std::string table = kEnteteTable;
+    std::vector<NiveauGenere> niveaux;
     std::string distributionPrecedente;
     for (const auto& plan : Fn_Plan()) {
         const auto niveau = Fn_GenereNiveau(plan, Fn_Graine(plan.numero), distributionPrecedente);
@@ -131,9 +189,11 @@ int main(int argc, char** argv) {
         }
         distributionPrecedente = niveau->probleme.distribution;
         source += Fn_LignesSource(plan.numero, *niveau, phrases);
-        progression += Fn_LigneProgression(plan.numero, *niveau);
+        table += Fn_LigneProgression(plan.numero, *niveau);
+        niveaux.push_back(*niveau);
         std::cout << Fn_LigneProgression(plan.numero, *niveau) << std::flush;
     }
+    const std::string progression = kEnteteProgression + Fn_Resume(niveaux) + table;
     const auto defauts = Fn_DefautsCatalogue(Fn_CatalogueJeu(source));
     for (const auto& defaut : defauts) {
         std::cerr << Fn_Cp1252VersUtf8(defaut) << "\n";

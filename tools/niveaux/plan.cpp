@@ -28,7 +28,8 @@ const std::vector<Groupe>& Fn_Groupes() {
         {14, 18, 4, 3, 4, 3, 5, {2, 3, 0, 0, 0}, {F::PasDansArbre}, 2},
         {19, 30, 6, 3, 5, 4, 6, {2, 2, 4, 0, 0}, {F::MemeArbre}, 2},
         {31, 44, 8, 4, 7, 5, 8, {2, 2, 2, 5, 0}, {F::Voisins}, 2},
-        {45, 58, 9, 5, 7, 6, 8, {2, 2, 2, 2, 5}, {F::AGauche}, 3},
+        // A board of nine is small: its levels are taken among the harder ones drawn.
+        {45, 58, 9, 5, 7, 6, 8, {2, 2, 2, 2, 5}, {F::AGauche}, 3, 0.4, 0.95},
         // The twelve-character levels make one climb in difficulty, in three steps of length.
         {59, 70, 12, 7, 9, 8, 10, {3, 2, 3, 3, 3}, {}, 3, 0.1, 0.45},
         {71, 80, 12, 9, 10, 9, 10, {3, 2, 3, 3, 3}, {}, 4, 0.45, 0.7},
