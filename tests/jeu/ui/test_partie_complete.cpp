@@ -1,0 +1,369 @@
+// The whole game played through its real windows, as a pupil would with the mouse:
+// a name added in the roster, the 88 levels of the delivered catalogue solved one
+// after the other (every tenth first answered wrong, then mended), the results
+// window after the last roll, and the roster sending the finished player straight
+// to the results. The sound layer is the silent one with the real waits, shortened.
+#include "catalogue.hpp"
+#include "chemins.hpp"
+#include "choix_eleve.hpp"
+#include "doubles_fenetres.hpp"
+#include "fenetres_jeu.hpp"
+#include "fichier_code.hpp"
+#include "fiche_joueur.hpp"
+#include "jugement.hpp"
+#include "logique.hpp"
+#include "regles_plateau.hpp"
+#include "solveur.hpp"
+#include "son_muet.hpp"
+#include "texte_balise.hpp"
+#include "texte_qt.hpp"
+#include "vues_plateau.hpp"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kNom = QStringLiteral("Zoé");
+
+// A failed check inside a helper returns from the helper only; the caller stops too.
+#define ARRETE_SI_ECHEC()                                                                          \
+    do {                                                                                           \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+struct AttenteFenetre {
+    bool vue = false;
+};
+
+// Calls `action` on the modal window named `nom` once it is the active one. The
+// board stays the active modal window while the results are on their way, so the
+// window is recognised by name. Whatever modal window is open when the wait runs
+// out is closed, so that a wrong turn ends the test instead of hanging it.
+std::shared_ptr<AttenteFenetre>
+SurFenetreModale(const QString& nom, std::function<void(QWidget*)> action, int delaiMs = 20000) {
+    auto attente = std::make_shared<AttenteFenetre>();
+    auto* minuterie = new QTimer;
+    auto chrono = std::make_shared<QElapsedTimer>();
+    chrono->start();
+    minuterie->setInterval(20);
+    QObject::connect(minuterie, &QTimer::timeout, [=] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale != nullptr && modale->objectName() == nom) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            attente->vue = true;
+            action(modale);
+            if (QApplication::activeModalWidget() == modale) {
+                modale->close();
+            }
+            return;
+        }
+        if (chrono->elapsed() > delaiMs) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            if (modale != nullptr) {
+                modale->close();
+            }
+        }
+    });
+    minuterie->start();
+    return attente;
+}
+
+template <typename T> T* Fn_Enfant(QWidget* fenetre, const QString& nom) {
+    auto* w = fenetre->findChild<T*>(nom);
+    if (w == nullptr) {
+        qFatal("control %s is missing", qPrintable(nom));
+    }
+    return w;
+}
+
+// Two scenes of the same height whose characters may swap places: the swap
+// keeps every character at its own height, so the board accepts it, and the
+// level having one solution, the swapped placement breaks some line.
+std::pair<std::size_t, std::size_t> Fn_EchangeLegal(const std::vector<int>& scenes) {
+    for (std::size_t a = 0; a < scenes.size(); ++a) {
+        for (std::size_t b = a + 1; b < scenes.size(); ++b) {
+            if (Fn_EtageDeScene(scenes[a]) == Fn_EtageDeScene(scenes[b])) {
+                return {a, b};
+            }
+        }
+    }
+    return {0, 0};
+}
+
+} // namespace
+
+class TestPartieComplete : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossiersDeTest> m_dossiers;
+    MessagesEnregistres m_messages;
+    std::unique_ptr<LecteurSonMuet> m_son;
+    Logique* m_plateau = nullptr;
+    std::int32_t m_scoreAttendu = 0;
+    int m_essaisRates = 0;
+    QString m_champion;
+
+    // ---- the board, driven with the mouse
+
+    template <typename T> T* enfant(const QString& nom) { return Fn_Enfant<T>(m_plateau, nom); }
+    const ModelePlateau& modele() const { return m_plateau->modele(); }
+    VueScene* scene(int s) { return enfant<VueScene>(QStringLiteral("Fond(%1)").arg(s)); }
+    QPushButton* bouton(const char* nom) { return enfant<QPushButton>(QString::fromUtf8(nom)); }
+
+    void choisis(char lettre) {
+        const int k = modele().Fn_IndicePersonnage(lettre);
+        auto* boite = enfant<VuePersonnage>(QStringLiteral("Personnage(%1)").arg(k));
+        QVERIFY2(boite->isVisible(),
+                 qPrintable(QStringLiteral("%1 is not in the row").arg(lettre)));
+        QTest::mouseClick(boite, Qt::LeftButton);
+        QCOMPARE(modele().personnageChoisi(), k);
+    }
+    // Two moves, since a move to where the pointer already is reaches nobody. The
+    // moves go to the board's own window: on the offscreen platform a move of the
+    // pointer itself would reach the roster beneath, which the board blocks.
+    void survole(int s) {
+        for (const QPoint point : {QPoint(70, 70), QPoint(90, 90)}) {
+            QTest::mouseMove(m_plateau->windowHandle(), scene(s)->mapTo(m_plateau, point));
+        }
+    }
+    void clique(int s) { QTest::mousePress(scene(s), Qt::LeftButton, {}, QPoint(90, 90)); }
+    void pose(char lettre, int s) {
+        choisis(lettre);
+        ARRETE_SI_ECHEC();
+        survole(s);
+        QVERIFY(scene(s)->pointeurVisible());
+        clique(s);
+        QCOMPARE(modele().etatScene(s), modele().Fn_IndicePersonnage(lettre));
+    }
+    void poseTout(const std::string& placement, const std::vector<int>& scenes) {
+        for (std::size_t i = 0; i < scenes.size(); ++i) {
+            pose(placement[i], scenes[i]);
+            ARRETE_SI_ECHEC();
+        }
+        QCOMPARE(modele().chaine(), placement);
+        QVERIFY(bouton("Btn_Vérifier")->isVisible());
+    }
+    void verifie() { QTest::mouseClick(bouton("Btn_Vérifier"), Qt::LeftButton); }
+
+    std::string fiche() const {
+        return Fn_LitFichierCode(Fn_CheminFichier(CheminBilans, FichierJoueur));
+    }
+    void ficheVaut(int courant, std::int32_t score) {
+        const std::string texte = fiche();
+        QCOMPARE(Fn_LitCle(kCleCourant, texte), std::to_string(courant));
+        QCOMPARE(Fn_LitCle(kCleScore, texte), std::to_string(score));
+        QCOMPARE(Fn_VersQString(Fn_LitCle(kCleNom, texte)), kNom);
+    }
+    int marquesFausses() const {
+        int n = 0;
+        for (int i = 1; i <= kLignesParFiche; ++i) {
+            n += modele().marque(i) == Marque::Non ? 1 : 0;
+        }
+        return n;
+    }
+
+    // A wrong answer first: two characters of one height swapped, checked, then
+    // both taken back and put where they belong.
+    void ratepuisCorrige(int n, const std::string& solution, const std::vector<int>& scenes,
+                         const std::string& script) {
+        const auto [a, b] = Fn_EchangeLegal(scenes);
+        QVERIFY2(a != b, "no two scenes of one height");
+        std::string faux = solution;
+        std::swap(faux[a], faux[b]);
+        poseTout(faux, scenes);
+        ARRETE_SI_ECHEC();
+
+        int lignesFausses = 0;
+        for (const Verdict verdict : Fn_JugeScript(faux, script)) {
+            lignesFausses += verdict == Verdict::Faux ? 1 : 0;
+        }
+        QVERIFY(lignesFausses >= 1);
+        verifie();
+        QCOMPARE(m_plateau->nbErreurs(), lignesFausses);
+        QCOMPARE(marquesFausses(), lignesFausses);
+        m_scoreAttendu -= 7 * n * lignesFausses;
+        ficheVaut(n, m_scoreAttendu);
+        ARRETE_SI_ECHEC();
+        QCOMPARE(m_plateau->progression().courant, n);
+        QVERIFY(!bouton("Btn_Commencer")->isVisible());
+        ++m_essaisRates;
+
+        // No pick: a press takes back whoever stands there, and clears the marks.
+        clique(scenes[a]);
+        clique(scenes[b]);
+        QCOMPARE(modele().etatScene(scenes[a]), kSceneLibre);
+        QCOMPARE(modele().etatScene(scenes[b]), kSceneLibre);
+        QCOMPARE(marquesFausses(), 0);
+        QVERIFY(!bouton("Btn_Vérifier")->isVisible());
+        pose(solution[a], scenes[a]);
+        ARRETE_SI_ECHEC();
+        pose(solution[b], scenes[b]);
+        ARRETE_SI_ECHEC();
+        QCOMPARE(modele().chaine(), solution);
+    }
+
+    void joueNiveau(int n) {
+        QCOMPARE(m_plateau->progression().courant, n);
+        QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: %1/88").arg(n)));
+
+        const std::string script = Fn_ChargeScriptFiche(CheminRessources, n);
+        const Probleme probleme = Fn_ProblemeDuScript(script);
+        const Resolution resolution = Fn_Resous(probleme, 2, 1);
+        QCOMPARE(resolution.nombre, std::uint64_t(1));
+        const std::string& solution = resolution.solutions.front();
+        const int taille = static_cast<int>(probleme.distribution.size());
+        const std::vector<int> scenes = Fn_ScenesUtiles(taille);
+
+        QCOMPARE(modele().nombreBoites(), taille);
+        for (int s = 0; s < kNombreScenes; ++s) {
+            const bool utile = std::find(scenes.begin(), scenes.end(), s) != scenes.end();
+            QCOMPARE(modele().etatScene(s), utile ? kSceneLibre : kSceneInterdite);
+        }
+
+        if (n % 10 == 0) {
+            ratepuisCorrige(n, solution, scenes, script);
+        } else {
+            poseTout(solution, scenes);
+        }
+        ARRETE_SI_ECHEC();
+
+        verifie();
+        QCOMPARE(m_plateau->nbErreurs(), 0);
+        QCOMPARE(marquesFausses(), 0);
+        QCOMPARE(modele().marque(1), Marque::Oui);
+        m_scoreAttendu += 27 * n;
+        ficheVaut(n + 1, m_scoreAttendu);
+        ARRETE_SI_ECHEC();
+        QCOMPARE(int(m_plateau->progression().courant), n + 1);
+        // Suite comes with every level but the last, whose roll opens the results.
+        QCOMPARE(bouton("Btn_Commencer")->isVisible(), n < kNombreNiveaux);
+        QCOMPARE(bouton("Btn_Quitter")->isVisible(), n < kNombreNiveaux);
+    }
+
+    void joueLesNiveaux(QWidget* fenetre) {
+        m_plateau = qobject_cast<Logique*>(fenetre);
+        QVERIFY(m_plateau != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(m_plateau));
+        for (int n = 1; n <= kNombreNiveaux; ++n) {
+            joueNiveau(n);
+            if (QTest::currentTestFailed()) {
+                qWarning("stopped at level %d", n);
+                return;
+            }
+            if (n < kNombreNiveaux) {
+                // Suite stops the roll and starts the next level from the record.
+                QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
+            }
+        }
+
+        // The results open by themselves once the last roll has settled; closing
+        // them closes the board too.
+        const auto resultats = SurFenetreModale(QStringLiteral("Final"), [this](QWidget* final) {
+            m_champion = Fn_Enfant<QLabel>(final, QStringLiteral("Etiq_Champion"))->text();
+            QTest::mouseClick(Fn_Enfant<QPushButton>(final, QStringLiteral("Btn_Quitter")),
+                              Qt::LeftButton);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!m_plateau->isVisible(), 20000);
+        QVERIFY(resultats->vue);
+        QString cases;
+        for (int i = 1; i <= 6; ++i) {
+            cases += enfant<QLabel>(QStringLiteral("etiq_score(%1)").arg(i))->text();
+        }
+        QCOMPARE(cases, QStringLiteral("%1").arg(m_scoreAttendu, 6, 10, QLatin1Char('0')));
+    }
+
+    int sonsJoues(const char* nom) const {
+        int n = 0;
+        for (const auto& son : m_son->sons()) {
+            n += std::filesystem::path(son.chemin).filename() == nom ? 1 : 0;
+        }
+        return n;
+    }
+
+private slots:
+    void init() {
+        m_dossiers = std::make_unique<DossiersDeTest>();
+        // Real waits at a fiftieth: a line's chime still holds the check for a moment.
+        m_son = std::make_unique<LecteurSonMuet>(0.02);
+    }
+    void cleanup() { m_dossiers.reset(); }
+
+    void partieEntiere() {
+        QElapsedTimer chrono;
+        chrono.start();
+        FenetresJeu fenetres(*m_son, m_messages);
+        ChoixEleve roster(m_messages, fenetres);
+        roster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&roster));
+
+        auto* saisie = Fn_Enfant<QLineEdit>(&roster, QStringLiteral("Saisie_Nom"));
+        auto* liste = Fn_Enfant<QListWidget>(&roster, QStringLiteral("Liste_Joueurs"));
+        auto* commencer = Fn_Enfant<QPushButton>(&roster, QStringLiteral("Btn_Commencer"));
+        saisie->setFocus();
+        for (const QChar c : kNom) {
+            QTest::sendKeyEvent(QTest::Click, saisie, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QTest::mouseClick(Fn_Enfant<QPushButton>(&roster, QStringLiteral("Btn_Ajouter")),
+                          Qt::LeftButton);
+        QCOMPARE(liste->count(), 1);
+        QVERIFY(commencer->isEnabled());
+
+        const auto plateau = SurFenetreModale(
+            QStringLiteral("logique"), [this](QWidget* fenetre) { joueLesNiveaux(fenetre); });
+        // Returns once the board has closed.
+        QTest::mouseClick(commencer, Qt::LeftButton);
+        m_plateau = nullptr;
+        QVERIFY(plateau->vue);
+        ARRETE_SI_ECHEC();
+        const qint64 dureePartie = chrono.elapsed();
+
+        const QString champion =
+            QStringLiteral("%1 - %2").arg(m_scoreAttendu, 6, 10, QLatin1Char('0')).arg(kNom);
+        QCOMPARE(m_champion, champion);
+        QCOMPARE(m_essaisRates, 8);
+        // 27 points for each level's number, 7 per false line and level number.
+        QVERIFY(m_scoreAttendu < 27 * 88 * 89 / 2);
+        ficheVaut(kNiveauTermine, m_scoreAttendu);
+        QCOMPARE(sonsJoues("b_glissad.wav"), kNombreNiveaux);
+        QCOMPARE(sonsJoues("b_goiing.wav"), m_essaisRates);
+        QVERIFY(m_messages.montres.empty());
+
+        // Back in the roster, a player who has finished goes to the results.
+        QCOMPARE(liste->count(), 1);
+        const QRect zone = liste->visualItemRect(liste->item(0));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zone.center());
+        QVERIFY(commencer->isEnabled());
+        QString championRoster;
+        const auto resultats = SurFenetreModale(QStringLiteral("Final"), [&](QWidget* final) {
+            championRoster = Fn_Enfant<QLabel>(final, QStringLiteral("Etiq_Champion"))->text();
+            QTest::mouseClick(Fn_Enfant<QPushButton>(final, QStringLiteral("Btn_Quitter")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(commencer, Qt::LeftButton);
+        QVERIFY(resultats->vue);
+        QCOMPARE(championRoster, champion);
+        ficheVaut(kNiveauTermine, m_scoreAttendu);
+        QVERIFY(roster.isVisible());
+
+        qInfo("88 levels played in %.1f s, %.1f s in all", dureePartie / 1000.0,
+              chrono.elapsed() / 1000.0);
+    }
+};
+
+QTEST_MAIN(TestPartieComplete)
+#include "test_partie_complete.moc"
