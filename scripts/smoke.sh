@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# Smoke run of the built game (not a test build) on a virtual X display, driven
+# with the mouse and keyboard as a pupil would: add a player, start, solve level 1
+# and check it, then a board of twelve characters and the results window. Keeps
+# screenshots in artifacts/ (git-ignored). The program runs from a temporary copy
+# of its folder, so no bilans/ is left in the build.
+#   bash scripts/smoke.sh            uses build/ (ZAPELO_BUILD_DIR to change it)
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+racine=$PWD
+build_dir=${ZAPELO_BUILD_DIR:-build}
+programme=$build_dir/zapelo/zapelo
+catalogue_outil=$build_dir/tools/catalogue/zapelo-catalogue
+artefacts=$racine/artifacts
+
+for f in "$programme" "$catalogue_outil"; do
+    [ -x "$f" ] || { echo "smoke: $f is missing: build first (bash scripts/zapelo.sh run)" >&2; exit 2; }
+done
+
+paquets=(xvfb xdotool x11-apps x11-utils imagemagick)
+manquants=()
+for p in "${paquets[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
+done
+if [ ${#manquants[@]} -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${manquants[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${manquants[@]}"
+fi
+
+travail=$(mktemp -d)
+xvfb_pid=
+jeu_pid=
+nettoie() {
+    [ -n "$jeu_pid" ] && kill "$jeu_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$travail"
+}
+trap nettoie EXIT
+
+cp -r "$build_dir/zapelo" "$travail/zapelo"
+rm -rf "$travail/zapelo/bilans"
+fiches=$travail/zapelo/ressources/Fiches.txt
+bilans=$travail/zapelo/bilans
+# The single-copy lock lives in the temporary folder: a private one, so that a game
+# open elsewhere on this computer does not stop this run.
+export TMPDIR=$travail
+mkdir -p "$artefacts"
+
+# A free display number.
+numero=90
+while [ -e "/tmp/.X11-unix/X$numero" ] || [ -e "/tmp/.X$numero-lock" ]; do
+    numero=$((numero + 1))
+done
+export DISPLAY=:$numero
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$travail/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "smoke: Xvfb did not start" >&2; exit 1; }
+
+echoue() {
+    echo "smoke: FAILED: $*" >&2
+    xwd -silent -root | convert xwd:- "$artefacts/echec.png" 2>/dev/null || true
+    exit 1
+}
+
+# The id of the visible window whose title matches, waiting up to 15 s.
+fenetre() {
+    local id
+    for _ in $(seq 150); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# Waits until no visible window's title matches.
+disparue() {
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Sets X and Y to the window's top-left corner on the screen.
+origine() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    OX=$X
+    OY=$Y
+}
+clic() { # x y, in the window's own pixels
+    xdotool mousemove --sync $((OX + $1)) $((OY + $2)) click 1
+}
+capture() { # window, file
+    sleep 0.3
+    xwd -silent -id "$1" | convert xwd:- "$artefacts/$2"
+    echo "screenshot: artifacts/$2"
+}
+
+# The board's layout, in its own pixels: the row of boxes centred at y 599 in the
+# order @, A..L; scene s at (260 + 180 (s mod 4), 376 - 180 (s div 4)), 180 square.
+boite_x() { # index, cast size
+    echo $(((1000 - $2 * 77) / 2 + 77 * $1 + 36))
+}
+pose() { # letter, scene, cast letters in board order
+    local lettre=$1 s=$2 ordre=$3
+    local k=${ordre%%"$lettre"*}
+    k=${#k}
+    clic "$(boite_x "$k" ${#ordre})" 599
+    local cx=$((260 + 180 * (s % 4) + 90)) cy=$((376 - 180 * (s / 4) + 90))
+    # Two moves over the scene light its target; then the press puts the character down.
+    xdotool mousemove --sync $((OX + cx - 20)) $((OY + cy - 20))
+    xdotool mousemove --sync $((OX + cx)) $((OY + cy))
+    xdotool click 1
+}
+# "scène=lettre" pairs of a level's solution, from the catalogue tool.
+solution() {
+    "$catalogue_outil" resous "$fiches" "$1" | sed -n 's/.*scènes : //p' | head -1
+}
+ordre_plateau() { # the cast in board order: @ first, then A..L
+    local paires=$1
+    echo "$paires" | tr ' ' '\n' | cut -d= -f2 | LC_ALL=C sort | tr -d "\n"
+}
+enregistre() { # file name, name, level, score: a record written by the catalogue tool
+    printf '[nom]%s\n[courant]%s\n[score]%s\n' "$2" "$3" "$4" >"$travail/fiche.txt"
+    "$catalogue_outil" crypte "$travail/fiche.txt" "$bilans/$1"
+}
+
+# ---------------------------------------------------------------- the roster
+"$travail/zapelo/zapelo" >"$travail/zapelo.log" 2>&1 &
+jeu_pid=$!
+roster=$(fenetre '^Zapelo$') || echoue "no roster window"
+origine "$roster"
+eval "$(xdotool getwindowgeometry --shell "$roster")"
+[ "$WIDTH" = 750 ] && [ "$HEIGHT" = 471 ] || echoue "roster is ${WIDTH}x$HEIGHT, not 750x471"
+[ -d "$bilans" ] || echoue "bilans/ was not made at first start"
+
+clic 150 220 # Saisie_Nom
+xdotool type --delay 60 'Zoé'
+clic 224 220 # Btn_Ajouter
+sleep 0.3
+[ -f "$bilans/zoe.txt" ] || echoue "no record for Zoé: $(ls "$bilans")"
+capture "$roster" roster.png
+
+# ---------------------------------------------------------------- level 1
+clic 164 358 # Btn_Commencer: the new player is selected
+plateau=$(fenetre ' 1/88$') || echoue "the board did not open at level 1"
+origine "$plateau"
+paires=$(solution 1)
+ordre=$(ordre_plateau "$paires")
+for paire in $paires; do
+    pose "${paire#*=}" "${paire%%=*}" "$ordre"
+done
+clic 580 598 # Btn_Vérifier
+sleep 3      # a chime per line and the score's roll
+capture "$plateau" niveau1-reussi.png
+"$catalogue_outil" bilans "$bilans" | grep -q '^Zoé;2;27$' ||
+    echoue "the record after level 1 is $("$catalogue_outil" bilans "$bilans")"
+# Three classmates, written by the catalogue tool, for the list and the results.
+enregistre leo.txt 'Léo' 89 104655
+enregistre ines.txt 'Inès' 47 26873
+enregistre tom.txt 'Tom' 23 6110
+clic 668 598 # Btn_Quitter, shown once the level is passed; the roster reads the list again
+disparue 'tape n' || echoue "the board did not close"
+
+# ---------------------------------------------------------------- a board of twelve
+niveau=
+for n in $(seq 1 88); do
+    if [ "$(solution "$n" | wc -w)" -eq 12 ]; then
+        niveau=$n
+        break
+    fi
+done
+[ -n "$niveau" ] || echoue "no level of twelve characters"
+enregistre zoe.txt 'Zoé' "$niveau" 1512
+origine "$roster"
+capture "$roster" roster-classe.png
+# Zoé is last in alphabetical order: the first entry, then End.
+clic 120 250
+xdotool key End
+clic 164 358 # Btn_Commencer
+plateau=$(fenetre " $niveau/88$") || echoue "the board did not open at level $niveau"
+origine "$plateau"
+paires=$(solution "$niveau")
+ordre=$(ordre_plateau "$paires")
+# Half of them placed, so that the picture shows both the trees and the row.
+for paire in $(echo "$paires" | tr ' ' '\n' | awk 'NR % 2 == 1'); do
+    pose "${paire#*=}" "${paire%%=*}" "$ordre"
+done
+capture "$plateau" plateau-12.png
+xdotool key Escape # leaves the board; nothing is saved
+disparue 'tape n' || echoue "the board did not close on Escape"
+
+# ---------------------------------------------------------------- the results
+origine "$roster"
+clic 68 358 # Btn_Score: the roster steps aside
+sleep 0.5
+resultats=$(fenetre '^Zapelo$') || echoue "no results window"
+eval "$(xdotool getwindowgeometry --shell "$resultats")"
+[ "$WIDTH" = 683 ] || echoue "the results window is ${WIDTH}x$HEIGHT"
+origine "$resultats"
+capture "$resultats" resultats.png
+clic 592 58 # Btn_Quitter of the results
+roster=$(fenetre '^Zapelo$') || echoue "the roster did not come back"
+eval "$(xdotool getwindowgeometry --shell "$roster")"
+[ "$WIDTH" = 750 ] || echoue "the roster did not come back"
+origine "$roster"
+clic 694 46 # Btn_Quitter of the roster
+for _ in $(seq 100); do
+    kill -0 "$jeu_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$jeu_pid" 2>/dev/null && echoue "the game did not end"
+wait "$jeu_pid" || echoue "the game ended with code $?"
+jeu_pid=
+"$catalogue_outil" bilans "$bilans"
+echo "smoke: passed"
