@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -86,7 +87,9 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent)
                                IconeMessage::Exclamation);
         }
     }
-    setWindowIcon(Fn_IconeRessource("zapelo.ico"));
+    // The icon's six sizes take longer to read and hand to the display than the
+    // rest of the roster: set once the window is on screen, the roster shows sooner.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(Fn_IconeRessource("zapelo.ico")); });
     setWindowTitle(kTitre);
     m_fond->setPixmap(Fn_ImageRessource("accueil.bmp"));
     Chargejoueurs();

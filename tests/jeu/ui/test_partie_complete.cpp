@@ -310,6 +310,8 @@ private slots:
         ChoixEleve roster(m_messages, fenetres);
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
+        // The icon comes once the roster is on screen.
+        QTRY_VERIFY(!roster.windowIcon().isNull());
 
         auto* saisie = Fn_Enfant<QLineEdit>(&roster, QStringLiteral("Saisie_Nom"));
         auto* liste = Fn_Enfant<QListWidget>(&roster, QStringLiteral("Liste_Joueurs"));
