@@ -1,0 +1,39 @@
+// The game's start.
+#include "demarrage.hpp"
+
+#include "chemins.hpp"
+#include "choix_eleve.hpp"
+#include "copie_unique.hpp"
+#include "fenetres_jeu.hpp"
+#include "messages.hpp"
+#include "son_alsa.hpp"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+int Fn_Demarre(Messages& messages, const QString& cheminVerrou,
+               const std::string& dossierProgramme) {
+    // Held until the roster closes: two copies saving the same records would mix
+    // the pupils' reports up.
+    CopieUnique copie(cheminVerrou);
+    if (!copie.prend()) {
+        messages.affiche(nullptr, QString(),
+                         QStringLiteral("Zapelo est déjà ouvert sur ce poste dans la Barre des "
+                                        "Tâches.\nSi vous utilisez deux sessions en même temps les "
+                                        "bilans risquent de se mélanger !\nCette session va se "
+                                        "terminer."),
+                         IconeMessage::Critique);
+        return 0;
+    }
+
+    FixeChemins(dossierProgramme);
+    // Silent, with the same pace, on a computer without sound.
+    LecteurSonAlsa son;
+    FenetresJeu fenetres(son, messages);
+    ChoixEleve roster(messages, fenetres);
+    roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
+                                           roster.screen()->availableGeometry()));
+    roster.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,234 @@
+// The game's start as a second copy, after a copy that was killed, and where the
+// reports folder cannot be made. The other copy is a real process: this program
+// started again in a mode that only takes the lock and waits to be killed.
+#include "chemins.hpp"
+#include "demarrage.hpp"
+#include "doubles_fenetres.hpp"
+#include "fiche_joueur.hpp"
+#include "fichier_code.hpp"
+#include "texte_qt.hpp"
+
+#include "copie_unique.hpp"
+#include "fichiers_temporaires.hpp"
+#include "pannes_de_disque.hpp"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include <sys/prctl.h>
+#include <sys/stat.h>
+
+namespace {
+
+const char* const kModeAutreCopie = "--autre-copie";
+
+// The other copy: takes the lock, says so, and waits (a minute at most, and never
+// longer than the test that started it).
+int AutreCopie(const char* verrou) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    CopieUnique copie(QString::fromLocal8Bit(verrou));
+    if (!copie.prend()) {
+        return 2;
+    }
+    std::puts("verrou pris");
+    std::fflush(stdout);
+    ::sleep(60);
+    return 0;
+}
+
+// Records every window shown while it lives.
+class TemoinFenetres : public QObject {
+public:
+    TemoinFenetres() { qApp->installEventFilter(this); }
+    ~TemoinFenetres() override { qApp->removeEventFilter(this); }
+    QStringList montrees;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Show && objet->isWidgetType() &&
+            static_cast<QWidget*>(objet)->isWindow()) {
+            montrees << objet->objectName();
+        }
+        return false;
+    }
+};
+
+QWidget* Fn_RosterOuvert() {
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+        if (fenetre->isVisible() && fenetre->objectName() == QStringLiteral("Choix_Elève")) {
+            return fenetre;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestDemarrage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierTemporaire> m_dossier;
+    QString m_verrou;
+    MessagesEnregistres m_messages;
+    QProcess m_autreCopie;
+
+    std::string programme() const { return m_dossier->chemin() + "programme"; }
+
+    void lanceAutreCopie() {
+        m_autreCopie.start(QCoreApplication::applicationFilePath(),
+                           {QString::fromLatin1(kModeAutreCopie), m_verrou});
+        QVERIFY(m_autreCopie.waitForStarted());
+        QVERIFY(m_autreCopie.waitForReadyRead(10000));
+        QCOMPARE(m_autreCopie.readLine().trimmed(), QByteArray("verrou pris"));
+    }
+
+    // Starts the game; `pendant` runs on the roster once it shows, then the roster
+    // is closed as the pupil would. A start that neither returns nor shows the
+    // roster within 20 s is ended with code 99.
+    int demarre(const std::function<void(QWidget*)>& pendant = {}) {
+        QTimer guetteur;
+        guetteur.setInterval(20);
+        connect(&guetteur, &QTimer::timeout, [&] {
+            if (QWidget* roster = Fn_RosterOuvert()) {
+                guetteur.stop();
+                if (pendant) {
+                    pendant(roster);
+                }
+                roster->close();
+            }
+        });
+        guetteur.start();
+        QTimer garde;
+        garde.setSingleShot(true);
+        connect(&garde, &QTimer::timeout, [] {
+            if (QWidget* roster = Fn_RosterOuvert()) {
+                roster->close();
+            }
+            QCoreApplication::exit(99);
+        });
+        garde.start(20000);
+        return Fn_Demarre(m_messages, m_verrou, programme());
+    }
+
+private slots:
+    void init() {
+        m_dossier = std::make_unique<DossierTemporaire>();
+        std::filesystem::create_directories(programme());
+        m_verrou = QString::fromStdString(m_dossier->fichier("zapelo.lock"));
+        m_messages = {};
+    }
+    void cleanup() {
+        if (m_autreCopie.state() != QProcess::NotRunning) {
+            m_autreCopie.kill();
+            m_autreCopie.waitForFinished();
+        }
+        m_dossier.reset();
+    }
+
+    void secondeCopieSeTermineSansFenetre() {
+        lanceAutreCopie();
+        TemoinFenetres temoin;
+        QCOMPARE(demarre(), 0);
+
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        const auto& message = m_messages.montres.front();
+        QCOMPARE(message.titre, QString());
+        QCOMPARE(message.texte,
+                 QStringLiteral("Zapelo est déjà ouvert sur ce poste dans la Barre des Tâches.\n"
+                                "Si vous utilisez deux sessions en même temps les bilans risquent "
+                                "de se mélanger !\nCette session va se terminer."));
+        QCOMPARE(message.icone, IconeMessage::Critique);
+        QVERIFY(!message.question);
+        QCOMPARE(temoin.montrees, QStringList());
+        // It ends before touching the program folder.
+        QVERIFY(!std::filesystem::exists(programme() + "/bilans"));
+    }
+
+    void verrouDUneCopieTueeNEmpechePasDeDemarrer() {
+        lanceAutreCopie();
+        ::kill(static_cast<pid_t>(m_autreCopie.processId()), SIGKILL);
+        QVERIFY(m_autreCopie.waitForFinished());
+        QVERIFY(QFile::exists(m_verrou));
+        std::filesystem::create_directories(programme() + "/bilans");
+        EcritFichierCode(
+            programme() + "/bilans/lea.txt",
+            Fn_VersCp1252(QStringLiteral("[nom]Léa\r\n[courant]3\r\n[score]80")).value());
+
+        QStringList liste;
+        bool verrouTenu = false;
+        const int code = demarre([&](QWidget* roster) {
+            auto* joueurs = roster->findChild<QListWidget*>(QStringLiteral("Liste_Joueurs"));
+            for (int i = 0; i < joueurs->count(); ++i) {
+                liste << joueurs->item(i)->text().left(30).trimmed();
+            }
+            verrouTenu = !CopieUnique(m_verrou).prend();
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(m_messages.montres.empty());
+        QCOMPARE(liste, QStringList{QStringLiteral("Léa")});
+        QVERIFY(verrouTenu);
+        // Closed normally, it leaves the lock free for the next start.
+        QVERIFY(CopieUnique(m_verrou).prend());
+    }
+
+    void bilansImpossiblesACreer_data() {
+        QTest::addColumn<bool>("dossierFige");
+        QTest::newRow("bilans est un fichier") << false;
+        QTest::newRow("dossier du programme en lecture seule") << true;
+    }
+    void bilansImpossiblesACreer() {
+        QFETCH(bool, dossierFige);
+        std::unique_ptr<DossierFige> fige;
+        if (dossierFige) {
+            fige = std::make_unique<DossierFige>(programme());
+            if (!fige->fige()) {
+                QSKIP(qPrintable("dossier impossible à figer ici : " +
+                                 QString::fromStdString(fige->pourquoiPas())));
+            }
+            qInfo("dossier figé par %s", fige->methode().c_str());
+        } else {
+            EcritOctets(programme() + "/bilans", "pas un dossier");
+        }
+        // The system's own words for the failure, as a probe meets it.
+        const std::string bilans = programme() + "/bilans/";
+        errno = 0;
+        QVERIFY(::mkdir(bilans.c_str(), 0755) != 0);
+        const QString raison = QString::fromStdString(Fn_RaisonSysteme(errno));
+
+        int lignes = -1;
+        QCOMPARE(demarre([&](QWidget* roster) {
+                     lignes =
+                         roster->findChild<QListWidget*>(QStringLiteral("Liste_Joueurs"))->count();
+                 }),
+                 0);
+        QCOMPARE(lignes, 0);
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        const auto& message = m_messages.montres.front();
+        QCOMPARE(message.titre, QStringLiteral("Problème !"));
+        QCOMPARE(message.texte,
+                 QStringLiteral("Une erreur est survenue lors de la tentative de création de :\n") +
+                     QString::fromStdString(bilans) + "\n" + raison);
+        QCOMPARE(message.icone, IconeMessage::Exclamation);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && std::strcmp(argv[1], kModeAutreCopie) == 0) {
+        QCoreApplication application(argc, argv);
+        return AutreCopie(argv[2]);
+    }
+    IsoleLesMontages();
+    QApplication application(argc, argv);
+    TestDemarrage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_demarrage.moc"
