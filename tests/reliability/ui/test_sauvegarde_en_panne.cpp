@@ -1,0 +1,196 @@
+// Saving from the board when the reports folder fails under it: removed, made
+// read-only, or on a full disk while the board is open. The pupil is told in
+// French, the game goes on, nothing already saved is lost, and once the fault is
+// gone the next check saves again.
+#include "chemins.hpp"
+#include "doubles_fenetres.hpp"
+#include "fiche_joueur.hpp"
+#include "fichier_code.hpp"
+#include "logique.hpp"
+#include "son_muet.hpp"
+#include "texte_qt.hpp"
+#include "vues_plateau.hpp"
+
+#include "fichiers_temporaires.hpp"
+#include "pannes_de_disque.hpp"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Panne { DossierSupprime, LectureSeule, DisquePlein };
+
+std::string Cp(const QString& texte) {
+    return Fn_VersCp1252(texte).value();
+}
+
+std::vector<std::string> Fn_Noms(const std::string& dossier) {
+    std::vector<std::string> noms;
+    for (const auto& entree : fs::directory_iterator(dossier)) {
+        noms.push_back(entree.path().filename().string());
+    }
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Panne)
+
+class TestSauvegardeEnPanne : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossiersDeTest> m_dossiers;
+    MessagesEnregistres m_messages;
+    std::unique_ptr<LecteurSonMuet> m_son;
+    std::unique_ptr<Logique> m_plateau;
+
+    std::string fiche() const { return Fn_CheminFichier(CheminBilans, "lea.txt"); }
+
+    template <typename T> T* enfant(const QString& nom) {
+        auto* w = m_plateau->findChild<T*>(nom);
+        if (w == nullptr) {
+            qFatal("control %s is missing", qPrintable(nom));
+        }
+        return w;
+    }
+    QPushButton* bouton(const char* nom) { return enfant<QPushButton>(QString::fromUtf8(nom)); }
+
+    void pose(char lettre, int s) {
+        const int k = m_plateau->modele().Fn_IndicePersonnage(lettre);
+        QTest::mouseClick(enfant<VuePersonnage>(QStringLiteral("Personnage(%1)").arg(k)),
+                          Qt::LeftButton);
+        auto* scene = enfant<VueScene>(QStringLiteral("Fond(%1)").arg(s));
+        QTest::mouseMove(scene, QPoint(80, 80));
+        QTest::mouseMove(scene, QPoint(90, 90));
+        QTest::mousePress(scene, Qt::LeftButton, {}, QPoint(90, 90));
+    }
+    // Level 1 of the delivered catalogue: Zapelo in tree 1, the fox in tree 2, the
+    // tortoise in tree 3.
+    void reussitLeNiveauUn() {
+        QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: 1/88")));
+        pose('@', 0);
+        pose('D', 1);
+        pose('B', 2);
+        QTest::mouseClick(bouton("Btn_Vérifier"), Qt::LeftButton);
+        QCOMPARE(m_plateau->nbErreurs(), 0);
+    }
+
+private slots:
+    void init() {
+        m_dossiers = std::make_unique<DossiersDeTest>();
+        m_messages = {};
+        m_son = std::make_unique<LecteurSonMuet>(0.01);
+        FichierJoueur = "lea.txt";
+    }
+    void cleanup() {
+        m_plateau.reset();
+        m_son.reset();
+        m_dossiers.reset();
+    }
+
+    void sauvegardeEnPanne_data() {
+        QTest::addColumn<Panne>("panne");
+        QTest::newRow("dossier des bilans supprimé") << Panne::DossierSupprime;
+        QTest::newRow("dossier des bilans en lecture seule") << Panne::LectureSeule;
+        QTest::newRow("disque plein") << Panne::DisquePlein;
+    }
+    void sauvegardeEnPanne() {
+        QFETCH(Panne, panne);
+        const std::string dossier = CheminBilans.substr(0, CheminBilans.size() - 1);
+        std::unique_ptr<PetitDisque> disque;
+        if (panne == Panne::DisquePlein) {
+            disque = std::make_unique<PetitDisque>(dossier, "64k");
+            if (!disque->monte()) {
+                QSKIP(qPrintable(QString::fromStdString(disque->pourquoiPas())));
+            }
+        }
+        const std::string enregistre = Cp(QStringLiteral("[nom]Léa\r\n[courant]1\r\n[score]50"));
+        QVERIFY(EcritFichierCode(fiche(), enregistre).reussi);
+        const std::string octetsAvant = LitOctets(fiche());
+
+        m_plateau = std::make_unique<Logique>(*m_son, m_messages);
+        m_plateau->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_plateau.get()));
+
+        std::unique_ptr<DossierFige> fige;
+        QString raison;
+        switch (panne) {
+        case Panne::DossierSupprime:
+            fs::remove_all(dossier);
+            raison = QString::fromStdString(Fn_RaisonSysteme(ENOENT));
+            break;
+        case Panne::LectureSeule:
+            fige = std::make_unique<DossierFige>(dossier);
+            if (!fige->fige()) {
+                QSKIP(qPrintable("dossier impossible à figer ici : " +
+                                 QString::fromStdString(fige->pourquoiPas())));
+            }
+            qInfo("dossier figé par %s", fige->methode().c_str());
+            errno = 0;
+            QVERIFY(!Fn_PeutCreer(dossier));
+            raison = QString::fromStdString(Fn_RaisonSysteme(errno));
+            break;
+        case Panne::DisquePlein:
+            disque->remplit();
+            raison = QString::fromStdString(Fn_RaisonSysteme(ENOSPC));
+            break;
+        }
+        const auto nomsAvant = fs::exists(dossier) ? Fn_Noms(dossier) : std::vector<std::string>{};
+
+        reussitLeNiveauUn();
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        const auto& message = m_messages.montres.front();
+        QCOMPARE(message.titre, QStringLiteral("Zapelo"));
+        QCOMPARE(message.texte,
+                 QStringLiteral("La progression n'a pas pu être enregistrée dans :\n%1\n%2\n"
+                                "Le jeu continue ; préviens ton enseignant.")
+                     .arg(QString::fromStdString(fiche()), raison));
+        QCOMPARE(message.icone, IconeMessage::Exclamation);
+        // The game goes on: the score rolls and the next level is offered.
+        QVERIFY(bouton("Btn_Commencer")->isVisible());
+        QCOMPARE(m_plateau->progression().courant, 2);
+
+        if (panne == Panne::DossierSupprime) {
+            QVERIFY(!fs::exists(dossier));
+            // With no record left to read, Suite opens an empty level.
+            fs::create_directory(dossier);
+            QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
+            QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: 0/88")));
+            QCOMPARE(m_plateau->modele().nombreBoites(), 0);
+            return;
+        }
+        // The record saved before is whole, and no half-written file is left beside it.
+        QCOMPARE(LitOctets(fiche()), octetsAvant);
+        QCOMPARE(Fn_Noms(dossier), nomsAvant);
+
+        // The fault gone, Suite starts again from the record and the next check saves.
+        if (fige) {
+            fige->defait();
+        } else {
+            fs::remove(dossier + "/bourrage");
+            fs::remove(dossier + "/bourrage2");
+        }
+        QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
+        reussitLeNiveauUn();
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        QCOMPARE(Fn_LitFichierCode(fiche()),
+                 Fn_TexteSauvegarde(Cp(QStringLiteral("Léa")), 2, m_plateau->progression().score));
+        QVERIFY(m_plateau->progression().score > 50);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    IsoleLesMontages();
+    QApplication application(argc, argv);
+    TestSauvegardeEnPanne test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_sauvegarde_en_panne.moc"
