@@ -12,9 +12,10 @@ seconds=${1:?usage: bash fuzz/run.sh SECONDS}
 build_dir=${ZAPELO_FUZZ_BUILD_DIR:-build-fuzz}
 targets=(decrypte lit_cle lit_fichier_code extrait_script plateau)
 
+mkdir -p "$build_dir"
 cmake -S . -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZAPELO_BUILD_FUZZ=ON -DZAPELO_BUILD_TESTS=OFF >"$build_dir.configure.log" 2>&1 ||
-    { cat "$build_dir.configure.log"; exit 1; }
+    -DZAPELO_BUILD_FUZZ=ON -DZAPELO_BUILD_TESTS=OFF >"$build_dir/configure.log" 2>&1 ||
+    { cat "$build_dir/configure.log"; exit 1; }
 cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 work=$(mktemp -d)
