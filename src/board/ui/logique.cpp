@@ -58,7 +58,12 @@ QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& 
     bouton->setGeometry(place);
     bouton->setIcon(QIcon(QString::fromStdString(Fn_CheminFichier(CheminRessources, image))));
     bouton->setIconSize(place.size() - QSize(8, 8));
-    bouton->setStyleSheet(QStringLiteral("QPushButton { background: white; }"));
+    // White behind the picture through the palette: a style sheet hands the style a
+    // new palette at every paint, and Qt's pixmap cache keeps one face of the button
+    // per paint, several megabytes over a game.
+    QPalette blanc = bouton->palette();
+    blanc.setColor(QPalette::Button, Qt::white);
+    bouton->setPalette(blanc);
     bouton->hide();
     return bouton;
 }

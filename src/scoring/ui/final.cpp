@@ -64,7 +64,12 @@ Final::Final(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     m_btnQuitter->setToolTip(QStringLiteral("Quitter"));
     m_btnQuitter->setIcon(Fn_IconeRessource("stop.gif"));
     m_btnQuitter->setIconSize(m_btnQuitter->size() - QSize(8, 8));
-    m_btnQuitter->setStyleSheet(QStringLiteral("QPushButton { background: white; }"));
+    // White behind the picture through the palette: a style sheet hands the style a
+    // new palette at every paint, and Qt's pixmap cache keeps one face of the button
+    // per paint, several megabytes over a game.
+    QPalette blanc = m_btnQuitter->palette();
+    blanc.setColor(QPalette::Button, Qt::white);
+    m_btnQuitter->setPalette(blanc);
     connect(m_btnQuitter, &QPushButton::clicked, this, &QDialog::accept);
 
     m_etiq = new QLabel(this);
