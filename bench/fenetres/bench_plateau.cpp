@@ -1,0 +1,240 @@
+// The board window on the offscreen platform, as the pupil meets it: opening the
+// board, a level's full start for each cast size (record read, catalogue read and
+// unscrambled, script taken out, scenes, cast and sheet drawn and painted), placing
+// one character with the mouse, and one check with the sound's waits left out.
+// Goal: a level starts in under 15 ms.
+#include "catalogue.hpp"
+#include "chemins.hpp"
+#include "fiche_joueur.hpp"
+#include "fichier_code.hpp"
+#include "logique.hpp"
+#include "messages.hpp"
+#include "regles_plateau.hpp"
+#include "solveur.hpp"
+#include "son_muet.hpp"
+#include "vues_plateau.hpp"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+// Any message box would stop a benchmark: count them, and fail the run on one.
+class MessagesComptes : public Messages {
+public:
+    void affiche(QWidget*, const QString&, const QString&, IconeMessage) override { ++nombre; }
+    bool demande(QWidget*, const QString&, const QString&) override {
+        ++nombre;
+        return false;
+    }
+    int nombre = 0;
+};
+
+MessagesComptes g_messages;
+// No waits at all: the check's own work is what is measured.
+LecteurSonMuet g_son(0.0);
+
+void EcritFicheBanc(int niveau) {
+    EcritFichierCode(Fn_CheminFichier(CheminBilans, FichierJoueur),
+                     Fn_TexteSauvegarde("Banc", niveau, 0));
+}
+
+struct NiveauBanc {
+    int numero = 0;
+    std::string solution;
+};
+
+// The first level of each cast size in the delivered catalogue, with its solution.
+const std::map<int, NiveauBanc>& Fn_NiveauxParTaille() {
+    static const std::map<int, NiveauBanc> niveaux = [] {
+        std::map<int, NiveauBanc> premiers;
+        for (int n = 1; n <= kNombreNiveaux; ++n) {
+            const Probleme probleme =
+                Fn_ProblemeDuScript(Fn_ChargeScriptFiche(CheminRessources, n));
+            const int taille = static_cast<int>(probleme.distribution.size());
+            if (premiers.count(taille) == 0) {
+                premiers[taille] = {n, Fn_Resous(probleme, 1, 1).solutions.at(0)};
+            }
+        }
+        return premiers;
+    }();
+    return niveaux;
+}
+
+template <typename T> T* Fn_Enfant(QWidget* fenetre, const QString& nom) {
+    auto* w = fenetre->findChild<T*>(nom);
+    if (w == nullptr) {
+        qFatal("control %s is missing", qPrintable(nom));
+    }
+    return w;
+}
+
+// The board driven with the mouse, as in the window tests.
+class Pupitre {
+public:
+    explicit Pupitre(Logique& plateau) : m_plateau(plateau) {}
+
+    void pose(char lettre, int s) {
+        const int k = m_plateau.modele().Fn_IndicePersonnage(lettre);
+        QTest::mouseClick(
+            Fn_Enfant<VuePersonnage>(&m_plateau, QStringLiteral("Personnage(%1)").arg(k)),
+            Qt::LeftButton);
+        // Two moves, since a move to where the pointer already is reaches nobody.
+        for (const QPoint point : {QPoint(70, 70), QPoint(90, 90)}) {
+            QTest::mouseMove(m_plateau.windowHandle(), scene(s)->mapTo(&m_plateau, point));
+        }
+        clique(s);
+    }
+    void clique(int s) { QTest::mousePress(scene(s), Qt::LeftButton, {}, QPoint(90, 90)); }
+    void poseTout(const std::string& solution) {
+        const auto scenes = Fn_ScenesUtiles(static_cast<int>(solution.size()));
+        for (std::size_t i = 0; i < scenes.size(); ++i) {
+            pose(solution[i], scenes[i]);
+        }
+    }
+
+private:
+    VueScene* scene(int s) {
+        return Fn_Enfant<VueScene>(&m_plateau, QStringLiteral("Fond(%1)").arg(s));
+    }
+    Logique& m_plateau;
+};
+
+bool Fn_ArreteSiFaux(benchmark::State& etat, bool vrai, const char* pourquoi) {
+    if (!vrai) {
+        etat.SkipWithError(pourquoi);
+    }
+    return !vrai;
+}
+
+// Opening the board: the window built, the level of the record started, shown and painted.
+void BM_OuvrePlateau(benchmark::State& etat) {
+    EcritFicheBanc(Fn_NiveauxParTaille().at(12).numero);
+    for (auto _ : etat) {
+        Logique plateau(g_son, g_messages);
+        plateau.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(plateau.modele().nombreBoites());
+    }
+}
+BENCHMARK(BM_OuvrePlateau)->Unit(benchmark::kMillisecond);
+
+// A level's start as Suite makes it, up to the scenes, the cast and the sheet painted.
+void BM_DebutNiveau(benchmark::State& etat) {
+    const int taille = static_cast<int>(etat.range(0));
+    const NiveauBanc& niveau = Fn_NiveauxParTaille().at(taille);
+    EcritFicheBanc(niveau.numero);
+    Logique plateau(g_son, g_messages);
+    plateau.show();
+    if (!QTest::qWaitForWindowExposed(&plateau)) {
+        etat.SkipWithError("the board was never shown");
+        return;
+    }
+    auto* suite = Fn_Enfant<QPushButton>(&plateau, QStringLiteral("Btn_Commencer"));
+    for (auto _ : etat) {
+        suite->click();
+        QCoreApplication::processEvents();
+    }
+    if (Fn_ArreteSiFaux(etat, plateau.modele().nombreBoites() == taille, "wrong cast") ||
+        Fn_ArreteSiFaux(etat, g_messages.nombre == 0, "a message box was shown")) {
+        return;
+    }
+    etat.counters["niveau"] = niveau.numero;
+}
+BENCHMARK(BM_DebutNiveau)
+    ->ArgName("personnages")
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(8)
+    ->Arg(9)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond);
+
+// One character picked, pointed over a scene and put down there (12 on the board).
+void BM_PoseUnPersonnage(benchmark::State& etat) {
+    const NiveauBanc& niveau = Fn_NiveauxParTaille().at(12);
+    EcritFicheBanc(niveau.numero);
+    Logique plateau(g_son, g_messages);
+    plateau.show();
+    if (!QTest::qWaitForWindowExposed(&plateau)) {
+        etat.SkipWithError("the board was never shown");
+        return;
+    }
+    Pupitre pupitre(plateau);
+    const int s = Fn_ScenesUtiles(12).back();
+    const char lettre = niveau.solution.back();
+    for (auto _ : etat) {
+        pupitre.pose(lettre, s);
+        QCoreApplication::processEvents();
+        etat.PauseTiming();
+        const bool pose = plateau.modele().etatScene(s) >= 0;
+        pupitre.clique(s); // taken back for the next round
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+        if (Fn_ArreteSiFaux(etat, pose, "the character was not placed")) {
+            break;
+        }
+    }
+}
+BENCHMARK(BM_PoseUnPersonnage)->Unit(benchmark::kMillisecond);
+
+// One check of a full board of 12, passed: every line judged and marked, the record
+// saved (written to disk and synced), the score shown; the sounds' waits are zero.
+void BM_Verification(benchmark::State& etat) {
+    const NiveauBanc& niveau = Fn_NiveauxParTaille().at(12);
+    EcritFicheBanc(niveau.numero);
+    Logique plateau(g_son, g_messages);
+    plateau.show();
+    if (!QTest::qWaitForWindowExposed(&plateau)) {
+        etat.SkipWithError("the board was never shown");
+        return;
+    }
+    Pupitre pupitre(plateau);
+    auto* suite = Fn_Enfant<QPushButton>(&plateau, QStringLiteral("Btn_Commencer"));
+    auto* verifier = Fn_Enfant<QPushButton>(&plateau, QStringLiteral("Btn_Vérifier"));
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        EcritFicheBanc(niveau.numero);
+        suite->click();
+        pupitre.poseTout(niveau.solution);
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+        QTest::mouseClick(verifier, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (Fn_ArreteSiFaux(etat, plateau.progression().courant == niveau.numero + 1,
+                            "the check did not pass")) {
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Verification)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    QTemporaryDir dossier;
+    FixeChemins(dossier.path().toStdString());
+    CheminRessources = std::string(ZAPELO_RESSOURCES_DIR) + "/";
+    std::filesystem::create_directories(CheminBilans);
+    FichierJoueur = "banc.txt";
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return g_messages.nombre == 0 ? 0 : 1;
+}
