@@ -47,7 +47,8 @@ fiches=$travail/zapelo/ressources/Fiches.txt
 bilans=$travail/zapelo/bilans
 # The single-copy lock lives in the temporary folder: a private one, so that a game
 # open elsewhere on this computer does not stop this run.
-export TMPDIR=$travail
+export TMPDIR=$travail XDG_RUNTIME_DIR=$travail
+chmod 700 "$travail"
 mkdir -p "$artefacts"
 
 # A free display number.
