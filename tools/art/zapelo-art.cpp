@@ -38,14 +38,14 @@ namespace {
 // ---------------------------------------------------------------------------
 // Game geometry (see ressources/README.md)
 
-constexpr int kScene = 180;  // a scene is kScene x kScene
-constexpr int kCell = 90;    // a character is drawn inside the top-left kCell x kCell
+constexpr int kScene = 180; // a scene is kScene x kScene
+constexpr int kCell = 90;   // a character is drawn inside the top-left kCell x kCell
 constexpr int kCharFile = 100;
 
 struct HotSpot {
     char letter;
-    int dy;  // feet at y = 90 - dy
-    int dx;  // anchor at x = dx
+    int dy; // feet at y = 90 - dy
+    int dx; // anchor at x = dx
 };
 constexpr std::array<HotSpot, 13> kHot{{{'@', 4, 29},
                                         {'A', 3, 49},
@@ -74,11 +74,16 @@ constexpr std::array<QPoint, 12> kDrop{{{90, 30},
                                         {96, 45},
                                         {99, 49}}};
 
-bool isForeground(int s) { return s == 3 || s == 6 || s >= 8; }
-int standLine(int s) { return kDrop[s].y() + kCell; }
+bool isForeground(int s) {
+    return s == 3 || s == 6 || s >= 8;
+}
+int standLine(int s) {
+    return kDrop[s].y() + kCell;
+}
 const HotSpot& hot(char letter) {
     for (const auto& h : kHot)
-        if (h.letter == letter) return h;
+        if (h.letter == letter)
+            return h;
     std::fprintf(stderr, "no hot spot for %c\n", letter);
     std::exit(1);
 }
@@ -98,29 +103,67 @@ const QColor kCream(255, 250, 225);
 
 struct TreeLook {
     QColor trunk, trunkDark, clump, clumpDark, clumpLight, inner, fruit;
-    int fruitKind;   // 0 apple, 1 flower, 2 orange, 3 plum
-    double trunkX;   // trunk centre at the foot
-    double sway;     // phase of the trunk's gentle curve
+    int fruitKind; // 0 apple, 1 flower, 2 orange, 3 plum
+    double trunkX; // trunk centre at the foot
+    double sway;   // phase of the trunk's gentle curve
 };
 const std::array<TreeLook, 4> kTrees{{
-    {{150, 98, 52}, {110, 70, 36}, {72, 170, 72}, {46, 128, 54}, {124, 204, 96}, {196, 234, 164},
-     {228, 44, 44}, 0, 25, 0.0},
-    {{176, 150, 124}, {128, 104, 86}, {92, 180, 100}, {56, 140, 80}, {150, 214, 130},
-     {206, 238, 186}, {255, 120, 185}, 1, 27, 1.7},
-    {{184, 96, 58}, {136, 64, 38}, {128, 182, 48}, {88, 140, 36}, {178, 218, 92}, {226, 240, 172},
-     {255, 150, 28}, 2, 23, 3.1},
-    {{112, 76, 50}, {78, 50, 32}, {48, 160, 124}, {28, 118, 92}, {104, 204, 166}, {190, 230, 214},
-     {140, 70, 176}, 3, 23, 4.4},
+    {{150, 98, 52},
+     {110, 70, 36},
+     {72, 170, 72},
+     {46, 128, 54},
+     {124, 204, 96},
+     {196, 234, 164},
+     {228, 44, 44},
+     0,
+     25,
+     0.0},
+    {{176, 150, 124},
+     {128, 104, 86},
+     {92, 180, 100},
+     {56, 140, 80},
+     {150, 214, 130},
+     {206, 238, 186},
+     {255, 120, 185},
+     1,
+     27,
+     1.7},
+    {{184, 96, 58},
+     {136, 64, 38},
+     {128, 182, 48},
+     {88, 140, 36},
+     {178, 218, 92},
+     {226, 240, 172},
+     {255, 150, 28},
+     2,
+     23,
+     3.1},
+    {{112, 76, 50},
+     {78, 50, 32},
+     {48, 160, 124},
+     {28, 118, 92},
+     {104, 204, 166},
+     {190, 230, 214},
+     {140, 70, 176},
+     3,
+     23,
+     4.4},
 }};
 
-QColor grass() { return {118, 198, 78}; }
-QColor grassDark() { return {80, 160, 60}; }
-QColor soil() { return {176, 124, 74}; }
+QColor grass() {
+    return {118, 198, 78};
+}
+QColor grassDark() {
+    return {80, 160, 60};
+}
+QColor soil() {
+    return {176, 124, 74};
+}
 
 // ---------------------------------------------------------------------------
 // Small helpers
 
-class Lcg {  // fixed-seed generator: same numbers on every machine
+class Lcg { // fixed-seed generator: same numbers on every machine
 public:
     explicit Lcg(unsigned seed) : s_(seed) {}
     double next() {
@@ -161,7 +204,8 @@ QFont uiFont(int px, bool bold = true) {
 
 void save(const QImage& img, const QString& path) {
     QImage out = img;
-    if (path.endsWith(QStringLiteral(".bmp"))) out = img.convertToFormat(QImage::Format_RGB888);
+    if (path.endsWith(QStringLiteral(".bmp")))
+        out = img.convertToFormat(QImage::Format_RGB888);
     if (!out.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(1);
@@ -181,14 +225,16 @@ QImage load(const QString& path) {
 // background becomes opaque where alpha >= 128 (its colour un-premultiplied,
 // with pure white nudged to 254) and pure white elsewhere. So no light fringe.
 QImage flattenOnWhite(const QImage& src) {
-    QImage in = src.convertToFormat(QImage::Format_ARGB32);  // un-premultiplied
+    QImage in = src.convertToFormat(QImage::Format_ARGB32); // un-premultiplied
     QImage out = newRgb(in.width(), in.height(), Qt::white);
     for (int y = 0; y < in.height(); ++y)
         for (int x = 0; x < in.width(); ++x) {
             QRgb c = in.pixel(x, y);
-            if (qAlpha(c) < 128) continue;
+            if (qAlpha(c) < 128)
+                continue;
             int r = qRed(c), g = qGreen(c), b = qBlue(c);
-            if (r >= 254 && g >= 254 && b >= 254) r = g = b = 254;
+            if (r >= 254 && g >= 254 && b >= 254)
+                r = g = b = 254;
             out.setPixel(x, y, qRgb(r, g, b));
         }
     return out;
@@ -204,10 +250,12 @@ QImage flattenOnMatte(const QImage& src, const QColor& matte) {
         for (int x = 0; x < in.width(); ++x) {
             QRgb c = in.pixel(x, y);
             const int a = qAlpha(c);
-            if (a < 40) continue;
+            if (a < 40)
+                continue;
             auto mix = [&](int pre, int bg) { return std::min(254, pre + bg * (255 - a) / 255); };
-            out.setPixel(x, y, qRgb(mix(qRed(c), matte.red()), mix(qGreen(c), matte.green()),
-                                    mix(qBlue(c), matte.blue())));
+            out.setPixel(x, y,
+                         qRgb(mix(qRed(c), matte.red()), mix(qGreen(c), matte.green()),
+                              mix(qBlue(c), matte.blue())));
         }
     return out;
 }
@@ -215,13 +263,16 @@ QImage flattenOnMatte(const QImage& src, const QColor& matte) {
 // Draws src at `at`, leaving out every pixel equal to `key` (the game's rule).
 void drawKeyed(QImage& dst, const QImage& src, QPoint at, QRgb key, QRect part = {}) {
     QImage s = src.convertToFormat(QImage::Format_RGB32);
-    if (part.isNull()) part = s.rect();
+    if (part.isNull())
+        part = s.rect();
     for (int y = part.top(); y <= part.bottom(); ++y)
         for (int x = part.left(); x <= part.right(); ++x) {
             QRgb c = s.pixel(x, y) | 0xff000000u;
-            if (c == (key | 0xff000000u)) continue;
+            if (c == (key | 0xff000000u))
+                continue;
             int dx = at.x() + x - part.left(), dy = at.y() + y - part.top();
-            if (dx < 0 || dy < 0 || dx >= dst.width() || dy >= dst.height()) continue;
+            if (dx < 0 || dy < 0 || dx >= dst.width() || dy >= dst.height())
+                continue;
             dst.setPixel(dx, dy, c);
         }
 }
@@ -236,7 +287,8 @@ QRect opaqueBox(const QImage& img, int minAlpha = 128) {
                 x1 = std::max(x1, x);
                 y1 = std::max(y1, y);
             }
-    if (x1 < 0) return {};
+    if (x1 < 0)
+        return {};
     return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
@@ -321,7 +373,7 @@ QImage zapeloSprite() {
     QPainter p(&img);
     smooth(p);
     p.drawImage(0, pad, base);
-    const double k = base.width() / 128.0;  // the sprite was measured at 128 px
+    const double k = base.width() / 128.0; // the sprite was measured at 128 px
     // scarf around the neck
     const QColor scarf(226, 28, 36), scarfDark(160, 14, 22);
     p.setPen(QPen(scarfDark, 1.5 * k));
@@ -369,7 +421,7 @@ QImage zapeloHead() {
 struct CastMember {
     char letter;
     const char* emoji;
-    int maxHeight;  // how tall the figure may be in its 90 x 90 cell
+    int maxHeight; // how tall the figure may be in its 90 x 90 cell
     int maxWidth = 84;
 };
 const std::array<CastMember, 13> kCast{{{'@', nullptr, 76},
@@ -398,8 +450,7 @@ QImage makeCharacter(const CastMember& m) {
     QImage sprite = castSprite(m);
     const int maxH = std::min(m.maxHeight, feetY - 4);
     const int maxW = m.maxWidth;
-    const double scale =
-        std::min(double(maxH) / sprite.height(), double(maxW) / sprite.width());
+    const double scale = std::min(double(maxH) / sprite.height(), double(maxW) / sprite.width());
     QImage scaled = sprite.scaled(int(std::round(sprite.width() * scale)),
                                   int(std::round(sprite.height() * scale)), Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation);
@@ -422,7 +473,8 @@ QImage makeCharacter(const CastMember& m) {
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
             QRgb c = flat.pixel(x, y);
-            if ((c & 0xffffffu) != 0xffffffu) out.setPixel(x + offX, y + offY, c);
+            if ((c & 0xffffffu) != 0xffffffu)
+                out.setPixel(x + offX, y + offY, c);
         }
     return out;
 }
@@ -439,7 +491,8 @@ QImage keepOut(int s, const std::map<char, QImage>& characters) {
         QPoint at(kDrop[s].x() - h.dx, kDrop[s].y() + h.dy);
         for (int y = 0; y < kCharFile; ++y)
             for (int x = 0; x < kCharFile; ++x) {
-                if ((pic.pixel(x, y) & 0xffffffu) == 0xffffffu) continue;
+                if ((pic.pixel(x, y) & 0xffffffu) == 0xffffffu)
+                    continue;
                 for (int dy = -2; dy <= 2; ++dy)
                     for (int dx = -2; dx <= 2; ++dx) {
                         int mx = at.x() + x + dx, my = at.y() + y + dy;
@@ -455,14 +508,15 @@ bool touches(const QImage& mask, const QRectF& r) {
     QRect ri = r.toAlignedRect().intersected(mask.rect());
     for (int y = ri.top(); y <= ri.bottom(); ++y)
         for (int x = ri.left(); x <= ri.right(); ++x)
-            if (qRed(mask.pixel(x, y)) > 0) return true;
+            if (qRed(mask.pixel(x, y)) > 0)
+                return true;
     return false;
 }
 
 struct SceneCtx {
     int s, col, row;
     const TreeLook& look;
-    const QImage* mask;  // null where characters are drawn over everything
+    const QImage* mask; // null where characters are drawn over everything
     // may a decoration with this bounding box be drawn? (foreground scenes:
     // only where no character can stand)
     bool free(const QRectF& r) const { return !mask || !touches(*mask, r); }
@@ -475,7 +529,8 @@ double trunkCentre(const TreeLook& t, double y) {
 }
 double trunkHalf(double y) {
     double h = 9.5 + 6.5 * std::clamp((y - 40.0) / 440.0, 0.0, 1.0);
-    if (y > 440) h += 8.0 * std::pow((y - 440.0) / 45.0, 2.0);  // the foot widens
+    if (y > 440)
+        h += 8.0 * std::pow((y - 440.0) / 45.0, 2.0); // the foot widens
     return h;
 }
 
@@ -487,12 +542,14 @@ void drawTrunk(QPainter& p, const TreeLook& t, double yTop, double yBottom) {
         shade << QPointF(trunkCentre(t, y) + trunkHalf(y) * 0.35, y);
     }
     QPolygonF body = left;
-    for (int i = right.size() - 1; i >= 0; --i) body << right[i];
+    for (int i = right.size() - 1; i >= 0; --i)
+        body << right[i];
     p.setPen(Qt::NoPen);
     p.setBrush(t.trunk);
     p.drawPolygon(body);
     QPolygonF dark = shade;
-    for (int i = right.size() - 1; i >= 0; --i) dark << right[i];
+    for (int i = right.size() - 1; i >= 0; --i)
+        dark << right[i];
     p.setBrush(t.trunkDark);
     p.drawPolygon(dark);
     // bark marks at fixed heights of the column (they cross scene borders cleanly)
@@ -501,7 +558,8 @@ void drawTrunk(QPainter& p, const TreeLook& t, double yTop, double yBottom) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     for (double y : {70.0, 150.0, 205.0, 262.0, 318.0, 352.0, 405.0, 448.0}) {
-        if (y < yTop + 4 || y > yBottom - 4) continue;
+        if (y < yTop + 4 || y > yBottom - 4)
+            continue;
         double cx = trunkCentre(t, y) - trunkHalf(y) * 0.35;
         QPainterPath arc;
         arc.moveTo(cx - 4, y);
@@ -582,31 +640,31 @@ void drawFlower(QPainter& p, QPointF at, QColor petal, double r) {
 void drawFruit(QPainter& p, const TreeLook& t, QPointF at) {
     p.setPen(Qt::NoPen);
     switch (t.fruitKind) {
-        case 0:  // apple
-            p.setBrush(t.fruit);
-            p.drawEllipse(at, 5.5, 5);
-            p.setBrush(QColor(255, 160, 150));
-            p.drawEllipse(at + QPointF(-2, -2), 1.6, 1.4);
-            p.setPen(QPen(QColor(100, 60, 30), 1.3));
-            p.drawLine(at + QPointF(0, -4), at + QPointF(1, -7));
-            break;
-        case 1:  // flower
-            drawFlower(p, at, t.fruit, 6);
-            break;
-        case 2:  // orange
-            p.setBrush(t.fruit);
-            p.drawEllipse(at, 5.5, 5.5);
-            p.setBrush(QColor(255, 200, 110));
-            p.drawEllipse(at + QPointF(-2, -2), 1.5, 1.5);
-            p.setBrush(QColor(60, 140, 50));
-            p.drawEllipse(at + QPointF(1, -5), 2.2, 1.2);
-            break;
-        default:  // plum
-            p.setBrush(t.fruit);
-            p.drawEllipse(at, 4.5, 6);
-            p.setBrush(QColor(200, 150, 230));
-            p.drawEllipse(at + QPointF(-1.5, -2.5), 1.3, 1.6);
-            break;
+    case 0: // apple
+        p.setBrush(t.fruit);
+        p.drawEllipse(at, 5.5, 5);
+        p.setBrush(QColor(255, 160, 150));
+        p.drawEllipse(at + QPointF(-2, -2), 1.6, 1.4);
+        p.setPen(QPen(QColor(100, 60, 30), 1.3));
+        p.drawLine(at + QPointF(0, -4), at + QPointF(1, -7));
+        break;
+    case 1: // flower
+        drawFlower(p, at, t.fruit, 6);
+        break;
+    case 2: // orange
+        p.setBrush(t.fruit);
+        p.drawEllipse(at, 5.5, 5.5);
+        p.setBrush(QColor(255, 200, 110));
+        p.drawEllipse(at + QPointF(-2, -2), 1.5, 1.5);
+        p.setBrush(QColor(60, 140, 50));
+        p.drawEllipse(at + QPointF(1, -5), 2.2, 1.2);
+        break;
+    default: // plum
+        p.setBrush(t.fruit);
+        p.drawEllipse(at, 4.5, 6);
+        p.setBrush(QColor(200, 150, 230));
+        p.drawEllipse(at + QPointF(-1.5, -2.5), 1.3, 1.6);
+        break;
     }
     p.setPen(Qt::NoPen);
 }
@@ -626,7 +684,8 @@ double groundTop(int s, double x) {
     const int sl = standLine(s);
     const double edge = 122;
     const double d = std::abs(x - kDrop[s].x());
-    if (d <= 50) return sl;
+    if (d <= 50)
+        return sl;
     double u = std::clamp((d - 50) / 40.0, 0.0, 1.0);
     u = u * u * (3 - 2 * u);
     return sl + (edge - sl) * u;
@@ -656,19 +715,22 @@ void drawGroundScene(QPainter& p, const SceneCtx& c) {
     p.restore();
     // ground
     QPolygonF ground;
-    for (double x = 0; x <= kScene + 0.1; x += 2) ground << QPointF(x, groundTop(s, x));
+    for (double x = 0; x <= kScene + 0.1; x += 2)
+        ground << QPointF(x, groundTop(s, x));
     ground << QPointF(kScene, kScene) << QPointF(0, kScene);
     p.setPen(Qt::NoPen);
     p.setBrush(grass());
     p.drawPolygon(ground);
     // a darker band lower down, and soil at the bottom
     QPolygonF band;
-    for (double x = 0; x <= kScene + 0.1; x += 2) band << QPointF(x, 150 + 3 * std::sin(x / 23.0 + c.col));
+    for (double x = 0; x <= kScene + 0.1; x += 2)
+        band << QPointF(x, 150 + 3 * std::sin(x / 23.0 + c.col));
     band << QPointF(kScene, kScene) << QPointF(0, kScene);
     p.setBrush(grassDark());
     p.drawPolygon(band);
     QPolygonF dirt;
-    for (double x = 0; x <= kScene + 0.1; x += 2) dirt << QPointF(x, 170 + 2 * std::sin(x / 17.0));
+    for (double x = 0; x <= kScene + 0.1; x += 2)
+        dirt << QPointF(x, 170 + 2 * std::sin(x / 17.0));
     dirt << QPointF(kScene, kScene) << QPointF(0, kScene);
     p.setBrush(soil());
     p.drawPolygon(dirt);
@@ -693,7 +755,8 @@ void drawGroundScene(QPainter& p, const SceneCtx& c) {
     for (double x = 4; x < kScene; x += 9 + 6 * rng.next()) {
         const double gt = groundTop(s, x);
         QRectF r(x - 4, gt - 8, 10, 9);
-        if (!c.free(r)) continue;
+        if (!c.free(r))
+            continue;
         p.setPen(blade);
         p.drawLine(QPointF(x, gt + 2), QPointF(x - 3, gt - 5));
         p.drawLine(QPointF(x + 2, gt + 2), QPointF(x + 3, gt - 6));
@@ -781,7 +844,8 @@ void drawTopScene(QPainter& p, const SceneCtx& c) {
     twig.setCapStyle(Qt::RoundCap);
     p.setPen(twig);
     const double tc = trunkCentre(t, 70);
-    if (c.free(QRectF(tc, 40, 30, 35))) p.drawLine(QPointF(tc, 75), QPointF(tc + 22, 48));
+    if (c.free(QRectF(tc, 40, 30, 35)))
+        p.drawLine(QPointF(tc, 75), QPointF(tc + 22, 48));
     p.setPen(Qt::NoPen);
     // clumps all round the crown's edge (left out where they would hide a character)
     QPainterPath edge;
@@ -795,17 +859,21 @@ void drawTopScene(QPainter& p, const SceneCtx& c) {
         at += QPointF(rng.range(-2, 2), rng.range(-2, 2));
         at.setX(std::clamp(at.x(), r + 1, kScene - r - 2.5));
         QRectF box(at.x() - r, at.y() - r, 2 * r + 2, 2 * r + 2);
-        if (!c.free(box)) continue;
+        if (!c.free(box))
+            continue;
         drawClump(p, t, at, r);
-        if (made++ % 3 == 1) drawFruit(p, t, at + QPointF(rng.range(-4, 4), rng.range(-2, 5)));
+        if (made++ % 3 == 1)
+            drawFruit(p, t, at + QPointF(rng.range(-4, 4), rng.range(-2, 5)));
     }
     // a few leaves inside the crown, where nobody stands
     for (int i = 0; i < 40; ++i) {
         QPointF at(rng.range(30, 150), rng.range(40, 150));
         double a = rng.range(0, 360);
         QRectF box(at.x() - 12, at.y() - 12, 24, 24);
-        if (!c.free(box) || !crown.adjusted(14, 14, -14, -14).contains(box)) continue;
-        if (std::abs(at.y() - sl) < 16 && at.x() < tip + 10) continue;  // not on the branch
+        if (!c.free(box) || !crown.adjusted(14, 14, -14, -14).contains(box))
+            continue;
+        if (std::abs(at.y() - sl) < 16 && at.x() < tip + 10)
+            continue; // not on the branch
         drawLeaf(p, at, a, 11, 4, t.clumpLight, t.clump);
     }
     // leaves at the branch tip and a leaf in front of a foot
@@ -823,20 +891,25 @@ void drawTopScene(QPainter& p, const SceneCtx& c) {
 QImage drawScene(int s, const std::map<char, QImage>& characters, QImage* tuftLayer) {
     const int col = s % 4, row = s / 4;
     QImage mask;
-    if (isForeground(s)) mask = keepOut(s, characters);
+    if (isForeground(s))
+        mask = keepOut(s, characters);
     SceneCtx c{s, col, row, kTrees[col], isForeground(s) ? &mask : nullptr};
     QImage img = newRgb(kScene, kScene, kSky);
     QPainter p(&img);
     smooth(p);
     p.setClipRect(img.rect());
-    if (row == 0) drawGroundScene(p, c);
-    if (row == 1) drawMiddleScene(p, c, tuftLayer);
-    if (row == 2) drawTopScene(p, c);
+    if (row == 0)
+        drawGroundScene(p, c);
+    if (row == 1)
+        drawMiddleScene(p, c, tuftLayer);
+    if (row == 2)
+        drawTopScene(p, c);
     p.end();
     // no pure white anywhere in a scene (white is see-through in fa04B)
     for (int y = 0; y < kScene; ++y)
         for (int x = 0; x < kScene; ++x)
-            if ((img.pixel(x, y) & 0xffffffu) == 0xffffffu) img.setPixel(x, y, qRgb(254, 254, 254));
+            if ((img.pixel(x, y) & 0xffffffu) == 0xffffffu)
+                img.setPixel(x, y, qRgb(254, 254, 254));
     return img;
 }
 
@@ -846,7 +919,8 @@ QImage makePiece(const QImage& fa04, const QImage& tuftLayer) {
     for (int y = 0; y < kPieceH; ++y)
         for (int x = 0; x < kPieceW; ++x) {
             const int sx = kPieceAt.x() + x, sy = kPieceAt.y() + y;
-            if (qAlpha(tuftLayer.pixel(sx, sy)) >= 128) piece.setPixel(x, y, fa04.pixel(sx, sy));
+            if (qAlpha(tuftLayer.pixel(sx, sy)) >= 128)
+                piece.setPixel(x, y, fa04.pixel(sx, sy));
         }
     return piece;
 }
@@ -894,9 +968,11 @@ void symArrow(QPainter& p, QPointF from, QPointF to, QColor c, double w, bool bo
     QLineF unit = line.unitVector();
     QPointF u(unit.dx(), unit.dy());
     body.setP2(to - u * head * 0.8);
-    if (both) body.setP1(from + u * head * 0.8);
+    if (both)
+        body.setP1(from + u * head * 0.8);
     QPen pen(c, w, dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap);
-    if (dashed) pen.setDashPattern({1.2, 0.9});
+    if (dashed)
+        pen.setDashPattern({1.2, 0.9});
     p.setPen(pen);
     p.drawLine(body);
     p.setPen(Qt::NoPen);
@@ -908,11 +984,12 @@ void symArrow(QPainter& p, QPointF from, QPointF to, QColor c, double w, bool bo
         p.drawPolygon(tri);
     };
     tipAt(to, u);
-    if (both) tipAt(from, -u);
+    if (both)
+        tipAt(from, -u);
 }
 
-const QColor kHeadA(255, 150, 40);   // the character of the line
-const QColor kHeadB(120, 170, 255);  // the other one
+const QColor kHeadA(255, 150, 40);  // the character of the line
+const QColor kHeadB(120, 170, 255); // the other one
 
 // A digit in blue with a thin light halo, so it stays readable over a red cross.
 void symDigit(QPainter& p, int n, QRectF box, bool halo) {
@@ -941,7 +1018,8 @@ QImage makeSymbol(char letter) {
     // M-P: a tree and its number; U, X, Y, Z: the same, crossed out in red
     auto treeWithDigit = [&](int n, bool crossed) {
         symTree(p, 15, 42, 40);
-        if (crossed) symCross(p, {4, 4, 56, 35});
+        if (crossed)
+            symCross(p, {4, 4, 56, 35});
         symDigit(p, n, QRectF(30, 0, 34, 43), crossed);
     };
     // S: both characters in one tree, one up and one down
@@ -959,51 +1037,72 @@ QImage makeSymbol(char letter) {
         symArrow(p, {54, 5}, {54, 39}, QColor(20, 70, 170), 3, true);
     };
     switch (letter) {
-        case 'M': treeWithDigit(1, false); break;
-        case 'N': treeWithDigit(2, false); break;
-        case 'O': treeWithDigit(3, false); break;
-        case 'P': treeWithDigit(4, false); break;
-        case 'U': treeWithDigit(1, true); break;
-        case 'X': treeWithDigit(2, true); break;
-        case 'Y': treeWithDigit(3, true); break;
-        case 'Z': treeWithDigit(4, true); break;
-        case 'S': sameTree(); break;
-        case 'T': sameTree(); symCross(p, {6, 4, 52, 35}); break;
-        case 'V':  // two trees side by side, a green double arrow between them
-            symTree(p, 13, 42, 36);
-            symTree(p, 51, 42, 36);
-            symHead(p, {13, 15}, 6.5, kHeadA);
-            symHead(p, {51, 15}, 6.5, kHeadB);
-            symArrow(p, {20, 33}, {44, 33}, QColor(30, 160, 60), 3.5, true);
-            break;
-        case 'W':  // two trees far apart, at least one tree between them
-            symTree(p, 8, 42, 34);
-            symTree(p, 56, 42, 34);
-            symTree(p, 32, 42, 20, QColor(150, 200, 150));
-            symHead(p, {8, 13}, 6.5, kHeadA);
-            symHead(p, {56, 13}, 6.5, kHeadB);
-            symArrow(p, {16, 8}, {48, 8}, QColor(235, 120, 20), 3, true);
-            break;
-        case 'R':  // a big arrow pointing left, to a tree
-            symTree(p, 11, 42, 34);
-            symHead(p, {11, 14}, 6.5, kHeadA);
-            symArrow(p, {62, 22}, {24, 22}, QColor(20, 90, 200), 7, false);
-            break;
-        case 'Q': {  // a grey question mark, crossed out: never true
-            p.setFont(uiFont(42));
-            p.setPen(QColor(110, 110, 110));
-            p.drawText(QRectF(0, 0, kSymW, kSymH), Qt::AlignCenter, QStringLiteral("?"));
-            QPen pen(kRed, 4);
-            pen.setCapStyle(Qt::RoundCap);
-            p.setPen(pen);
-            p.drawLine(QPointF(14, 6), QPointF(50, 37));
-            p.drawLine(QPointF(50, 6), QPointF(14, 37));
-            p.setPen(Qt::NoPen);
-            break;
-        }
-        default:
-            std::fprintf(stderr, "no symbol for %c\n", letter);
-            std::exit(1);
+    case 'M':
+        treeWithDigit(1, false);
+        break;
+    case 'N':
+        treeWithDigit(2, false);
+        break;
+    case 'O':
+        treeWithDigit(3, false);
+        break;
+    case 'P':
+        treeWithDigit(4, false);
+        break;
+    case 'U':
+        treeWithDigit(1, true);
+        break;
+    case 'X':
+        treeWithDigit(2, true);
+        break;
+    case 'Y':
+        treeWithDigit(3, true);
+        break;
+    case 'Z':
+        treeWithDigit(4, true);
+        break;
+    case 'S':
+        sameTree();
+        break;
+    case 'T':
+        sameTree();
+        symCross(p, {6, 4, 52, 35});
+        break;
+    case 'V': // two trees side by side, a green double arrow between them
+        symTree(p, 13, 42, 36);
+        symTree(p, 51, 42, 36);
+        symHead(p, {13, 15}, 6.5, kHeadA);
+        symHead(p, {51, 15}, 6.5, kHeadB);
+        symArrow(p, {20, 33}, {44, 33}, QColor(30, 160, 60), 3.5, true);
+        break;
+    case 'W': // two trees far apart, at least one tree between them
+        symTree(p, 8, 42, 34);
+        symTree(p, 56, 42, 34);
+        symTree(p, 32, 42, 20, QColor(150, 200, 150));
+        symHead(p, {8, 13}, 6.5, kHeadA);
+        symHead(p, {56, 13}, 6.5, kHeadB);
+        symArrow(p, {16, 8}, {48, 8}, QColor(235, 120, 20), 3, true);
+        break;
+    case 'R': // a big arrow pointing left, to a tree
+        symTree(p, 11, 42, 34);
+        symHead(p, {11, 14}, 6.5, kHeadA);
+        symArrow(p, {62, 22}, {24, 22}, QColor(20, 90, 200), 7, false);
+        break;
+    case 'Q': { // a grey question mark, crossed out: never true
+        p.setFont(uiFont(42));
+        p.setPen(QColor(110, 110, 110));
+        p.drawText(QRectF(0, 0, kSymW, kSymH), Qt::AlignCenter, QStringLiteral("?"));
+        QPen pen(kRed, 4);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(14, 6), QPointF(50, 37));
+        p.drawLine(QPointF(50, 6), QPointF(14, 37));
+        p.setPen(Qt::NoPen);
+        break;
+    }
+    default:
+        std::fprintf(stderr, "no symbol for %c\n", letter);
+        std::exit(1);
     }
     p.end();
     return flattenOnMatte(img, kSheetBg);
@@ -1054,8 +1153,9 @@ QImage binaryAlpha(const QImage& src) {
                 continue;
             }
             auto mix = [&](int pre, int bg) { return pre + bg * (255 - a) / 255; };
-            out.setPixel(x, y, qRgb(mix(qRed(c), matte.red()), mix(qGreen(c), matte.green()),
-                                    mix(qBlue(c), matte.blue())));
+            out.setPixel(x, y,
+                         qRgb(mix(qRed(c), matte.red()), mix(qGreen(c), matte.green()),
+                              mix(qBlue(c), matte.blue())));
         }
     return out;
 }
@@ -1066,7 +1166,7 @@ QImage makeButton(const QString& which) {
     QImage img = newRgb(kButtonW, kButtonH, Qt::white);
     QPainter p(&img);
     smooth(p);
-    if (which == QStringLiteral("suite")) {  // a big green arrow forward
+    if (which == QStringLiteral("suite")) { // a big green arrow forward
         QPainterPath a;
         a.moveTo(6, 22);
         a.lineTo(32, 22);
@@ -1082,7 +1182,7 @@ QImage makeButton(const QString& which) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(140, 225, 150));
         p.drawRect(QRectF(9, 25, 22, 4));
-    } else if (which == QStringLiteral("stop")) {  // a red stop sign
+    } else if (which == QStringLiteral("stop")) { // a red stop sign
         QPolygonF oct;
         for (int i = 0; i < 8; ++i) {
             double a = M_PI / 8 + i * M_PI / 4;
@@ -1102,7 +1202,7 @@ QImage makeButton(const QString& which) {
         p.setFont(uiFont(15));
         p.setPen(QColor(250, 250, 250));
         p.drawText(QRectF(0, 0, 64, 60), Qt::AlignCenter, QStringLiteral("STOP"));
-    } else {  // verifier: a magnifying glass over a green tick
+    } else { // verifier: a magnifying glass over a green tick
         p.setPen(QPen(QColor(120, 80, 40), 7, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(41, 39), QPointF(57, 55));
         p.setPen(QPen(QColor(60, 60, 80), 4));
@@ -1167,8 +1267,8 @@ const QColor kCalm(232, 246, 255);
 
 void drawBunting(QPainter& p, double x0, double x1, double y, int seed) {
     Lcg rng(seed);
-    const QColor flags[5] = {{240, 70, 70}, {255, 190, 40}, {70, 180, 90}, {60, 140, 230},
-                             {200, 90, 210}};
+    const QColor flags[5] = {
+        {240, 70, 70}, {255, 190, 40}, {70, 180, 90}, {60, 140, 230}, {200, 90, 210}};
     p.setPen(QPen(QColor(120, 90, 60), 1.5));
     p.drawLine(QPointF(x0, y), QPointF(x1, y));
     p.setPen(Qt::NoPen);
@@ -1252,22 +1352,24 @@ QImage makeFinal(const std::map<char, QImage>& sprites) {
     QPainter p(&img);
     smooth(p);
     drawBunting(p, 175, 540, 4, 5);
-    drawTitle(p, QString::fromUtf8("Palmarès"), QRectF(165, 26, 370, 112), 70,
-              QColor(255, 200, 40), QColor(160, 60, 120));
+    drawTitle(p, QString::fromUtf8("Palmarès"), QRectF(165, 26, 370, 112), 70, QColor(255, 200, 40),
+              QColor(160, 60, 120));
     // confetti outside the quiet areas
     Lcg rng(77);
-    const QColor conf[5] = {{240, 70, 70}, {255, 190, 40}, {70, 180, 90}, {60, 140, 230},
-                            {200, 90, 210}};
+    const QColor conf[5] = {
+        {240, 70, 70}, {255, 190, 40}, {70, 180, 90}, {60, 140, 230}, {200, 90, 210}};
     const QRectF quiet[3] = {{170, 145, 475, 180}, {545, 10, 100, 95}, {0, 315, 683, 49}};
     for (int i = 0; i < 240; ++i) {
         QPointF at(rng.range(0, 683), rng.range(0, 320));
         QRectF r(at.x() - 5, at.y() - 5, 10, 10);
         bool ok = true;
-        for (const auto& q : quiet) ok = ok && !q.intersects(r);
+        for (const auto& q : quiet)
+            ok = ok && !q.intersects(r);
         ok = ok && !QRectF(175, 26, 365, 112).intersects(r);
-        ok = ok && !QRectF(0, 160, 175, 160).intersects(r);  // podium
-        ok = ok && !QRectF(30, 14, 118, 110).intersects(r);  // trophy
-        if (!ok) continue;
+        ok = ok && !QRectF(0, 160, 175, 160).intersects(r); // podium
+        ok = ok && !QRectF(30, 14, 118, 110).intersects(r); // trophy
+        if (!ok)
+            continue;
         p.save();
         p.translate(at);
         p.rotate(rng.range(0, 180));
@@ -1314,7 +1416,8 @@ int drawAll(const QString& resDir, const QString& workDir) {
         QImage tuft = newArgb(kScene, kScene);
         QImage scene = drawScene(s, characters, s == 4 ? &tuft : nullptr);
         save(scene, resDir + QStringLiteral("/fa%1.bmp").arg(s, 2, 10, QLatin1Char('0')));
-        if (s == 4) save(makePiece(scene, tuft), resDir + "/fa04B.bmp");
+        if (s == 4)
+            save(makePiece(scene, tuft), resDir + "/fa04B.bmp");
     }
     for (char l : QByteArrayLiteral("MNOPQRSTUVWXYZ"))
         save(makeSymbol(l), resDir + "/" + QChar(l) + ".bmp");
@@ -1364,9 +1467,11 @@ QImage composeBoard(const std::vector<QImage>& scenes, const QImage& piece,
             const HotSpot& h = hot(who[s]);
             const QImage& ch = characters.at(who[s]);
             drawKeyed(scene, ch, {kDrop[s].x() - h.dx, kDrop[s].y() + h.dy}, qRgb(255, 255, 255));
-            if (isForeground(s)) drawKeyed(scene, scenes[s], {0, 0}, scenes[s].pixel(90, 90));
+            if (isForeground(s))
+                drawKeyed(scene, scenes[s], {0, 0}, scenes[s].pixel(90, 90));
             if (s == 4)
-                drawKeyed(scene, piece, kPieceAt, qRgb(255, 255, 255), QRect(0, 0, kPieceW, kPieceH));
+                drawKeyed(scene, piece, kPieceAt, qRgb(255, 255, 255),
+                          QRect(0, 0, kPieceW, kPieceH));
         }
         QPainter q(&board);
         q.drawImage((s % 4) * kScene, (2 - s / 4) * kScene, scene);
@@ -1389,7 +1494,8 @@ int drawSheet(const QString& resDir, const QString& outPath) {
         scenes.push_back(R(QStringLiteral("fa%1.bmp").arg(s, 2, 10, QLatin1Char('0'))));
     const QImage piece = R(QStringLiteral("fa04B.bmp"));
     std::map<char, QImage> characters;
-    for (const auto& h : kHot) characters[h.letter] = R(QString(QChar(h.letter)) + ".bmp");
+    for (const auto& h : kHot)
+        characters[h.letter] = R(QString(QChar(h.letter)) + ".bmp");
 
     Sheet sh(1500, 4200);
     QPainter& p = sh.p;
@@ -1452,13 +1558,15 @@ int drawSheet(const QString& resDir, const QString& outPath) {
             outline(p, QRectF(x, sh.y, 100, 100), QColor(180, 180, 180));
             outline(p, QRectF(x, sh.y, 90, 90), QColor(120, 120, 255));
             p.setPen(QPen(QColor(255, 0, 200), 1));
-            p.drawLine(QPointF(x + h.dx - 10, sh.y + 90 - h.dy), QPointF(x + h.dx + 10, sh.y + 90 - h.dy));
-            p.drawLine(QPointF(x + h.dx, sh.y + 90 - h.dy - 4), QPointF(x + h.dx, sh.y + 90 - h.dy + 4));
+            p.drawLine(QPointF(x + h.dx - 10, sh.y + 90 - h.dy),
+                       QPointF(x + h.dx + 10, sh.y + 90 - h.dy));
+            p.drawLine(QPointF(x + h.dx, sh.y + 90 - h.dy - 4),
+                       QPointF(x + h.dx, sh.y + 90 - h.dy + 4));
             p.setPen(Qt::NoPen);
             sh.label(x + 2, sh.y + 114, QString(QChar(h.letter)), 14, true);
             // on backgrounds
-            const QColor bgs[6] = {kSky, kTrees[0].inner, kTrees[1].inner, kTrees[2].inner,
-                                   kTrees[3].inner, kSheetBg};
+            const QColor bgs[6] = {
+                kSky, kTrees[0].inner, kTrees[1].inner, kTrees[2].inner, kTrees[3].inner, kSheetBg};
             for (int k = 0; k < 6; ++k) {
                 QImage bg = newRgb(90, 90, bgs[k]);
                 drawKeyed(bg, c.copy(0, 0, 90, 90), {0, 0}, qRgb(255, 255, 255));
@@ -1476,19 +1584,20 @@ int drawSheet(const QString& resDir, const QString& outPath) {
     }
 
     // symbols and sheet lines
-    sh.heading(QString::fromUtf8(
-        "Symboles M–Z, puis des lignes de fiche « portrait symbole portrait » (161 px) avec oui / non"));
+    sh.heading(QString::fromUtf8("Symboles M–Z, puis des lignes de fiche « portrait symbole "
+                                 "portrait » (161 px) avec oui / non"));
     {
         const QString letters = QStringLiteral("MNOPUXYZSTVWRQ");
-        const char* meaning[14] = {"arbre 1",   "arbre 2",    "arbre 3",  "arbre 4", "pas 1",
-                                   "pas 2",     "pas 3",      "pas 4",    "même",    "pas même",
-                                   "à côté",    "loin",       "à gauche", "jamais"};
+        const char* meaning[14] = {"arbre 1", "arbre 2", "arbre 3",  "arbre 4", "pas 1",
+                                   "pas 2",   "pas 3",   "pas 4",    "même",    "pas même",
+                                   "à côté",  "loin",    "à gauche", "jamais"};
         int x = 16;
         for (int i = 0; i < letters.size(); ++i) {
             QImage sym = R(QString(letters[i]) + QStringLiteral(".bmp"));
             p.drawImage(x, sh.y, sym);
             outline(p, QRectF(x, sh.y, sym.width(), sym.height()), QColor(200, 200, 200));
-            sh.label(x, sh.y + 58, letters[i] + QString::fromUtf8(" : ") + QString::fromUtf8(meaning[i]), 11);
+            sh.label(x, sh.y + 58,
+                     letters[i] + QString::fromUtf8(" : ") + QString::fromUtf8(meaning[i]), 11);
             x += sym.width() + 40;
         }
         sh.y += 74;
@@ -1500,7 +1609,7 @@ int drawSheet(const QString& resDir, const QString& outPath) {
             return on.scaled(72, 72, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                 .scaled(43, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         };
-        const char* lines[14] = {"@M", "AN", "BO", "CP", "DU", "EX", "FY",
+        const char* lines[14] = {"@M", "AN",  "BO",  "CP",  "DU",  "EX",  "FY",
                                  "GZ", "HSI", "JTK", "LV@", "AWB", "CRD", "EQ"};
         for (int i = 0; i < 14; ++i) {
             const int lx = 16 + (i % 4) * 360, ly = sh.y + (i / 4) * 56;
@@ -1509,7 +1618,8 @@ int drawSheet(const QString& resDir, const QString& outPath) {
             QImage sym = R(QString(QChar(l[1])) + ".bmp");
             drawKeyed(line, portrait(l[0]), {5, 2}, qRgb(255, 255, 255));
             drawKeyed(line, sym, {48, 2 + (43 - sym.height()) / 2}, qRgb(255, 255, 255));
-            if (l[2]) drawKeyed(line, portrait(l[2]), {48 + sym.width(), 2}, qRgb(255, 255, 255));
+            if (l[2])
+                drawKeyed(line, portrait(l[2]), {48 + sym.width(), 2}, qRgb(255, 255, 255));
             p.drawImage(lx, ly, line);
             QImage mark = (i % 3 == 2) ? non : oui;
             p.fillRect(QRectF(lx + 166, ly + 7, 32, 32), QColor(212, 208, 200));
@@ -1520,8 +1630,8 @@ int drawSheet(const QString& resDir, const QString& outPath) {
     }
 
     // marks, buttons, icon
-    sh.heading(QString::fromUtf8(
-        "oui.gif / non.gif (sur fond de fiche et gris), boutons 73×69, icône zapelo.ico (toutes les tailles)"));
+    sh.heading(QString::fromUtf8("oui.gif / non.gif (sur fond de fiche et gris), boutons 73×69, "
+                                 "icône zapelo.ico (toutes les tailles)"));
     {
         int x = 16;
         for (const char* name : {"oui.gif", "non.gif"}) {
@@ -1566,7 +1676,8 @@ int drawSheet(const QString& resDir, const QString& outPath) {
         p.drawImage(16 + 700, sh.y, f);
         for (QRectF r : {QRectF(0, 170, 230, 193), QRectF(630, 0, 52, 45)})
             outline(p, r.translated(16, sh.y), kRed);
-        for (QRectF r : {QRectF(175, 150, 465, 170), QRectF(550, 15, 90, 85), QRectF(0, 320, 683, 44)})
+        for (QRectF r :
+             {QRectF(175, 150, 465, 170), QRectF(550, 15, 90, 85), QRectF(0, 320, 683, 44)})
             outline(p, r.translated(716, sh.y), kRed);
         // what the results window puts there
         p.setFont(uiFont(32));
@@ -1587,15 +1698,16 @@ int drawSheet(const QString& resDir, const QString& outPath) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == QStringLiteral("draw")) return drawAll(args[2], args[3]);
-    if (args.size() == 4 && args[1] == QStringLiteral("sheet")) return drawSheet(args[2], args[3]);
-    std::fprintf(stderr,
-                 "usage: zapelo-art draw <ressources-dir> <work-dir>\n"
-                 "       zapelo-art sheet <ressources-dir> <contact-sheet.png>\n");
+    if (args.size() == 4 && args[1] == QStringLiteral("draw"))
+        return drawAll(args[2], args[3]);
+    if (args.size() == 4 && args[1] == QStringLiteral("sheet"))
+        return drawSheet(args[2], args[3]);
+    std::fprintf(stderr, "usage: zapelo-art draw <ressources-dir> <work-dir>\n"
+                         "       zapelo-art sheet <ressources-dir> <contact-sheet.png>\n");
     return 2;
 }
