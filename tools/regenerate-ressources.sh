@@ -27,6 +27,7 @@ trap 'rm -rf "$work"' EXIT
 echo "== building the picture tool"
 # shellcheck disable=SC2046 # pkg-config prints several flags
 g++ -std=c++20 -O1 -fPIC -Wall -Wextra -o "$work/zapelo-art" "$root/tools/art/zapelo-art.cpp" \
+    -I"$root/src/board" "$root/src/board/geometrie_plateau.cpp" \
     $(pkg-config --cflags --libs Qt6Gui)
 
 export QT_QPA_PLATFORM=offscreen

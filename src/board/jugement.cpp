@@ -6,9 +6,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// Tree number of the relations that speak of one tree: M-P say "in", U X Y Z say "not in".
 int Fn_ArbreDeRelation(char relation) {
     switch (relation) {
     case 'M':
@@ -27,8 +24,6 @@ int Fn_ArbreDeRelation(char relation) {
         return 0;
     }
 }
-
-} // namespace
 
 bool Fn_RelationVraie(char relation, int p, int q, int largeur) {
     const int d = q - p;

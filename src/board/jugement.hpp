@@ -14,6 +14,10 @@ enum class Verdict { Vrai, Faux, Absent };
 // R: further left. Q and anything else are never true.
 bool Fn_RelationVraie(char relation, int p, int q, int largeur);
 
+// The tree a one-tree relation speaks of: M and U tree 1, N and X tree 2, O and Y
+// tree 3, P and Z tree 4.
+int Fn_ArbreDeRelation(char relation);
+
 // A line code ("@RA") on a placement string: the relation is its second character.
 bool Fn_LigneVraie(const std::string& chaine, const std::string& code);
 

@@ -11,6 +11,8 @@
 // Run with QT_QPA_PLATFORM=offscreen. No randomness except a fixed-seed
 // generator, so the same fonts give the same pictures byte for byte.
 
+#include "geometrie_plateau.hpp"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -47,35 +49,26 @@ struct HotSpot {
     int dy; // feet at y = 90 - dy
     int dx; // anchor at x = dx
 };
-constexpr std::array<HotSpot, 13> kHot{{{'@', 4, 29},
-                                        {'A', 3, 49},
-                                        {'B', 0, 44},
-                                        {'C', 2, 32},
-                                        {'D', 0, 36},
-                                        {'E', 0, 46},
-                                        {'F', 3, 32},
-                                        {'G', 3, 67},
-                                        {'H', 19, 65},
-                                        {'I', 16, 60},
-                                        {'J', 24, 38},
-                                        {'K', 23, 57},
-                                        {'L', 0, 61}}};
-
-constexpr std::array<QPoint, 12> kDrop{{{90, 30},
-                                        {90, 30},
-                                        {90, 30},
-                                        {90, 35},
-                                        {99, 45},
-                                        {100, 35},
-                                        {100, 49},
-                                        {99, 35},
-                                        {129, 24},
-                                        {98, 48},
-                                        {96, 45},
-                                        {99, 49}}};
+// The hot spots and drop points are the game's own, from the board's geometry.
+const std::array<HotSpot, 13> kHot = [] {
+    std::array<HotSpot, 13> table{};
+    const char* lettres = "@ABCDEFGHIJKL";
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const PointChaud point = Fn_PointChaud(lettres[i]);
+        table[i] = {lettres[i], point.decalageY, point.decalageX};
+    }
+    return table;
+}();
+const std::array<QPoint, 12> kDrop = [] {
+    std::array<QPoint, 12> table{};
+    for (int s = 0; s < 12; ++s) {
+        table[static_cast<std::size_t>(s)] = {Fn_PointDeChute(s).x, Fn_PointDeChute(s).y};
+    }
+    return table;
+}();
 
 bool isForeground(int s) {
-    return s == 3 || s == 6 || s >= 8;
+    return Fn_SceneAAvantPlan(s);
 }
 int standLine(int s) {
     return kDrop[s].y() + kCell;

@@ -2,6 +2,7 @@
 #include "phrases.hpp"
 
 #include "cp1252.hpp"
+#include "jugement.hpp"
 #include "texte_balise.hpp"
 
 #include <cctype>
@@ -13,22 +14,6 @@ std::string Fn_Majuscule(std::string texte) {
         texte[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texte[0])));
     }
     return texte;
-}
-
-int Fn_Arbre(char relation) {
-    switch (relation) {
-    case 'M':
-    case 'U':
-        return 1;
-    case 'N':
-    case 'X':
-        return 2;
-    case 'O':
-    case 'Y':
-        return 3;
-    default:
-        return 4;
-    }
 }
 
 } // namespace
@@ -66,12 +51,12 @@ std::string Phrases::Fn_Phrase(const std::string& code) const {
     case 'N':
     case 'O':
     case 'P':
-        return a + " est dans l'arbre " + std::to_string(Fn_Arbre(relation)) + ".";
+        return a + " est dans l'arbre " + std::to_string(Fn_ArbreDeRelation(relation)) + ".";
     case 'U':
     case 'X':
     case 'Y':
     case 'Z':
-        return a + " n'est pas dans l'arbre " + std::to_string(Fn_Arbre(relation)) + ".";
+        return a + " n'est pas dans l'arbre " + std::to_string(Fn_ArbreDeRelation(relation)) + ".";
     case 'S':
         return a + " est dans le même arbre que " + Fn_Nom(b) + ", plus haut ou plus bas.";
     case 'T':
