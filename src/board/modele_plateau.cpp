@@ -57,6 +57,9 @@ void ModelePlateau::allumeCibles() {
     if (m_choisi < 0) {
         return;
     }
+    // Frames lit for a character picked before stay out: a hedgehog must never find
+    // a treetop lit because the monkey was picked first.
+    m_cibles.fill(false);
     for (const int s : Fn_ScenesPermises(lettre(m_choisi))) {
         m_cibles[static_cast<std::size_t>(s)] = etatScene(s) == kSceneLibre;
     }

@@ -44,7 +44,8 @@ public:
     // ---- placing
     // Picks box k (a character still in the row); the last pick wins.
     void choisit(int k);
-    // The pointer moves over a scene: light the free scenes the picked character may take.
+    // The pointer moves over a scene: light the free scenes the picked character may
+    // take, and only those.
     void allumeCibles();
     // The pointer moves over the window itself.
     void eteintCibles();

@@ -1,0 +1,115 @@
+// The board's model: a level's set-up, picking, lighting, placing, taking back,
+// the placement string, the marks and the blink.
+#include "modele_plateau.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ModelePlateau Niveau(const std::string& distribution) {
+    ModelePlateau modele;
+    modele.chargeFond();
+    modele.chargePersonnages(distribution);
+    modele.placeInterdits();
+    return modele;
+}
+
+void Pose(ModelePlateau& modele, char lettre, int s) {
+    modele.choisit(modele.Fn_IndicePersonnage(lettre));
+    modele.allumeCibles();
+    ASSERT_EQ(modele.clicScene(s), ClicScene::Place) << lettre << " on " << s;
+}
+
+TEST(ModelePlateau, BoitesDansLOrdreDeLAlphabet) {
+    const auto modele = Niveau("CA@");
+    ASSERT_EQ(modele.nombreBoites(), 3);
+    EXPECT_EQ(std::string({modele.lettre(0), modele.lettre(1), modele.lettre(2)}), "@AC");
+    EXPECT_EQ(modele.Fn_IndicePersonnage('C'), 2);
+    EXPECT_EQ(modele.Fn_IndicePersonnage('L'), 0);
+    for (int s = 0; s < 12; ++s) {
+        EXPECT_EQ(modele.etatScene(s), s < 3 ? kSceneLibre : kSceneInterdite) << s;
+    }
+}
+
+TEST(ModelePlateau, PoserReprendreEtChaine) {
+    auto modele = Niveau("@ABEFG");
+    Pose(modele, 'E', 6);
+    Pose(modele, '@', 1);
+    Pose(modele, 'A', 0);
+    Pose(modele, 'B', 2);
+    Pose(modele, 'F', 4);
+    EXPECT_FALSE(modele.tousPlaces());
+    Pose(modele, 'G', 5);
+    EXPECT_TRUE(modele.tousPlaces());
+    EXPECT_EQ(modele.chaine(), "A@BFGE");
+
+    modele.metMarque(1, Marque::Non);
+    EXPECT_EQ(modele.clicScene(1), ClicScene::Reprend);
+    EXPECT_TRUE(modele.dansLaRangee(modele.Fn_IndicePersonnage('@')));
+    EXPECT_EQ(modele.etatScene(1), kSceneLibre);
+    EXPECT_EQ(modele.marque(1), Marque::Aucune);
+    EXPECT_EQ(modele.clicScene(3), ClicScene::Rien);
+}
+
+TEST(ModelePlateau, SeulesLesScenesDeLaRangeeSAllument) {
+    auto modele = Niveau("@ABCDEFGHIJKL");
+    Pose(modele, 'A', 0);
+    modele.choisit(modele.Fn_IndicePersonnage('@'));
+    modele.allumeCibles();
+    EXPECT_FALSE(modele.cibleAllumee(0));
+    EXPECT_TRUE(modele.cibleAllumee(11));
+    // Another pick: what was lit for the monkey goes out.
+    modele.choisit(modele.Fn_IndicePersonnage('B'));
+    modele.allumeCibles();
+    for (int s = 0; s < 12; ++s) {
+        EXPECT_EQ(modele.cibleAllumee(s), s >= 1 && s <= 3) << s;
+    }
+    EXPECT_EQ(modele.clicScene(9), ClicScene::Rien);
+    EXPECT_EQ(modele.etatScene(9), kSceneLibre);
+    // Nothing picked: a press never places.
+    Pose(modele, 'B', 1);
+    modele.allumeCibles();
+    EXPECT_EQ(modele.clicScene(2), ClicScene::Rien);
+}
+
+TEST(ModelePlateau, VerrouilleApresUnNiveauReussi) {
+    auto modele = Niveau("@AB");
+    modele.verrouille();
+    modele.choisit(0);
+    modele.allumeCibles();
+    for (int s = 0; s < 12; ++s) {
+        EXPECT_FALSE(modele.cibleAllumee(s));
+        EXPECT_EQ(modele.clicScene(s), ClicScene::Rien);
+    }
+}
+
+TEST(ModelePlateau, ClignotementDuChoixEtDesMarquesFausses) {
+    auto modele = Niveau("@AB");
+    modele.metMarque(1, Marque::Non);
+    modele.metMarque(2, Marque::Oui);
+    modele.choisit(1);
+    modele.clignote();
+    EXPECT_FALSE(modele.boiteVisible(1));
+    EXPECT_TRUE(modele.boiteVisible(0));
+    EXPECT_FALSE(modele.marqueVisible(1));
+    EXPECT_TRUE(modele.marqueVisible(2));
+    // Picking again shows the box at once.
+    modele.choisit(1);
+    EXPECT_TRUE(modele.boiteVisible(1));
+    modele.clignote();
+    EXPECT_TRUE(modele.marqueVisible(1));
+}
+
+TEST(ModelePlateau, DistributionVideOuInvalide) {
+    auto vide = Niveau("");
+    EXPECT_EQ(vide.nombreBoites(), 0);
+    EXPECT_TRUE(vide.tousPlaces());
+    EXPECT_EQ(vide.chaine(), "");
+    // Letters outside the cast's alphabet get no box but count in the size.
+    auto etrange = Niveau("@A?");
+    EXPECT_EQ(etrange.nombreBoites(), 2);
+    EXPECT_EQ(etrange.taille(), 3);
+    EXPECT_EQ(etrange.etatScene(3), kSceneInterdite);
+}
+
+} // namespace
