@@ -8,21 +8,10 @@ cd "$(dirname "$0")/.."
 mode=${1:-}
 build_dir=${ZAPELO_BUILD_DIR:-build}
 
-packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev
+packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev libasound2
           fonts-dejavu-core)
 
-install_missing() {
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
+source scripts/paquets.sh
 
 build() {
     cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${1}" ${ZAPELO_CMAKE_ARGS:-}
@@ -31,12 +20,12 @@ build() {
 
 case "$mode" in
 run)
-    install_missing
+    install_missing "${packages[@]}"
     build Release
     exec "$build_dir/zapelo/zapelo"
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}"
     build RelWithDebInfo
     cd "$build_dir"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
