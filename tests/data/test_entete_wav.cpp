@@ -1,5 +1,6 @@
 // The WAV header: the length the game waits for, and the files it must refuse.
 #include "entete_wav.hpp"
+#include "wav_de_test.hpp"
 
 #include "fichiers_temporaires.hpp"
 
@@ -10,14 +11,6 @@
 namespace {
 
 using std::chrono::milliseconds;
-
-std::string Le(std::uint32_t valeur, int octets) {
-    std::string texte;
-    for (int i = 0; i < octets; ++i) {
-        texte += static_cast<char>((valeur >> (8 * i)) & 0xFF);
-    }
-    return texte;
-}
 
 // A chunk as written in a file: id, declared size, contents and the pad byte of an odd size.
 std::string Bloc(const std::string& id, const std::string& contenu, std::uint32_t annonce) {
