@@ -107,6 +107,12 @@ class TestLogique : public QObject {
         survole(s);
         clique(s);
     }
+    // The answer of the test catalogue's level 1.
+    void resousLeNiveauUn() {
+        pose('@', 0);
+        pose('D', 1);
+        pose('B', 2);
+    }
     void verifie() { QTest::mouseClick(bouton("Btn_Vérifier"), Qt::LeftButton); }
     QString chiffres() {
         QString texte;
@@ -376,9 +382,7 @@ private slots:
     void reussiteAuNiveauUn() {
         joueur(1, 0);
         ouvre();
-        pose('@', 0);
-        pose('D', 1);
-        pose('B', 2);
+        resousLeNiveauUn();
         verifie();
         QCOMPARE(sons(), (QStringList{"Reussi.wav", "Reussi.wav", "b_glissad.wav~"}));
         QCOMPARE(Fn_LitCle("[courant]", fiche()), std::string("2"));
@@ -463,9 +467,7 @@ private slots:
     void suitePendantLeRoulement() {
         joueur(1, 900);
         ouvre();
-        pose('@', 0);
-        pose('D', 1);
-        pose('B', 2);
+        resousLeNiveauUn();
         verifie();
         QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
         QVERIFY(!scoreVisible());
@@ -503,9 +505,7 @@ private slots:
         joueur(1, 0);
         ouvre();
         std::filesystem::remove_all(CheminBilans);
-        pose('@', 0);
-        pose('D', 1);
-        pose('B', 2);
+        resousLeNiveauUn();
         verifie();
         QCOMPARE(m_messages.montres.size(), size_t(1));
         QVERIFY(
@@ -517,9 +517,7 @@ private slots:
         m_ressources->retire("Reussi.wav");
         joueur(1, 0);
         ouvre();
-        pose('@', 0);
-        pose('D', 1);
-        pose('B', 2);
+        resousLeNiveauUn();
         verifie();
         QCOMPARE(sons(), (QStringList{"Reussi.wav!", "Reussi.wav!", "b_glissad.wav~"}));
         QVERIFY(bouton("Btn_Commencer")->isVisible());
