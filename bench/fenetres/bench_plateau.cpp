@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -126,17 +128,27 @@ void BM_OuvrePlateau(benchmark::State& etat) {
 }
 BENCHMARK(BM_OuvrePlateau)->Unit(benchmark::kMillisecond);
 
+// The board open and shown on the record's level; nothing when it never showed.
+std::unique_ptr<Logique> Fn_PlateauOuvert(benchmark::State& etat, int niveau) {
+    EcritFicheBanc(niveau);
+    auto plateau = std::make_unique<Logique>(g_son, g_messages);
+    plateau->show();
+    if (!QTest::qWaitForWindowExposed(plateau.get())) {
+        etat.SkipWithError("the board was never shown");
+        return nullptr;
+    }
+    return plateau;
+}
+
 // A level's start as Suite makes it, up to the scenes, the cast and the sheet painted.
 void BM_DebutNiveau(benchmark::State& etat) {
     const int taille = static_cast<int>(etat.range(0));
     const NiveauBanc& niveau = Fn_NiveauxParTaille().at(taille);
-    EcritFicheBanc(niveau.numero);
-    Logique plateau(g_son, g_messages);
-    plateau.show();
-    if (!QTest::qWaitForWindowExposed(&plateau)) {
-        etat.SkipWithError("the board was never shown");
+    const auto ouvert = Fn_PlateauOuvert(etat, niveau.numero);
+    if (!ouvert) {
         return;
     }
+    Logique& plateau = *ouvert;
     auto* suite = Fn_Enfant<QPushButton>(&plateau, QStringLiteral("Btn_Commencer"));
     for (auto _ : etat) {
         suite->click();
@@ -161,13 +173,11 @@ BENCHMARK(BM_DebutNiveau)
 // One character picked, pointed over a scene and put down there (12 on the board).
 void BM_PoseUnPersonnage(benchmark::State& etat) {
     const NiveauBanc& niveau = Fn_NiveauxParTaille().at(12);
-    EcritFicheBanc(niveau.numero);
-    Logique plateau(g_son, g_messages);
-    plateau.show();
-    if (!QTest::qWaitForWindowExposed(&plateau)) {
-        etat.SkipWithError("the board was never shown");
+    const auto ouvert = Fn_PlateauOuvert(etat, niveau.numero);
+    if (!ouvert) {
         return;
     }
+    Logique& plateau = *ouvert;
     Pupitre pupitre(plateau);
     const int s = Fn_ScenesUtiles(12).back();
     const char lettre = niveau.solution.back();
@@ -190,13 +200,11 @@ BENCHMARK(BM_PoseUnPersonnage)->Unit(benchmark::kMillisecond);
 // saved (written to disk and synced), the score shown; the sounds' waits are zero.
 void BM_Verification(benchmark::State& etat) {
     const NiveauBanc& niveau = Fn_NiveauxParTaille().at(12);
-    EcritFicheBanc(niveau.numero);
-    Logique plateau(g_son, g_messages);
-    plateau.show();
-    if (!QTest::qWaitForWindowExposed(&plateau)) {
-        etat.SkipWithError("the board was never shown");
+    const auto ouvert = Fn_PlateauOuvert(etat, niveau.numero);
+    if (!ouvert) {
         return;
     }
+    Logique& plateau = *ouvert;
     Pupitre pupitre(plateau);
     auto* suite = Fn_Enfant<QPushButton>(&plateau, QStringLiteral("Btn_Commencer"));
     auto* verifier = Fn_Enfant<QPushButton>(&plateau, QStringLiteral("Btn_Vérifier"));
