@@ -1,6 +1,7 @@
 // The file-system probes and the plain-text file reader.
 #include "fichiers.hpp"
 
+#include "cp1252.hpp"
 #include "texte_balise.hpp"
 
 #include <filesystem>
@@ -9,6 +10,14 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+std::string Fn_CheminFichier(const std::string& dossier, const std::string& nomCp1252) {
+#ifdef _WIN32
+    return dossier + nomCp1252;
+#else
+    return dossier + Fn_Cp1252VersUtf8(nomCp1252);
+#endif
+}
 
 bool Fn_FichierExiste(const std::string& chemin) {
     std::error_code erreur;

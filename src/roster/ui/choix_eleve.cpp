@@ -72,13 +72,14 @@ QFont Fn_PoliceCourier() {
 
 } // namespace
 
-ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent)
+ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
-      m_fenetres(fenetres) {
+      m_fenetres(fenetres), m_chemins(chemins) {
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
-    if (!Fn_EstDossier(CheminBilans)) {
-        const auto creation = CreeDossier(CheminBilans);
+    if (!Fn_EstDossier(m_chemins.bilans)) {
+        const auto creation = CreeDossier(m_chemins.bilans);
         if (!creation.reussi) {
             m_messages.affiche(this, QStringLiteral("Problème !"),
                                QStringLiteral("Une erreur est survenue lors de la tentative de "
@@ -90,9 +91,10 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent)
     }
     // The icon's six sizes take longer to read and hand to the display than the
     // rest of the roster: set once the window is on screen, the roster shows sooner.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(Fn_IconeRessource("zapelo.ico")); });
+    QTimer::singleShot(
+        0, this, [this] { setWindowIcon(Fn_IconeRessource(m_chemins.ressources, "zapelo.ico")); });
     setWindowTitle(kTitre);
-    m_fond->setPixmap(Fn_ImageRessource("accueil.bmp"));
+    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp"));
     Chargejoueurs();
     metAJourBtnScore();
     m_saisieNom->setFocus();
@@ -192,7 +194,7 @@ void ChoixEleve::paintEvent(QPaintEvent* evenement) {
 void ChoixEleve::Chargejoueurs() {
     m_listeJoueurs->clear();
     m_btnCommencer->setEnabled(false);
-    for (const auto& entree : Fn_EntreesJoueurs(Fn_LitFiches(CheminBilans))) {
+    for (const auto& entree : Fn_EntreesJoueurs(Fn_LitFiches(m_chemins.bilans))) {
         m_listeJoueurs->addItem(new EntreeJoueur(entree));
     }
     m_listeJoueurs->setCurrentItem(nullptr);
@@ -220,7 +222,7 @@ void ChoixEleve::ajoute() {
         return;
     }
     const std::string fichier = Fn_NomFichier(*nom) + kExtensionFiche;
-    const std::string chemin = Fn_CheminFichier(CheminBilans, fichier);
+    const std::string chemin = Fn_CheminFichier(m_chemins.bilans, fichier);
     if (Fn_FichierExiste(chemin)) {
         m_messages.affiche(
             this, kTitre,
@@ -249,12 +251,12 @@ void ChoixEleve::commence() {
     if (entree.empty()) {
         return;
     }
-    FichierJoueur = Fn_FichierDeEntree(entree);
-    const auto fiche = Fn_LitFichierCode(Fn_CheminFichier(CheminBilans, FichierJoueur));
+    const std::string fichier = Fn_FichierDeEntree(entree);
+    const auto fiche = Fn_LitFichierCode(Fn_CheminFichier(m_chemins.bilans, fichier));
     if (Fn_LitCle(kCleCourant, fiche) == std::to_string(kNiveauTermine)) {
         m_fenetres.ouvreResultats(this);
     } else {
-        m_fenetres.ouvrePlateau(this);
+        m_fenetres.ouvrePlateau(this, fichier);
     }
     Chargejoueurs();
 }
@@ -271,7 +273,7 @@ void ChoixEleve::EffaceJoueur() {
     if (entree.empty()) {
         return;
     }
-    const std::string chemin = Fn_CheminFichier(CheminBilans, Fn_FichierDeEntree(entree));
+    const std::string chemin = Fn_CheminFichier(m_chemins.bilans, Fn_FichierDeEntree(entree));
     const auto nom = Fn_LitCle(kCleNom, Fn_LitFichierCode(chemin));
     if (!m_messages.demande(this, kTitre,
                             QStringLiteral("Voulez-vous effacer %1 ?").arg(Fn_VersQString(nom)))) {
