@@ -3,10 +3,6 @@
 
 #include <algorithm>
 
-int Fn_ArbreDeScene(int scene) {
-    return scene % kNombreArbres + 1;
-}
-
 int Fn_EtageDeScene(int scene) {
     return scene / kNombreArbres;
 }
@@ -20,15 +16,6 @@ int Fn_EtageDePersonnage(char lettre) {
         return -1;
     }
     return (lettre - 'A') / kNombreArbres;
-}
-
-bool Fn_EstRelation(char lettre) {
-    return lettre >= 'M' && lettre <= 'Z';
-}
-
-bool Fn_RelationADeuxPersonnages(char relation) {
-    return relation == 'R' || relation == 'S' || relation == 'T' || relation == 'V' ||
-           relation == 'W';
 }
 
 bool Fn_TailleDistributionValide(int taille) {
@@ -94,14 +81,6 @@ std::vector<int> Fn_ScenesPermises(char lettre, int taille) {
 
 int Fn_Largeur(std::size_t longueur) {
     return longueur == 4 || longueur == 8 || longueur == 12 ? 4 : 3;
-}
-
-std::string Fn_ChainePlacement(const Scenes& scenes, int taille) {
-    std::string chaine;
-    for (const int s : Fn_ScenesUtiles(taille)) {
-        chaine += scenes[static_cast<std::size_t>(s)];
-    }
-    return chaine;
 }
 
 std::string Fn_CodeLigne(const std::string& valeur) {

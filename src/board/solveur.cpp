@@ -6,6 +6,7 @@
 #include "catalogue.hpp"
 #include "jugement.hpp"
 #include "regles_plateau.hpp"
+#include "relations.hpp"
 #include "texte_balise.hpp"
 
 #include <algorithm>

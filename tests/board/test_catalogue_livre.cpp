@@ -4,8 +4,10 @@
 #include "controle_niveaux.hpp"
 #include "cp1252.hpp"
 #include "fichier_code.hpp"
+#include "fichiers.hpp"
 #include "jugement.hpp"
 #include "regles_plateau.hpp"
+#include "relations.hpp"
 #include "solveur.hpp"
 #include "texte_balise.hpp"
 
@@ -30,17 +32,6 @@ std::vector<NiveauLivre> Fn_Niveaux() {
         niveaux.push_back({n, script, Fn_ProblemeDuScript(script)});
     }
     return niveaux;
-}
-
-// The family of a relation, in the order the levels bring them in.
-int Fn_Famille(char relation) {
-    const std::string familles[] = {"MNOP", "UXYZ", "ST", "VW", "R"};
-    for (int f = 0; f < 5; ++f) {
-        if (familles[f].find(relation) != std::string::npos) {
-            return f;
-        }
-    }
-    return -1;
 }
 
 class CatalogueLivre : public ::testing::Test {
@@ -99,21 +90,42 @@ TEST_F(CatalogueLivre, DistributionsEtLignesBienFormees) {
             const char relation = code[1];
             const bool deux = Fn_RelationADeuxPersonnages(relation);
             ASSERT_EQ(code.size(), deux ? 3u : 2u) << code;
-            EXPECT_TRUE(Fn_EstRelation(relation) && relation != 'Q') << code;
+            ASSERT_NE(Fn_Relation(relation), nullptr) << code;
+            EXPECT_NE(Fn_Relation(relation)->predicat, Predicat::Jamais) << code;
             EXPECT_NE(distribution.find(code[0]), std::string::npos) << code;
             if (deux) {
                 EXPECT_NE(distribution.find(code[2]), std::string::npos) << code;
                 EXPECT_NE(code[0], code[2]) << code;
             }
             if (Fn_Largeur(distribution.size()) == 3) {
-                EXPECT_TRUE(relation != 'P' && relation != 'Z') << code;
+                EXPECT_NE(Fn_Relation(relation)->arbre, 4) << code;
             }
         }
     }
 }
 
+// A line's tool tip and its spoken words come from the label file; the catalogue's
+// sentence says the same words.
+TEST_F(CatalogueLivre, EtiquettesEtPhrasesDisentLesMotsDesRelations) {
+    const std::string etiquettes = Fn_LitTexte(kRessources + "etiquettes.txt");
+    for (const Relation& relation : Fn_Relations()) {
+        const auto mots = Fn_Utf8VersCp1252(relation.mots);
+        ASSERT_TRUE(mots.has_value()) << relation.lettre;
+        EXPECT_EQ(Fn_LitCle(std::string("[") + relation.lettre + "]", etiquettes), *mots)
+            << relation.lettre;
+    }
+    for (const auto& niveau : Niveaux()) {
+        for (std::size_t l = 0; l < niveau.probleme.codes.size(); ++l) {
+            const auto valeur = Fn_LitCle(Fn_CleLigne(static_cast<int>(l) + 1), niveau.script);
+            const auto mots = Fn_Utf8VersCp1252(Fn_Relation(niveau.probleme.codes[l][1])->mots);
+            EXPECT_NE(valeur.find(" " + mots.value_or("?")), std::string::npos)
+                << "level " << niveau.numero << ": " << Fn_Cp1252VersUtf8(valeur);
+        }
+    }
+}
+
 TEST_F(CatalogueLivre, DifficulteCroissante) {
-    std::vector<int> apparition(5, 0);
+    std::vector<int> apparition(kNombreFamilles, 0);
     std::size_t taillePrecedente = 0;
     for (const auto& niveau : Niveaux()) {
         const auto taille = niveau.probleme.distribution.size();
@@ -122,7 +134,7 @@ TEST_F(CatalogueLivre, DifficulteCroissante) {
         EXPECT_GE(taille, taillePrecedente);
         taillePrecedente = taille;
         for (const auto& code : niveau.probleme.codes) {
-            auto& premier = apparition[static_cast<std::size_t>(Fn_Famille(code[1]))];
+            auto& premier = apparition[static_cast<std::size_t>(Fn_FamilleDeRelation(code[1]))];
             premier = premier == 0 ? niveau.numero : premier;
         }
         if (niveau.numero <= 2) {

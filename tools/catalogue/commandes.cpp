@@ -2,6 +2,7 @@
 #include "commandes.hpp"
 
 #include "bilans.hpp"
+#include "fichiers.hpp"
 #include "lecture.hpp"
 
 #include "catalogue.hpp"
@@ -12,6 +13,7 @@
 #include "solveur.hpp"
 #include "texte_balise.hpp"
 
+#include <array>
 #include <cstdio>
 #include <iostream>
 
@@ -36,7 +38,7 @@ std::string Fn_DeuxChiffres(int nombre) {
 void MontrePlacement(const std::string& chaine) {
     const int taille = static_cast<int>(chaine.size());
     const auto utiles = Fn_ScenesUtiles(taille);
-    Scenes scenes;
+    std::array<char, kNombreScenes> scenes{};
     scenes.fill('#');
     for (std::size_t j = 0; j < utiles.size() && j < chaine.size(); ++j) {
         scenes[static_cast<std::size_t>(utiles[j])] = chaine[j];

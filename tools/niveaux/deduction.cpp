@@ -3,6 +3,7 @@
 
 #include "jugement.hpp"
 #include "regles_plateau.hpp"
+#include "relations.hpp"
 
 #include <array>
 #include <bit>

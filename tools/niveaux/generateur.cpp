@@ -4,6 +4,7 @@
 #include "alea.hpp"
 #include "jugement.hpp"
 #include "regles_plateau.hpp"
+#include "relations.hpp"
 
 #include <algorithm>
 #include <array>

@@ -17,7 +17,6 @@ public:
 
 private:
     std::string Fn_Nom(char lettre) const;
-    std::string Fn_NomApresDe(char lettre) const;
 
     std::map<char, std::string> m_noms; // UTF-8
 };

@@ -67,14 +67,14 @@ std::vector<PlanNiveau> Fn_Plan() {
 
 std::string Fn_RelationsPermises(const PlanNiveau& plan) {
     std::string relations;
+    const bool troisArbres = Fn_Largeur(static_cast<std::size_t>(plan.taille)) == 3;
     for (std::size_t f = 0; f < kNombreFamilles; ++f) {
         if (plan.poids[f] == 0) {
             continue;
         }
-        for (const char* r = kRelationsParFamille[f]; *r != '\0'; ++r) {
-            const bool arbre4 = *r == 'P' || *r == 'Z';
-            if (!(arbre4 && Fn_Largeur(static_cast<std::size_t>(plan.taille)) == 3)) {
-                relations += *r;
+        for (const Relation& r : Fn_Relations()) {
+            if (r.famille == static_cast<Famille>(f) && !(troisArbres && r.arbre == 4)) {
+                relations += r.lettre;
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "fenetres.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
+#include "fichiers.hpp"
 #include "liste_fiches.hpp"
 #include "messages.hpp"
 #include "ressources_qt.hpp"

@@ -4,6 +4,7 @@
 #include "doubles_fenetres.hpp"
 #include "fenetres_jeu.hpp"
 #include "fiche_joueur.hpp"
+#include "fichiers.hpp"
 #include "son_muet.hpp"
 #include "fichier_code.hpp"
 #include "texte_qt.hpp"
