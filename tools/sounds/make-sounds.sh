@@ -178,13 +178,23 @@ chime() {
     level "$work/chime.wav" "$out/Reussi.wav" 6
 }
 
-# A false line: two soft low notes going down, "bom-bom" (G4 then E4) like a
-# muted wooden bar, 0.4 s: it says "not this one", never "wrong!".
+# A soft note: a sine with a quiet octave, a 12 ms rise and a long fall.
+# $1 frequency, $2 length, $3 silence before it, $4 output.
+soft_note() {
+    local fall octave
+    fall="$(awk -v l="$2" 'BEGIN {print l - 0.02}')"
+    octave="$(awk -v f="$1" 'BEGIN {print 2 * f}')"
+    sx -n "${fmt_work[@]}" "$work/sn1.wav" synth "$2" sine "$1" fade q 0.012 "$2" "$fall"
+    sx -n "${fmt_work[@]}" "$work/sn2.wav" synth "$2" sine "$octave" fade q 0.006 "$2" "$fall" vol 0.25
+    sx -m "$work/sn1.wav" "$work/sn2.wav" "${fmt_work[@]}" "$4" pad "$3"
+}
+
+# A false line: two soft low notes going down, "boo-boom" (G4 then E4), 0.4 s:
+# it says "not this one", never "wrong!"; no buzz, no hard attack.
 bump() {
-    sx -n "${fmt_work[@]}" "$work/f1.wav" synth 0.18 pluck 392 fade q 0.004 0.18 0.14
-    sx -n "${fmt_work[@]}" "$work/f2.wav" synth 0.28 pluck 329.6 fade q 0.004 0.28 0.24 pad 0.12
-    sx -m "$work/f1.wav" "$work/f2.wav" "${fmt_work[@]}" "$work/bump.wav" \
-        trim 0 0.40 lowpass 1200 highpass 120
+    soft_note 392 0.18 0 "$work/f1.wav"
+    soft_note 329.6 0.28 0.12 "$work/f2.wav"
+    sx -m "$work/f1.wav" "$work/f2.wav" "${fmt_work[@]}" "$work/bump.wav" trim 0 0.40 lowpass 2000
     level "$work/bump.wav" "$out/B_CAMEL.wav" 7
 }
 
@@ -201,14 +211,15 @@ slide() {
 }
 
 # Some line false: a "boing", a low spring-like tone whose pitch wobbles
-# (12.5 times a second, each swing 0.8 of the one before) and dies away, 0.7 s.
+# (12.5 times a second, each swing 0.8 of the one before) and dies away, 0.7 s;
+# its 40 ms rise takes the knock off its start.
 boing() {
     local bends="0,700,0.04 0,-1260,0.04 0,1008,0.04 0,-806,0.04 0,645,0.04 0,-516,0.04"
     bends+=" 0,413,0.04 0,-331,0.04 0,264,0.04 0,-211,0.04 0,169,0.04 0,-135,0.04"
     bends+=" 0,108,0.04 0,-86,0.04 0,69,0.04 0,-56,0.04 0,25,0.04"
     # shellcheck disable=SC2086 # one argument per bend
     sx -n "${fmt_work[@]}" "$work/b.wav" synth 0.70 triangle 170:120 vol 0.4 \
-        bend -f 50 $bends fade p 0.005 0.70 0.50
+        bend -f 50 $bends fade p 0.04 0.70 0.50
     level "$work/b.wav" "$out/b_goiing.wav" 7
 }
 
@@ -244,6 +255,7 @@ report() {
     echo "| file | length | peak | RMS over the sound |"
     echo "| --- | --- | --- | --- |"
     for f in "$out"/*.wav; do
+        # shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
         printf '| `%s` | %.2f s | %s dBFS | %s dBFS |\n' "$(basename "$f")" \
             "$(soxi -D "$f")" "$(peak_db "$f")" "$(sound_rms_db "$f")"
     done
@@ -259,4 +271,5 @@ slide
 boing
 check
 report
-echo "make-sounds: $(ls "$out"/*.wav | wc -l) WAV files in $out (voice: $voice, speech RMS $speech_rms dBFS)"
+made=("$out"/*.wav)
+echo "make-sounds: ${#made[@]} WAV files in $out (voice: $voice, speech RMS $speech_rms dBFS)"
