@@ -123,6 +123,7 @@ speech() {
         line="${line%$'\r'}"
         [[ "$line" =~ ^\[(.)\](.*)$ ]] || continue
         letter="${BASH_REMATCH[1]}" text="${BASH_REMATCH[2]}"
+        printf '%s\t%s\n' "$letter" "$text" >>"$work/words.tsv"
         said="$(printf '%s' "$text" | pronounce)"
         say "$said" suite "$work/raw.wav"
         sx "$work/raw.wav" "${fmt_work[@]}" "$work/speech/$letter.wav" \
@@ -249,16 +250,29 @@ sys.exit(bad)
 PY
 }
 
-# The table of ressources/README.md: length, peak and RMS over the sound of every file.
+# The tables of ressources/README.md: length, peak and RMS over the sound.
+measures() { # $1 file: "length|peak|RMS"
+    printf '%.2f s|%s|%s' "$(soxi -D "$1")" "$(peak_db "$1")" "$(sound_rms_db "$1")"
+}
+
 report() {
-    local f
-    echo "| file | length | peak | RMS over the sound |"
+    local f letter text p e
+    echo "| file | length | peak (dBFS) | RMS over the sound (dBFS) |"
     echo "| --- | --- | --- | --- |"
-    for f in "$out"/*.wav; do
+    for f in Reussi B_CAMEL b_glissad b_goiing; do
         # shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
-        printf '| `%s` | %.2f s | %s dBFS | %s dBFS |\n' "$(basename "$f")" \
-            "$(soxi -D "$f")" "$(peak_db "$f")" "$(sound_rms_db "$f")"
+        printf '| `%s.wav` | %s |\n' "$f" "$(measures "$out/$f.wav" | sed 's/|/ | /g')"
     done
+    echo
+    echo "| files | words | length | peak (dBFS) | RMS over the sound (dBFS) |"
+    echo "| --- | --- | --- | --- | --- |"
+    while IFS=$'\t' read -r letter text; do
+        IFS='|' read -r -a p <<<"$(measures "$out/$letter.wav")"
+        IFS='|' read -r -a e <<<"$(measures "$out/${letter}F.wav")"
+        # shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
+        printf '| `%s.wav` / `%sF.wav` | %s | %s / %s | %s / %s | %s / %s |\n' "$letter" "$letter" \
+            "$text" "${p[0]}" "${e[0]}" "${p[1]}" "${e[1]}" "${p[2]}" "${e[2]}"
+    done <"$work/words.tsv"
 }
 
 mkdir -p "$out"
