@@ -61,15 +61,18 @@ install_pico() {
         sudo -n true 2>/dev/null || return 1
         sudo_cmd="sudo -n"
     fi
+    local release
+    release="$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release 2>/dev/null || true)"
     echo "make-sounds: installing libttspico-utils from Debian's non-free section"
     added_sources=1
-    printf '%s\n' "Types: deb" "URIs: http://deb.debian.org/debian" "Suites: bookworm" \
+    printf '%s\n' "Types: deb" "URIs: http://deb.debian.org/debian" "Suites: ${release:-bookworm}" \
         "Components: contrib non-free" \
         "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
         $sudo_cmd tee "$extra_sources" >/dev/null
     local ok=0
     if $sudo_cmd apt-get -q update >"$work/apt.log" 2>&1 &&
-        $sudo_cmd apt-get -q install -y --no-install-recommends libttspico-utils \
+        $sudo_cmd env DEBIAN_FRONTEND=noninteractive \
+            apt-get -q install -y --no-install-recommends libttspico-utils \
             >>"$work/apt.log" 2>&1; then
         ok=1
     fi
