@@ -25,7 +25,7 @@
 
 namespace {
 
-// Client area of the board; the design's positions are in pixels from its top-left.
+// Client area of the board; every position below is in pixels from its top-left.
 constexpr int kLargeur = 1000;
 constexpr int kHauteur = 640;
 

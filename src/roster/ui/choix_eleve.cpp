@@ -26,7 +26,7 @@ namespace {
 
 const QString kTitre = QStringLiteral("Zapelo");
 
-// Sizes of the design in twips; the screens served have 15 twips to the pixel.
+// The window's layout is given in twips; the screens served have 15 twips to the pixel.
 constexpr int Px(int twips) {
     return twips / 15;
 }
