@@ -58,18 +58,12 @@ bool Raisonneur::Fn_Prepare(const Probleme& probleme) {
         return false;
     }
     m_largeur = Fn_Largeur(distribution.size());
-    const auto utiles = Fn_ScenesUtiles(m_taille);
     for (int i = 0; i < m_taille; ++i) {
         const char lettre = distribution[static_cast<std::size_t>(i)];
         if (!Fn_EstPersonnage(lettre) || distribution.find(lettre) != static_cast<std::size_t>(i)) {
             return false;
         }
-        const int etage = Fn_EtageDePersonnage(lettre);
-        for (int j = 0; j < m_taille; ++j) {
-            if (etage < 0 || Fn_EtageDeScene(utiles[static_cast<std::size_t>(j)]) == etage) {
-                m_depart[static_cast<std::size_t>(i)] |= 1u << j;
-            }
-        }
+        m_depart[static_cast<std::size_t>(i)] = Fn_PositionsPermises(lettre, m_taille);
     }
     return std::all_of(probleme.codes.begin(), probleme.codes.end(),
                        [&](const std::string& code) { return Fn_AjouteLigne(code, distribution); });
