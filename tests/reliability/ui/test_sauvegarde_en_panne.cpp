@@ -2,11 +2,14 @@
 // read-only, or on a full disk while the board is open. The pupil is told in
 // French, the game goes on, nothing already saved is lost, and once the fault is
 // gone the next check saves again.
+#include "catalogue.hpp"
 #include "chemins.hpp"
 #include "doubles_fenetres.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
 #include "logique.hpp"
+#include "regles_plateau.hpp"
+#include "solveur.hpp"
 #include "son_muet.hpp"
 #include "texte_qt.hpp"
 #include "vues_plateau.hpp"
@@ -71,13 +74,18 @@ class TestSauvegardeEnPanne : public QObject {
         QTest::mouseMove(scene, QPoint(90, 90));
         QTest::mousePress(scene, Qt::LeftButton, {}, QPoint(90, 90));
     }
-    // Level 1 of the delivered catalogue: Zapelo in tree 1, the fox in tree 2, the
-    // tortoise in tree 3.
+    // Level 1 of the delivered catalogue, placed as the solver finds it, so that a
+    // new catalogue needs no change here.
     void reussitLeNiveauUn() {
         QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: 1/88")));
-        pose('@', 0);
-        pose('D', 1);
-        pose('B', 2);
+        const auto probleme = Fn_ProblemeDuScript(Fn_ChargeScriptFiche(CheminRessources, 1));
+        const auto resolution = Fn_Resous(probleme, 2, 1);
+        QCOMPARE(resolution.nombre, std::uint64_t(1));
+        const std::string& solution = resolution.solutions.front();
+        const auto scenes = Fn_ScenesUtiles(static_cast<int>(solution.size()));
+        for (std::size_t j = 0; j < solution.size(); ++j) {
+            pose(solution[j], scenes[j]);
+        }
         QTest::mouseClick(bouton("Btn_Vérifier"), Qt::LeftButton);
         QCOMPARE(m_plateau->nbErreurs(), 0);
     }
