@@ -255,16 +255,15 @@ Deroulement Fn_Raisonne(const Probleme& probleme, Modele modele) {
 }
 
 Grade Fn_Grade(const Probleme& probleme) {
-    const Raisonneur raisonneur(probleme);
     Grade grade;
     grade.lignes = static_cast<int>(probleme.codes.size());
-    const auto etapes = raisonneur.Fn_Deroule(Modele::Etapes);
+    const auto etapes = Fn_Raisonne(probleme, Modele::Etapes);
     if (etapes.resolu) {
         grade.modele = Modele::Etapes;
         grade.tours = etapes.tours;
         return grade;
     }
-    const auto paires = raisonneur.Fn_Deroule(Modele::Paires);
+    const auto paires = Fn_Raisonne(probleme, Modele::Paires);
     grade.modele = paires.resolu ? Modele::Paires : Modele::Aucun;
     grade.tours = paires.tours;
     grade.etapesPaires = paires.etapesPaires;

@@ -51,8 +51,9 @@ struct Deroulement {
     std::array<unsigned, kNombreScenes> places{};
 };
 
-// One model run on a level to its end. A level whose cast or lines the board
-// would refuse, or whose lines contradict each other, is never solved.
+// One model run on a level to its end: Paires adds rule (e) to the step rules,
+// any other value runs the step rules alone. A level whose cast or lines the
+// board would refuse, or whose lines contradict each other, is never solved.
 Deroulement Fn_Raisonne(const Probleme& probleme, Modele modele);
 
 Grade Fn_Grade(const Probleme& probleme);

@@ -176,7 +176,7 @@ std::string Fn_Nom(const NiveauLivre& niveau) {
     return "level " + std::to_string(niveau.numero);
 }
 
-// The first level that uses one of the letters, and that level; 0 for none.
+// The first level with a line whose relation letter passes the test; 0 for none.
 int Fn_PremierNiveau(const ListeNiveaux& niveaux, const std::function<bool(char)>& lettre) {
     for (const auto& niveau : niveaux) {
         for (const auto& code : niveau.probleme.codes) {
