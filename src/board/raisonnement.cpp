@@ -29,19 +29,19 @@ bool Fn_EstPlace(unsigned places) {
 
 class Raisonneur {
 public:
-    explicit Raisonneur(const Probleme& probleme) { m_valide = Fn_Prepare(probleme); }
+    explicit Raisonneur(const Probleme& probleme) { m_valide = prepare(probleme); }
 
     Deroulement Fn_Deroule(Modele modele) const;
 
 private:
-    bool Fn_Prepare(const Probleme& probleme);
-    bool Fn_AjouteLigne(const std::string& code, const std::string& distribution);
+    bool prepare(const Probleme& probleme);
+    bool ajouteLigne(const std::string& code, const std::string& distribution);
     Places Fn_TourEtapes(const Places& avant) const;
-    bool Fn_EtapePaire(Places& places) const;
+    bool etapePaire(Places& places) const;
     unsigned Fn_Soutenues(const LigneDouble& ligne, bool pourPremier, unsigned autres) const;
-    bool Fn_Possible(const Places& places) const;
-    bool Fn_ToutPlace(const Places& places) const;
-    bool Fn_LignesTenues(const Places& places) const;
+    bool possible(const Places& places) const;
+    bool toutPlace(const Places& places) const;
+    bool lignesTenues(const Places& places) const;
 
     bool m_valide = false;
     int m_taille = 0;
@@ -51,7 +51,7 @@ private:
     std::vector<LigneDouble> m_doubles; // in sheet order, the order (e) reads them in
 };
 
-bool Raisonneur::Fn_Prepare(const Probleme& probleme) {
+bool Raisonneur::prepare(const Probleme& probleme) {
     const auto& distribution = probleme.distribution;
     m_taille = static_cast<int>(distribution.size());
     if (!Fn_TailleDistributionValide(m_taille)) {
@@ -66,12 +66,12 @@ bool Raisonneur::Fn_Prepare(const Probleme& probleme) {
         m_depart[static_cast<std::size_t>(i)] = Fn_PositionsPermises(lettre, m_taille);
     }
     return std::all_of(probleme.codes.begin(), probleme.codes.end(),
-                       [&](const std::string& code) { return Fn_AjouteLigne(code, distribution); });
+                       [&](const std::string& code) { return ajouteLigne(code, distribution); });
 }
 
 // A line the board would refuse (a letter outside the cast, a character compared
 // with itself) makes the whole level one that no model takes on.
-bool Raisonneur::Fn_AjouteLigne(const std::string& code, const std::string& distribution) {
+bool Raisonneur::ajouteLigne(const std::string& code, const std::string& distribution) {
     if (code.size() < 2) {
         return false;
     }
@@ -163,7 +163,7 @@ Places Raisonneur::Fn_TourEtapes(const Places& avant) const {
 }
 
 // Rule (e) on the first line, in sheet order, that takes a place away.
-bool Raisonneur::Fn_EtapePaire(Places& places) const {
+bool Raisonneur::etapePaire(Places& places) const {
     for (const auto& ligne : m_doubles) {
         auto& pa = places[static_cast<std::size_t>(ligne.a)];
         auto& pb = places[static_cast<std::size_t>(ligne.b)];
@@ -183,7 +183,7 @@ bool Raisonneur::Fn_EtapePaire(Places& places) const {
 
 // No character without a place, no two characters placed on one place, and every
 // place still open to someone: the board can still be filled.
-bool Raisonneur::Fn_Possible(const Places& places) const {
+bool Raisonneur::possible(const Places& places) const {
     unsigned prises = 0;
     unsigned ouvertes = 0;
     for (int i = 0; i < m_taille; ++i) {
@@ -197,12 +197,12 @@ bool Raisonneur::Fn_Possible(const Places& places) const {
     return ouvertes == (1u << m_taille) - 1;
 }
 
-bool Raisonneur::Fn_ToutPlace(const Places& places) const {
+bool Raisonneur::toutPlace(const Places& places) const {
     return std::all_of(places.begin(), places.begin() + m_taille, Fn_EstPlace);
 }
 
 // Every line true on the placement reached, judged as the check judges it.
-bool Raisonneur::Fn_LignesTenues(const Places& places) const {
+bool Raisonneur::lignesTenues(const Places& places) const {
     const auto position = [&](int i) {
         return std::countr_zero(places[static_cast<std::size_t>(i)]) + 1;
     };
@@ -220,27 +220,27 @@ Deroulement Raisonneur::Fn_Deroule(Modele modele) const {
         return deroulement;
     }
     Places places = m_depart;
-    while (Fn_Possible(places) && !Fn_ToutPlace(places)) {
+    while (possible(places) && !toutPlace(places)) {
         const Places suivant = Fn_TourEtapes(places);
         if (suivant != places) {
             places = suivant;
             ++deroulement.tours;
             continue;
         }
-        if (modele != Modele::Paires || !Fn_EtapePaire(places)) {
+        if (modele != Modele::Paires || !etapePaire(places)) {
             break;
         }
         ++deroulement.tours;
         ++deroulement.etapesPaires;
     }
-    deroulement.resolu = Fn_Possible(places) && Fn_ToutPlace(places) && Fn_LignesTenues(places);
+    deroulement.resolu = possible(places) && toutPlace(places) && lignesTenues(places);
     deroulement.places = places;
     return deroulement;
 }
 
 } // namespace
 
-int Grade::Fn_Difficulte() const {
+int Grade::difficulte() const {
     // Each part weighs more than any value of the parts after it: rounds and pair
     // steps never reach kBase, since each takes at least one place away out of
     // at most twelve times twelve, and a sheet has at most eleven lines.

@@ -39,7 +39,7 @@ struct Grade {
 
     // One number that orders levels by their grade: by the model first, then by
     // the rounds, then by the pair steps, then by the lines.
-    int Fn_Difficulte() const;
+    int difficulte() const;
 };
 
 // What one model makes of a level: how far it goes, and the places left to each

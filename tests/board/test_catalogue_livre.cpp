@@ -172,7 +172,7 @@ constexpr int kNiveauxFinaux = 8;
 using ListeNiveaux = std::vector<NiveauLivre>;
 using Defauts = std::vector<std::string>;
 
-std::string Fn_Nom(const NiveauLivre& niveau) {
+std::string nom(const NiveauLivre& niveau) {
     return "level " + std::to_string(niveau.numero);
 }
 
@@ -201,7 +201,7 @@ Defauts Fn_ToutParPaires(const ListeNiveaux& niveaux) {
     Defauts defauts;
     for (const auto& niveau : niveaux) {
         if (niveau.grade.modele == Modele::Aucun) {
-            defauts.push_back(Fn_Nom(niveau) + " needs a guess");
+            defauts.push_back(nom(niveau) + " needs a guess");
         }
     }
     return defauts;
@@ -211,7 +211,7 @@ Defauts Fn_DebutParEtapes(const ListeNiveaux& niveaux) {
     Defauts defauts;
     for (const auto& niveau : niveaux) {
         if (niveau.numero <= kDernierNiveauParEtapes && niveau.grade.modele != Modele::Etapes) {
-            defauts.push_back(Fn_Nom(niveau) + " needs more than step reasoning");
+            defauts.push_back(nom(niveau) + " needs more than step reasoning");
         }
     }
     return defauts;
@@ -234,7 +234,7 @@ Defauts Fn_UneFamilleALaFois(const ListeNiveaux& niveaux) {
         }
         const auto& niveau = niveaux[static_cast<std::size_t>(premier - 1)];
         if (niveau.grade.modele != Modele::Etapes) {
-            defauts.push_back(Fn_Nom(niveau) + " brings a family in and needs more than steps");
+            defauts.push_back(nom(niveau) + " brings a family in and needs more than steps");
         }
         const auto& codes = niveau.probleme.codes;
         const bool necessaire = std::any_of(codes.begin(), codes.end(), [&](const auto& code) {
@@ -246,7 +246,7 @@ Defauts Fn_UneFamilleALaFois(const ListeNiveaux& niveaux) {
             return Fn_NombreSolutions(sans, 2) > 1;
         });
         if (!necessaire) {
-            defauts.push_back(Fn_Nom(niveau) + " brings a family in on no needed line");
+            defauts.push_back(nom(niveau) + " brings a family in on no needed line");
         }
     }
     return defauts;
@@ -283,7 +283,7 @@ Defauts Fn_MonteeParTaille(const ListeNiveaux& niveaux) {
         std::vector<int> difficultes;
         std::size_t fin = debut;
         for (; fin < niveaux.size() && niveaux[fin].probleme.distribution.size() == taille; ++fin) {
-            difficultes.push_back(niveaux[fin].grade.Fn_Difficulte());
+            difficultes.push_back(niveaux[fin].grade.difficulte());
         }
         const double correlation = Fn_CorrelationDeRangs(difficultes);
         if (correlation < kCorrelationMin) {
@@ -298,12 +298,12 @@ Defauts Fn_MonteeParTaille(const ListeNiveaux& niveaux) {
 Defauts Fn_FinLaPlusDure(const ListeNiveaux& niveaux) {
     const auto debutFinal = niveaux.end() - kNiveauxFinaux;
     const auto difficulte = [](const NiveauLivre& a, const NiveauLivre& b) {
-        return a.grade.Fn_Difficulte() < b.grade.Fn_Difficulte();
+        return a.grade.difficulte() < b.grade.difficulte();
     };
     const auto& plusDurAvant = *std::max_element(niveaux.begin(), debutFinal, difficulte);
     const auto& plusFacileFinal = *std::min_element(debutFinal, niveaux.end(), difficulte);
-    if (plusFacileFinal.grade.Fn_Difficulte() <= plusDurAvant.grade.Fn_Difficulte()) {
-        return {Fn_Nom(plusFacileFinal) + " is no harder than " + Fn_Nom(plusDurAvant)};
+    if (plusFacileFinal.grade.difficulte() <= plusDurAvant.grade.difficulte()) {
+        return {nom(plusFacileFinal) + " is no harder than " + nom(plusDurAvant)};
     }
     return {};
 }

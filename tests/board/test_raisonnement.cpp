@@ -129,7 +129,7 @@ TEST(Raisonnement, DifficulteDansLOrdreDuGrade) {
         {{Modele::Etapes, 4, 0, 3}, {Modele::Etapes, 4, 0, 4}},
     };
     for (const auto& c : cas) {
-        EXPECT_LT(c.facile.Fn_Difficulte(), c.dur.Fn_Difficulte())
+        EXPECT_LT(c.facile.difficulte(), c.dur.difficulte())
             << c.facile.tours << " " << c.dur.tours;
     }
 }

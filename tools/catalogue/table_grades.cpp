@@ -130,7 +130,7 @@ std::string Fn_TableGroupes(const std::vector<NiveauGrade>& niveaux) {
             lignesMax = std::max(lignesMax, probleme.codes.size());
             tours += grade.tours;
             paires += grade.etapesPaires;
-            difficultes.push_back(grade.Fn_Difficulte());
+            difficultes.push_back(grade.difficulte());
         }
         std::string noms;
         for (std::size_t f = 0; f < kNombreFamilles; ++f) {

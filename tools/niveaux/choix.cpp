@@ -23,12 +23,12 @@ std::vector<double> Fn_Quantiles(const std::vector<NiveauGenere>& candidats) {
         return quantiles;
     }
     for (std::size_t c = 0; c < candidats.size(); ++c) {
-        const int d = candidats[c].grade.Fn_Difficulte();
+        const int d = candidats[c].grade.difficulte();
         double plusFaciles = 0;
         double egaux = 0;
         for (const auto& autre : candidats) {
-            plusFaciles += autre.grade.Fn_Difficulte() < d ? 1 : 0;
-            egaux += autre.grade.Fn_Difficulte() == d ? 1 : 0;
+            plusFaciles += autre.grade.difficulte() < d ? 1 : 0;
+            egaux += autre.grade.difficulte() == d ? 1 : 0;
         }
         quantiles[c] = (plusFaciles + (egaux - 1) / 2) / static_cast<double>(candidats.size() - 1);
     }
@@ -39,14 +39,14 @@ std::vector<double> Fn_Quantiles(const std::vector<NiveauGenere>& candidats) {
 // and what the step costs beyond the candidate's own distance from its rank.
 double Fn_CoutPassage(const NiveauGenere& c, const NiveauGenere* precedent, bool premierFinal,
                       int difficulteAvant) {
-    const int d = c.grade.Fn_Difficulte();
+    const int d = c.grade.difficulte();
     if (premierFinal && d <= difficulteAvant) {
         return kImpossible;
     }
     if (precedent == nullptr) {
         return 0.0;
     }
-    const int avant = precedent->grade.Fn_Difficulte();
+    const int avant = precedent->grade.difficulte();
     // Two levels in a row with the same cast would look like one level twice.
     if (d < avant || c.probleme.distribution == precedent->probleme.distribution) {
         return kImpossible;
@@ -121,7 +121,7 @@ ChoixNiveaux Fn_ChoisisNiveaux(const std::vector<PlanNiveau>& plans,
         for (std::size_t i = debut; i < fin; ++i) {
             const auto& niveau = candidats[i][choix[i - debut]];
             resultat.niveaux.push_back(niveau);
-            difficulteAvant = std::max(difficulteAvant, niveau.grade.Fn_Difficulte());
+            difficulteAvant = std::max(difficulteAvant, niveau.grade.difficulte());
         }
         debut = fin;
     }

@@ -46,7 +46,7 @@ std::string Fn_LignesSource(int numero, const NiveauGenere& niveau, const Phrase
     for (std::size_t i = 0; i < niveau.probleme.codes.size(); ++i) {
         const auto& code = niveau.probleme.codes[i];
         texte += nn + "[" + Fn_DeuxChiffres(static_cast<int>(i) + 1) + "]" + Fn_Groupe(code) + " " +
-                 phrases.Fn_Phrase(code) + "\n";
+                 phrases.phrase(code) + "\n";
     }
     return texte;
 }
@@ -74,7 +74,7 @@ const char* kEnteteProgression =
     "- *pair steps*: the rounds that needed a pair step.\n"
     "- *difficulty*, to order levels and to measure the rise along a cast size: the model\n"
     "  first, then the rounds, then the pair steps, then the lines\n"
-    "  (`Grade::Fn_Difficulte`); *rank correlation* is Spearman's, of difficulty with\n"
+    "  (`Grade::difficulte`); *rank correlation* is Spearman's, of difficulty with\n"
     "  level number.\n"
     "- *families*: in tree (M N O P), not in tree (U X Y Z), same tree (S T),\n"
     "  neighbours (V W), left of (R).\n"
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     }
     const std::string dossier = argc > 1 ? premier : ZAPELO_SOURCE_DIR "/tools/niveaux";
     const Phrases phrases(ZAPELO_SOURCE_DIR "/ressources/etiquettes.txt");
-    if (!phrases.Fn_Complet()) {
+    if (!phrases.complet()) {
         std::cerr << "zapelo-niveaux : noms des personnages introuvables dans etiquettes.txt\n";
         return 3;
     }
