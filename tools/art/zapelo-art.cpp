@@ -3,10 +3,11 @@
 // contact sheet that shows them working together.
 //
 //   zapelo-art draw  <ressources-dir> <work-dir>
-//       writes the BMP files into <ressources-dir> and, into <work-dir>, the
-//       PNG frames that tools/regenerate-ressources.sh turns into GIF and ICO;
+//       writes the BMP files and every picture's 2x drawing (NAME@2x.png)
+//       into <ressources-dir> and, into <work-dir>, the PNG frames that
+//       tools/regenerate-ressources.sh turns into GIF and ICO;
 //   zapelo-art sheet <ressources-dir> <contact-sheet.png>
-//       reads the finished files back (BMP, GIF, ICO) and draws the sheet.
+//       reads the finished files back (BMP, GIF, ICO, PNG) and draws the sheet.
 //
 // Run with QT_QPA_PLATFORM=offscreen. No randomness except a fixed-seed
 // generator, so the same fonts give the same pictures byte for byte.
@@ -1410,7 +1411,7 @@ void drawSymbol(QPainter& p, char letter) {
         symTree(p, 45, 14, 15);
         symFace(p, {15, 15}, kFaceFirst);
         symFace(p, {45, 15}, kFaceSecond);
-        symArrow(p, {21, 34}, {39, 34}, QColor(30, 150, 60), 3.5, true);
+        symArrow(p, {19.5, 34}, {40.5, 34}, QColor(30, 150, 60), 3.5, true);
         break;
     case 'W': // a tree between theirs
         for (double cx : {12.0, 32.0, 52.0})
