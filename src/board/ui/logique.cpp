@@ -18,8 +18,9 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,8 @@ constexpr int kLimiteHauteur = 625;
 const QColor kRouge(255, 0, 0);
 const QColor kVert(0, 128, 0);
 const QColor kNoir(0, 0, 0);
+// The frame of the keyboard: blue, apart from the yellow of the mouse's markers.
+const QColor kBleuClavier(21, 101, 192);
 
 QFont Fn_Police(double points, bool gras) {
     QFont police(QStringLiteral("Arial"));
@@ -64,6 +67,8 @@ QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& 
     QPalette blanc = bouton->palette();
     blanc.setColor(QPalette::Button, Qt::white);
     bouton->setPalette(blanc);
+    // The keyboard reaches the buttons through the board's own keys, never by focus.
+    bouton->setFocusPolicy(Qt::NoFocus);
     bouton->hide();
     return bouton;
 }
@@ -90,6 +95,8 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
     m_toile->installEventFilter(this);
     construit();
     PoseToile(*this, m_toile, ecran, kCadreFenetre);
+    m_toile->setFocusPolicy(Qt::StrongFocus);
+    m_toile->setFocus();
     Place_Fond();
     Place_Validation();
     commenceNiveau();
@@ -115,7 +122,10 @@ void Logique::construit() {
 
     m_carte = new VueCarte(m_toile);
     m_carte->move(40, 16);
-    connect(m_carte, &VueCarte::pressee, this, &Logique::ecouteLigne);
+    connect(m_carte, &VueCarte::pressee, this, [this](int y) {
+        oublieClavier();
+        ecoute(ligneSousPointeur(y));
+    });
     connect(m_carte, &VueCarte::survolee, this, &Logique::nommeLigne);
     m_etiqAide = new QLabel(m_carte);
     m_etiqAide->setObjectName(QStringLiteral("Etiq_Aide"));
@@ -129,13 +139,16 @@ void Logique::construit() {
     for (int s = 0; s < kNombreScenes; ++s) {
         auto* fond = new VueScene(s, m_toile);
         connect(fond, &VueScene::survolee, this, &Logique::survoleScene);
-        connect(fond, &VueScene::pressee, this, &Logique::presseScene);
+        connect(fond, &VueScene::pressee, this, [this](int s) {
+            oublieClavier();
+            presseScene(s);
+        });
         m_fonds[static_cast<std::size_t>(s)] = fond;
     }
 
     auto* premier = new VuePersonnage(0, m_toile);
     premier->move(252, kHautBoites);
-    connect(premier, &VuePersonnage::clique, this, &Logique::choisit);
+    connect(premier, &VuePersonnage::clique, this, &Logique::choisitALaSouris);
     m_personnages.push_back(premier);
 
     m_cadreSelection = new Cadre(QColor(255, 255, 0), 3, 8, m_toile);
@@ -162,9 +175,19 @@ void Logique::construit() {
                        cheminRessource("verifier.gif"), {544, 564, 73, 69});
     m_btnQuitter = Fn_BoutonImage(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
                                   cheminRessource("stop.gif"), {632, 564, 73, 69});
-    connect(m_btnCommencer, &QPushButton::clicked, this, &Logique::commenceNiveau);
-    connect(m_btnVerifier, &QPushButton::clicked, this, &Logique::verifie);
+    connect(m_btnCommencer, &QPushButton::clicked, this, [this] {
+        oublieClavier();
+        commenceNiveau();
+    });
+    connect(m_btnVerifier, &QPushButton::clicked, this, [this] {
+        oublieClavier();
+        verifie();
+    });
     connect(m_btnQuitter, &QPushButton::clicked, this, &QDialog::close);
+
+    m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
+    m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
+    m_cadreClavier->hide();
 
     m_minuterieScore.setInterval(100);
     m_timerClignote.setInterval(300);
@@ -253,7 +276,7 @@ void Logique::Charge_Personnages() {
             gauche += kCoteBoite + kEcartBoites;
             auto* boite = new VuePersonnage(k, m_toile);
             boite->move(gauche, kHautBoites);
-            connect(boite, &VuePersonnage::clique, this, &Logique::choisit);
+            connect(boite, &VuePersonnage::clique, this, &Logique::choisitALaSouris);
             m_personnages.push_back(boite);
         }
         m_personnages[static_cast<std::size_t>(k)]->show();
@@ -313,6 +336,9 @@ void Logique::afficheAide() {
 // ============================================================ placing
 
 void Logique::choisit(int k) {
+    if (k < 0) {
+        return;
+    }
     m_timerClignote.stop();
     auto* boite = m_personnages.at(static_cast<std::size_t>(k));
     m_cadreSelection->move(boite->x() - 4, m_cadreSelection->y());
@@ -335,7 +361,15 @@ bool Logique::eventFilter(QObject* objet, QEvent* evenement) {
         m_modele.eteintCibles();
         montrePointeurs();
     }
+    if (objet == m_toile && evenement->type() == QEvent::KeyPress) {
+        return toucheClavier(static_cast<QKeyEvent*>(evenement)->key());
+    }
     return QDialog::eventFilter(objet, evenement);
+}
+
+void Logique::choisitALaSouris(int k) {
+    oublieClavier();
+    choisit(k);
 }
 
 void Logique::presseScene(int s) {
@@ -520,8 +554,7 @@ int Logique::ligneSousPointeur(int y) const {
     return static_cast<int>(std::floor(double(y) / m_carte->height() * kLignesParFiche)) + 1;
 }
 
-void Logique::ecouteLigne(int y) {
-    const int ligne = ligneSousPointeur(y);
+void Logique::ecoute(int ligne) {
     if (ligne < 1 || ligne > kLignesParFiche) {
         return;
     }
@@ -534,6 +567,250 @@ void Logique::nommeLigne(int y) {
     const int ligne = ligneSousPointeur(y);
     const bool surUneLigne = ligne >= 1 && ligne <= kLignesParFiche;
     m_carte->setToolTip(surUneLigne ? Fn_VersQString(m_partie.bulle(ligne)) : QString());
+}
+
+// ============================================================ keyboard
+
+bool Logique::toucheClavier(int touche) {
+    switch (touche) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        break;
+    default:
+        return false;
+    }
+    if (m_zone == ZoneClavier::Aucune) {
+        // The first key only shows where the keyboard stands.
+        entreZone(zonesOuvertes().front());
+    } else if (touche == Qt::Key_Tab || touche == Qt::Key_Backtab) {
+        changeZone(touche == Qt::Key_Tab ? 1 : -1);
+    } else if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
+        active();
+    } else {
+        deplace(touche == Qt::Key_Right  ? 1
+                : touche == Qt::Key_Left ? -1
+                                         : 0,
+                touche == Qt::Key_Up     ? 1
+                : touche == Qt::Key_Down ? -1
+                                         : 0);
+    }
+    montreClavier();
+    return true;
+}
+
+std::vector<Logique::ZoneClavier> Logique::zonesOuvertes() const {
+    std::vector<ZoneClavier> zones;
+    if (!boutonsVisibles().empty()) {
+        zones.push_back(ZoneClavier::Boutons);
+    }
+    if (m_modele.boiteVoisine(m_modele.nombreBoites() - 1, 1) >= 0) {
+        zones.push_back(ZoneClavier::Rangee);
+    }
+    if (m_modele.premiereScene() >= 0) {
+        zones.push_back(ZoneClavier::Plateau);
+    }
+    zones.push_back(ZoneClavier::Fiche);
+    return zones;
+}
+
+std::vector<QPushButton*> Logique::boutonsVisibles() const {
+    std::vector<QPushButton*> boutons;
+    for (auto* bouton : {m_btnVerifier, m_btnCommencer, m_btnQuitter}) {
+        if (bouton->isVisible()) {
+            boutons.push_back(bouton);
+        }
+    }
+    return boutons;
+}
+
+void Logique::changeZone(int pas) {
+    // The order on the screen: the sheet, the row, the board, the buttons.
+    static constexpr ZoneClavier kOrdre[] = {ZoneClavier::Fiche, ZoneClavier::Rangee,
+                                             ZoneClavier::Plateau, ZoneClavier::Boutons};
+    const auto ouvertes = zonesOuvertes();
+    int i = static_cast<int>(std::find(std::begin(kOrdre), std::end(kOrdre), m_zone) -
+                             std::begin(kOrdre));
+    for (int n = 0; n < 4; ++n) {
+        i = (i + pas + 4) % 4;
+        if (std::find(ouvertes.begin(), ouvertes.end(), kOrdre[i]) != ouvertes.end()) {
+            entreZone(kOrdre[i]);
+            return;
+        }
+    }
+}
+
+void Logique::entreZone(ZoneClavier zone) {
+    m_zone = zone;
+    switch (zone) {
+    case ZoneClavier::Fiche:
+        m_ligneClavier = std::clamp(m_ligneClavier, 1, kLignesParFiche);
+        if (m_partie.groupe(m_ligneClavier).empty()) {
+            m_ligneClavier = 1;
+        }
+        break;
+    case ZoneClavier::Rangee:
+        if (m_modele.personnageChoisi() < 0) {
+            choisit(m_modele.boiteVoisine(m_modele.nombreBoites() - 1, 1));
+        }
+        break;
+    case ZoneClavier::Plateau:
+        m_sceneClavier = m_modele.premiereScene();
+        survoleScene(m_sceneClavier);
+        break;
+    case ZoneClavier::Boutons:
+        m_boutonClavier = 0;
+        break;
+    case ZoneClavier::Aucune:
+        break;
+    }
+}
+
+void Logique::deplace(int dx, int dy) {
+    switch (m_zone) {
+    case ZoneClavier::Fiche: {
+        const int ligne = m_ligneClavier - dy;
+        if (ligne >= 1 && ligne <= kLignesParFiche && !m_partie.groupe(ligne).empty()) {
+            m_ligneClavier = ligne;
+        }
+        break;
+    }
+    case ZoneClavier::Rangee:
+        if (dy > 0) {
+            entreZone(ZoneClavier::Plateau);
+        } else if (dx != 0 && m_modele.personnageChoisi() >= 0) {
+            choisit(m_modele.boiteVoisine(m_modele.personnageChoisi(), dx));
+        }
+        break;
+    case ZoneClavier::Plateau: {
+        const int voisine = m_modele.sceneVoisine(m_sceneClavier, dx, dy);
+        if (voisine >= 0) {
+            m_sceneClavier = voisine;
+            survoleScene(voisine);
+        } else if (dy < 0 && m_modele.boiteVoisine(m_modele.nombreBoites() - 1, 1) >= 0) {
+            entreZone(ZoneClavier::Rangee);
+        }
+        break;
+    }
+    case ZoneClavier::Boutons: {
+        const int n = static_cast<int>(boutonsVisibles().size());
+        m_boutonClavier = n == 0 ? 0 : (m_boutonClavier + dx + n) % n;
+        break;
+    }
+    case ZoneClavier::Aucune:
+        break;
+    }
+}
+
+void Logique::active() {
+    switch (m_zone) {
+    case ZoneClavier::Fiche:
+        ecoute(m_ligneClavier);
+        montreBulle(m_ligneClavier);
+        break;
+    case ZoneClavier::Rangee:
+        entreZone(ZoneClavier::Plateau);
+        break;
+    case ZoneClavier::Plateau:
+        presseSceneAuClavier();
+        break;
+    case ZoneClavier::Boutons:
+        presseBoutonAuClavier();
+        break;
+    case ZoneClavier::Aucune:
+        break;
+    }
+}
+
+// A character placed, the keyboard goes on with the next one in the row, or to
+// the check once every character stands on a scene.
+void Logique::presseSceneAuClavier() {
+    const int k = m_modele.personnageChoisi();
+    const bool place = m_modele.placeraitSur(m_sceneClavier);
+    presseScene(m_sceneClavier);
+    if (!place) {
+        return;
+    }
+    if (m_modele.tousPlaces()) {
+        entreZone(ZoneClavier::Boutons);
+        return;
+    }
+    m_zone = ZoneClavier::Rangee;
+    choisit(m_modele.boiteVoisine(k, 1));
+}
+
+void Logique::presseBoutonAuClavier() {
+    const auto boutons = boutonsVisibles();
+    if (boutons.empty()) {
+        return;
+    }
+    QPushButton* bouton = boutons[static_cast<std::size_t>(m_boutonClavier) % boutons.size()];
+    if (bouton == m_btnQuitter) {
+        close();
+        return;
+    }
+    if (bouton == m_btnVerifier) {
+        verifie();
+        // A failed check: back to the board, to take a character back.
+        entreZone(boutonsVisibles().empty() ? ZoneClavier::Plateau : ZoneClavier::Boutons);
+        return;
+    }
+    commenceNiveau();
+    entreZone(zonesOuvertes().front());
+}
+
+void Logique::montreBulle(int ligne) {
+    const QPoint point(kCoteSymbole,
+                       static_cast<int>((ligne - 0.5) * m_carte->height() / kLignesParFiche));
+    QToolTip::showText(m_carte->mapToGlobal(point), Fn_VersQString(m_partie.bulle(ligne)), m_carte);
+}
+
+void Logique::oublieClavier() {
+    m_zone = ZoneClavier::Aucune;
+    m_cadreClavier->hide();
+}
+
+void Logique::montreClavier() {
+    QRect cadre;
+    switch (m_zone) {
+    case ZoneClavier::Fiche:
+        cadre = QRect(m_carte->x() - 4, m_carte->y() + 5 + kPasLignes * (m_ligneClavier - 1) - 4,
+                      m_imagesValide[0]->geometry().right() - m_carte->x() + 9, kCoteSymbole + 8);
+        break;
+    case ZoneClavier::Rangee:
+        if (m_modele.personnageChoisi() >= 0) {
+            cadre = m_personnages[static_cast<std::size_t>(m_modele.personnageChoisi())]
+                        ->geometry()
+                        .adjusted(-8, -8, 8, 8);
+        }
+        break;
+    case ZoneClavier::Plateau:
+        if (m_sceneClavier >= 0) {
+            cadre = m_fonds[static_cast<std::size_t>(m_sceneClavier)]->geometry().adjusted(3, 3, -3,
+                                                                                           -3);
+        }
+        break;
+    case ZoneClavier::Boutons: {
+        const auto boutons = boutonsVisibles();
+        if (!boutons.empty()) {
+            cadre = boutons[static_cast<std::size_t>(m_boutonClavier) % boutons.size()]
+                        ->geometry()
+                        .adjusted(-5, -5, 5, 5);
+        }
+        break;
+    }
+    case ZoneClavier::Aucune:
+        break;
+    }
+    m_cadreClavier->setVisible(!cadre.isNull());
+    m_cadreClavier->setGeometry(cadre);
+    m_cadreClavier->raise();
 }
 
 // ============================================================ showing the model

@@ -46,6 +46,10 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    // Where the keyboard stands: the sheet, the row of characters, the board or
+    // the buttons; nowhere until the first key, and again after a click.
+    enum class ZoneClavier { Aucune, Fiche, Rangee, Plateau, Boutons };
+
     // ---- load and level start
     void construit();
     void Place_Fond();
@@ -60,6 +64,7 @@ private:
 
     // ---- placing
     void choisit(int k);
+    void choisitALaSouris(int k);
     void survoleScene(int s);
     void presseScene(int s);
     void place(int s);
@@ -78,8 +83,22 @@ private:
 
     // ---- listening
     int ligneSousPointeur(int y) const;
-    void ecouteLigne(int y);
+    void ecoute(int ligne);
     void nommeLigne(int y);
+
+    // ---- keyboard
+    bool toucheClavier(int touche);
+    std::vector<ZoneClavier> zonesOuvertes() const;
+    std::vector<QPushButton*> boutonsVisibles() const;
+    void changeZone(int pas);
+    void entreZone(ZoneClavier zone);
+    void deplace(int dx, int dy);
+    void active();
+    void presseSceneAuClavier();
+    void presseBoutonAuClavier();
+    void montreBulle(int ligne);
+    void oublieClavier();
+    void montreClavier();
 
     // ---- showing the model
     void montreBoites();
@@ -111,6 +130,11 @@ private:
     QPushButton* m_btnCommencer = nullptr;
     QPushButton* m_btnVerifier = nullptr;
     QPushButton* m_btnQuitter = nullptr;
+    Cadre* m_cadreClavier = nullptr;
+    ZoneClavier m_zone = ZoneClavier::Aucune;
+    int m_ligneClavier = 1;
+    int m_sceneClavier = 0;
+    int m_boutonClavier = 0;
     QTimer m_minuterieScore;
     QTimer m_timerClignote;
 };
