@@ -127,6 +127,10 @@ if(ZAPELO_BUILD_TESTS)
             -DOUTIL=$<TARGET_FILE:zapelo-catalogue>
             -P ${ZAPELO_PAQUET_SOURCE}/essai_installation.cmake)
   set_tests_properties(installation PROPERTIES TIMEOUT 120)
+endif()
+# The package is made from a plain build only: a sanitizer build would pack and lint
+# programs that are never handed out.
+if(ZAPELO_BUILD_TESTS AND NOT ZAPELO_SANITIZE)
   add_test(NAME paquet_debian
     COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DTRAVAIL=${CMAKE_BINARY_DIR}/essai_paquet
             -DVERSION=${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}

@@ -72,17 +72,34 @@ endforeach()
 
 # ---- The game, started through its link as the menu does: it must find its own
 # folder (bilans/ made beside the real program, not beside the link) and still run
-# a few seconds later. It has no way to quit by itself, so the timeout ends it.
+# a moment later. It has no way to quit by itself, so it is ended once seen running.
 set(temporaire "${RACINE}/tmp")
 file(MAKE_DIRECTORY "${temporaire}")
 file(CHMOD "${temporaire}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(lance_et_arrete [=[
+"$1" & jeu=$!
+for _ in $(seq 300); do
+    [ -d "$2" ] && break
+    kill -0 "$jeu" 2>/dev/null || break
+    sleep 0.1
+done
+sleep 1
+if kill -0 "$jeu" 2>/dev/null; then
+    kill "$jeu"
+    exit 0
+fi
+wait "$jeu"
+echo "the game stopped by itself: exit $?"
+exit 1
+]=])
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "TMPDIR=${temporaire}"
-          "XDG_RUNTIME_DIR=${temporaire}" "${usr}/${LIENS}/zapelo"
-  TIMEOUT 4
+          "XDG_RUNTIME_DIR=${temporaire}"
+          sh -c "${lance_et_arrete}" sh "${usr}/${LIENS}/zapelo" "${programme}/bilans"
+  TIMEOUT 60
   RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
-if(NOT resultat MATCHES "timeout")
-  message(FATAL_ERROR "the installed game stopped by itself (${resultat}):\n${sortie}")
+if(NOT resultat EQUAL 0)
+  message(FATAL_ERROR "the installed game did not keep running (${resultat}):\n${sortie}")
 endif()
 if(NOT IS_DIRECTORY "${programme}/bilans" OR EXISTS "${usr}/${LIENS}/bilans")
   message(FATAL_ERROR "the game started through its link did not make bilans/ in ${programme}")
