@@ -5,13 +5,14 @@
 #include "cp1252.hpp"
 #include "jugement.hpp"
 #include "regles_plateau.hpp"
+#include "relations.hpp"
 #include "solveur.hpp"
 #include "texte_balise.hpp"
 
-#include <cstdio>
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -118,9 +119,10 @@ void ControleLigne(int numero, const std::string& valeur, const std::string& dis
         defauts.push_back(nom + Cp("la phrase contient [, ] ou |"));
     }
     const char relation = code.size() >= 2 ? code[1] : '\0';
+    const Relation* r = Fn_Relation(relation);
     const std::size_t attendue = Fn_RelationADeuxPersonnages(relation) ? 3 : 2;
-    if (!Fn_GroupeBienForme(groupe) || code.size() != attendue || !Fn_EstRelation(relation) ||
-        relation == 'Q') {
+    if (!Fn_GroupeBienForme(groupe) || code.size() != attendue || r == nullptr ||
+        r->predicat == Predicat::Jamais) {
         defauts.push_back(nom + Cp("groupe « ") + groupe + Cp(" » mal formé"));
         return;
     }
@@ -134,7 +136,7 @@ void ControleLigne(int numero, const std::string& valeur, const std::string& dis
         defauts.push_back(nom + Cp("le groupe « ") + groupe +
                           Cp(" » compare un personnage à lui-même"));
     }
-    if (Fn_Largeur(distribution.size()) == 3 && (relation == 'P' || relation == 'Z')) {
+    if (Fn_Largeur(distribution.size()) == 3 && r->arbre == 4) {
         defauts.push_back(nom + Cp("« ") + std::string(1, relation) +
                           Cp(" » parle de l'arbre 4 sur un plateau de trois arbres"));
     }

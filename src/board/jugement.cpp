@@ -2,55 +2,36 @@
 #include "jugement.hpp"
 
 #include "predicats.hpp"
+#include "relations.hpp"
 #include "texte_balise.hpp"
 
 #include <cstdio>
 
-int Fn_ArbreDeRelation(char relation) {
-    switch (relation) {
-    case 'M':
-    case 'U':
-        return 1;
-    case 'N':
-    case 'X':
-        return 2;
-    case 'O':
-    case 'Y':
-        return 3;
-    case 'P':
-    case 'Z':
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 bool Fn_RelationVraie(char relation, int p, int q, int largeur) {
-    const int d = q - p;
-    switch (relation) {
-    case 'M':
-    case 'N':
-    case 'O':
-    case 'P':
-        return Fn_EstDansArbre(Fn_ArbreDeRelation(relation), p, largeur);
-    case 'U':
-    case 'X':
-    case 'Y':
-    case 'Z':
-        return !Fn_EstDansArbre(Fn_ArbreDeRelation(relation), p, largeur);
-    case 'S':
-        return Fn_EstDansLeMemeArbre(d, largeur);
-    case 'T':
-        return !Fn_EstDansLeMemeArbre(d, largeur);
-    case 'V':
-        return Fn_EstVoisin(p, d, largeur) && !Fn_EstDansLeMemeArbre(d, largeur);
-    case 'W':
-        return !Fn_EstVoisin(p, d, largeur) && !Fn_EstDansLeMemeArbre(d, largeur);
-    case 'R':
-        return Fn_EstAGauche(p, d, largeur);
-    default:
+    const Relation* r = Fn_Relation(relation);
+    if (r == nullptr) {
         return false;
     }
+    const int d = q - p;
+    switch (r->predicat) {
+    case Predicat::DansArbre:
+        return Fn_EstDansArbre(r->arbre, p, largeur);
+    case Predicat::PasDansArbre:
+        return !Fn_EstDansArbre(r->arbre, p, largeur);
+    case Predicat::MemeArbre:
+        return Fn_EstDansLeMemeArbre(d, largeur);
+    case Predicat::PasMemeArbre:
+        return !Fn_EstDansLeMemeArbre(d, largeur);
+    case Predicat::Voisins:
+        return Fn_EstVoisin(p, d, largeur) && !Fn_EstDansLeMemeArbre(d, largeur);
+    case Predicat::Loin:
+        return !Fn_EstVoisin(p, d, largeur) && !Fn_EstDansLeMemeArbre(d, largeur);
+    case Predicat::AGauche:
+        return Fn_EstAGauche(p, d, largeur);
+    case Predicat::Jamais:
+        return false;
+    }
+    return false;
 }
 
 bool Fn_LigneVraie(const std::string& chaine, const std::string& code) {

@@ -8,15 +8,9 @@
 
 enum class Verdict { Vrai, Faux, Absent };
 
-// The truth of a relation for the positions of its two characters (see predicats.hpp).
-// M N O P: in tree 1-4; U X Y Z: not in tree 1-4; S: same tree; T: not the same
-// tree; V: neighbouring trees; W: neither the same nor a neighbouring tree;
-// R: further left. Q and anything else are never true.
+// The truth of a relation letter for the positions of its two characters, by the
+// predicate of its row in relations.hpp; false for a character that is no relation.
 bool Fn_RelationVraie(char relation, int p, int q, int largeur);
-
-// The tree a one-tree relation speaks of: M and U tree 1, N and X tree 2, O and Y
-// tree 3, P and Z tree 4.
-int Fn_ArbreDeRelation(char relation);
 
 // A line code ("@RA") on a placement string: the relation is its second character.
 bool Fn_LigneVraie(const std::string& chaine, const std::string& code);

@@ -1,7 +1,6 @@
-// The seven tests of a line. The lists are written out as the check has always
-// used them, rather than computed from columns, so that positions and gaps outside
-// a well-formed line (a missing letter, a letter compared with itself) give the
-// same answers as before.
+// The seven tests of a line. The lists are written out rather than computed from
+// columns: outside a well-formed line (a missing letter, a letter compared with
+// itself) they give answers that columns would not, and the check keeps them.
 #include "predicats.hpp"
 
 #include "regles_plateau.hpp"
@@ -113,39 +112,4 @@ bool Fn_EstAGauche(int p, int d, int largeur) {
     default:
         return false;
     }
-}
-
-bool Fn_EstDansArbre1(const std::string& chaine, const std::string& ligne) {
-    const auto pos = Fn_PositionsLigne(chaine, ligne);
-    return Fn_EstDansArbre(1, pos.p, pos.largeur);
-}
-
-bool Fn_EstDansArbre2(const std::string& chaine, const std::string& ligne) {
-    const auto pos = Fn_PositionsLigne(chaine, ligne);
-    return Fn_EstDansArbre(2, pos.p, pos.largeur);
-}
-
-bool Fn_EstDansArbre3(const std::string& chaine, const std::string& ligne) {
-    const auto pos = Fn_PositionsLigne(chaine, ligne);
-    return Fn_EstDansArbre(3, pos.p, pos.largeur);
-}
-
-bool Fn_EstDansArbre4(const std::string& chaine, const std::string& ligne) {
-    const auto pos = Fn_PositionsLigne(chaine, ligne);
-    return Fn_EstDansArbre(4, pos.p, pos.largeur);
-}
-
-bool Fn_EstDansLeMemeArbre(const std::string& chaine, const std::string& ligne) {
-    const auto pos = Fn_PositionsLigne(chaine, ligne);
-    return Fn_EstDansLeMemeArbre(pos.d(), pos.largeur);
-}
-
-bool Fn_EstVoisin(const std::string& chaine, const std::string& ligne) {
-    const auto pos = Fn_PositionsLigne(chaine, ligne);
-    return Fn_EstVoisin(pos.p, pos.d(), pos.largeur);
-}
-
-bool Fn_EstAGauche(const std::string& chaine, const std::string& ligne) {
-    const auto pos = Fn_PositionsLigne(chaine, ligne);
-    return Fn_EstAGauche(pos.p, pos.d(), pos.largeur);
 }

@@ -18,7 +18,7 @@ struct PositionsLigne {
 
 PositionsLigne Fn_PositionsLigne(const std::string& chaine, const std::string& ligne);
 
-// Forms on positions, for the solver.
+// The tests on positions, as the check and the solver apply them.
 // Tree 1 to 3 by the position lists of the width; tree 4 is {4, 8, 12} at any width.
 bool Fn_EstDansArbre(int arbre, int p, int largeur);
 // The tree of p by the lists of trees 1-3 (width 3) or 1-4 (width 4); 0 for none.
@@ -26,12 +26,3 @@ int Fn_ArbreDePosition(int p, int largeur);
 bool Fn_EstDansLeMemeArbre(int d, int largeur);
 bool Fn_EstVoisin(int p, int d, int largeur);
 bool Fn_EstAGauche(int p, int d, int largeur);
-
-// Forms on a placement string and a line code, as the check reads them.
-bool Fn_EstDansArbre1(const std::string& chaine, const std::string& ligne);
-bool Fn_EstDansArbre2(const std::string& chaine, const std::string& ligne);
-bool Fn_EstDansArbre3(const std::string& chaine, const std::string& ligne);
-bool Fn_EstDansArbre4(const std::string& chaine, const std::string& ligne);
-bool Fn_EstDansLeMemeArbre(const std::string& chaine, const std::string& ligne);
-bool Fn_EstVoisin(const std::string& chaine, const std::string& ligne);
-bool Fn_EstAGauche(const std::string& chaine, const std::string& ligne);

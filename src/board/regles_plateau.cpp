@@ -3,10 +3,6 @@
 
 #include <algorithm>
 
-int Fn_ArbreDeScene(int scene) {
-    return scene % kNombreArbres + 1;
-}
-
 int Fn_EtageDeScene(int scene) {
     return scene / kNombreArbres;
 }
@@ -20,15 +16,6 @@ int Fn_EtageDePersonnage(char lettre) {
         return -1;
     }
     return (lettre - 'A') / kNombreArbres;
-}
-
-bool Fn_EstRelation(char lettre) {
-    return lettre >= 'M' && lettre <= 'Z';
-}
-
-bool Fn_RelationADeuxPersonnages(char relation) {
-    return relation == 'R' || relation == 'S' || relation == 'T' || relation == 'V' ||
-           relation == 'W';
 }
 
 bool Fn_TailleDistributionValide(int taille) {
@@ -92,16 +79,23 @@ std::vector<int> Fn_ScenesPermises(char lettre, int taille) {
     return scenes;
 }
 
-int Fn_Largeur(std::size_t longueur) {
-    return longueur == 4 || longueur == 8 || longueur == 12 ? 4 : 3;
+unsigned Fn_PositionsPermises(char lettre, int taille) {
+    if (!Fn_EstPersonnage(lettre) || !Fn_TailleDistributionValide(taille)) {
+        return 0;
+    }
+    const int etage = Fn_EtageDePersonnage(lettre);
+    const auto utiles = Fn_ScenesUtiles(taille);
+    unsigned positions = 0;
+    for (std::size_t j = 0; j < utiles.size(); ++j) {
+        if (etage < 0 || Fn_EtageDeScene(utiles[j]) == etage) {
+            positions |= 1u << j;
+        }
+    }
+    return positions;
 }
 
-std::string Fn_ChainePlacement(const Scenes& scenes, int taille) {
-    std::string chaine;
-    for (const int s : Fn_ScenesUtiles(taille)) {
-        chaine += scenes[static_cast<std::size_t>(s)];
-    }
-    return chaine;
+int Fn_Largeur(std::size_t longueur) {
+    return longueur == 4 || longueur == 8 || longueur == 12 ? 4 : 3;
 }
 
 std::string Fn_CodeLigne(const std::string& valeur) {

@@ -15,11 +15,10 @@ inline constexpr int kLignesParFiche = 11;
 
 // Zapelo the monkey, the only character allowed at every height.
 inline constexpr char kZapelo = '@';
-// What the board puts in its placement for a usable scene still empty.
+// A place not yet filled in a placement the solver or the level tools are building.
 inline constexpr char kSceneVide = ' ';
 
-// Scene s is in tree (s mod 4) + 1 and at height s div 4: 0 is the ground, 2 the treetops.
-int Fn_ArbreDeScene(int scene);
+// Scene s is at height s div 4: 0 is the ground, 2 the treetops.
 int Fn_EtageDeScene(int scene);
 
 // '@' and the twelve animals 'A'..'L'.
@@ -27,11 +26,6 @@ bool Fn_EstPersonnage(char lettre);
 // The height an animal lives at: A-D the ground (0), E-H the middle (1), I-L the
 // treetops (2); -1 for Zapelo, who goes anywhere, and for anything that is no character.
 int Fn_EtageDePersonnage(char lettre);
-
-// The relation symbols 'M'..'Z'.
-bool Fn_EstRelation(char lettre);
-// R S T V W compare two characters; the others speak of one.
-bool Fn_RelationADeuxPersonnages(char relation);
 
 // Cast sizes that a level may have: 3, 4, 6, 8, 9 or 12.
 bool Fn_TailleDistributionValide(int taille);
@@ -51,14 +45,14 @@ std::vector<int> Fn_ScenesPermises(char lettre);
 // The same, among the scenes a cast of that size uses.
 std::vector<int> Fn_ScenesPermises(char lettre, int taille);
 
+// The positions of the placement string a character may take at that cast size,
+// as bits (bit j: position j + 1); none for a letter that is no character or a
+// size no level has.
+unsigned Fn_PositionsPermises(char lettre, int taille);
+
 // Trees across the placement string: 4 for 4, 8 or 12 letters, otherwise 3.
 // The width follows from the length alone.
 int Fn_Largeur(std::size_t longueur);
-
-// The placement string: the letter of each usable scene, in increasing scene
-// number; a scene holds kSceneVide while nobody stands there.
-using Scenes = std::array<char, kNombreScenes>;
-std::string Fn_ChainePlacement(const Scenes& scenes, int taille);
 
 // The line code of a sheet value: the symbol group before the first space, with
 // every '-' taken out ("@-R-A Zapelo ..." gives "@RA").

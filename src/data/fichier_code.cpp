@@ -3,6 +3,7 @@
 
 #include "cle_donnees.hpp"
 #include "crypte.hpp"
+#include "fichiers.hpp"
 #include "texte_balise.hpp"
 
 #include <cerrno>
@@ -90,21 +91,4 @@ std::string Fn_LitFichierCode(const std::string& chemin) {
         ligne += c;
     }
     return Fn_Decrypte(ligne, Fn_CleDonnees());
-}
-
-bool Fn_FichierExiste(const std::string& chemin) {
-    std::error_code erreur;
-    return fs::exists(fs::status(chemin, erreur));
-}
-
-bool Fn_EstDossier(const std::string& chemin) {
-    std::error_code erreur;
-    return fs::is_directory(fs::status(chemin, erreur));
-}
-
-void EffaceFichier(const std::string& chemin) {
-    std::error_code erreur;
-    if (fs::is_regular_file(fs::symlink_status(chemin, erreur))) {
-        fs::remove(chemin, erreur);
-    }
 }

@@ -1,4 +1,4 @@
-// The scrambled one-line file store and the small file-system probes.
+// The scrambled one-line file store.
 // Paths are in the file system's own encoding (UTF-8 on POSIX).
 #pragma once
 
@@ -17,10 +17,6 @@ ResultatEcriture EcritFichierCode(const std::string& chemin, const std::string& 
 // The plain text of a scrambled file; empty when nothing of that name exists,
 // for a folder, an unreadable file, or a first line that is not ours.
 std::string Fn_LitFichierCode(const std::string& chemin);
-
-bool Fn_FichierExiste(const std::string& chemin);
-bool Fn_EstDossier(const std::string& chemin);
-void EffaceFichier(const std::string& chemin);
 
 // The longest first line a scrambled file may have; anything longer is foreign.
 inline constexpr std::size_t kLigneCodeMax = 1 << 20;

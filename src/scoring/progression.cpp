@@ -2,6 +2,7 @@
 #include "progression.hpp"
 
 #include "fiche_joueur.hpp"
+#include "fichiers.hpp"
 #include "texte_balise.hpp"
 
 void ChargeCourant(const std::string& chemin, Progression& progression) {

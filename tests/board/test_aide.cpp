@@ -1,5 +1,6 @@
 // The help text of the first two levels: Windows-1252, '|' for line breaks, and
 // short enough for its label (145 x 389 px, Arial 12).
+#include "fichiers.hpp"
 #include "texte_balise.hpp"
 
 #include "fichiers_temporaires.hpp"

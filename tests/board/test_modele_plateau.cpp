@@ -48,6 +48,8 @@ TEST(ModelePlateau, PoserReprendreEtChaine) {
     EXPECT_TRUE(modele.dansLaRangee(modele.Fn_IndicePersonnage('@')));
     EXPECT_EQ(modele.etatScene(1), kSceneLibre);
     EXPECT_EQ(modele.marque(1), Marque::Aucune);
+    // A free scene reads as the first box's letter, as an empty tag reads as 0.
+    EXPECT_EQ(modele.chaine(), "A@BFGE");
     EXPECT_EQ(modele.clicScene(3), ClicScene::Rien);
 }
 

@@ -1,5 +1,7 @@
-// The seven tests of a line, on the six board sizes: what a child sees for two
-// different characters on the board, then the answers the lists give outside that.
+// The seven tests of a line, through the check's own reading of a line code, on
+// the six board sizes: what a child sees for two different characters on the
+// board, then the answers the lists give outside that.
+#include "jugement.hpp"
 #include "predicats.hpp"
 
 #include <gtest/gtest.h>
@@ -14,48 +16,53 @@ std::string Fn_Chaine(int taille) {
     return kLettres.substr(0, static_cast<std::size_t>(taille));
 }
 
-// The line code of the characters at positions p and q (0: missing), relation 'R'.
-std::string Fn_Code(int p, int q) {
-    const char a = p == 0 ? kManquant : kLettres[static_cast<std::size_t>(p - 1)];
-    const char b = q == 0 ? kManquant : kLettres[static_cast<std::size_t>(q - 1)];
-    return std::string{a, 'R', b};
+char Fn_Lettre(int position) {
+    return position == 0 ? kManquant : kLettres[static_cast<std::size_t>(position - 1)];
+}
+
+// The line of the characters at positions p and q (0: missing) on a board of that
+// size, judged as the check judges it. M and P name trees 1 and 4, S is the same
+// tree, V neighbouring trees (its lists never meet those of the same tree, so V is
+// the neighbour test itself), R further left.
+bool Fn_Vraie(int taille, int p, char relation, int q) {
+    const std::string chaine = Fn_Chaine(taille);
+    return Fn_LigneVraie(chaine, std::string{Fn_Lettre(p), relation, Fn_Lettre(q)});
 }
 
 TEST(Predicats, CommeLesArbresQuandDeuxPersonnagesSontPlaces) {
     for (const int taille : {3, 4, 6, 8, 9, 12}) {
-        const std::string chaine = Fn_Chaine(taille);
         const int largeur = taille % 4 == 0 ? 4 : 3;
         for (int p = 1; p <= taille; ++p) {
             const int colonneP = (p - 1) % largeur + 1;
-            EXPECT_EQ(Fn_EstDansArbre1(chaine, Fn_Code(p, p)), colonneP == 1);
-            EXPECT_EQ(Fn_EstDansArbre2(chaine, Fn_Code(p, p)), colonneP == 2);
-            EXPECT_EQ(Fn_EstDansArbre3(chaine, Fn_Code(p, p)), colonneP == 3);
+            EXPECT_EQ(Fn_Vraie(taille, p, 'M', 0), colonneP == 1);
+            EXPECT_EQ(Fn_Vraie(taille, p, 'N', 0), colonneP == 2);
+            EXPECT_EQ(Fn_Vraie(taille, p, 'O', 0), colonneP == 3);
             if (largeur == 4) {
-                EXPECT_EQ(Fn_EstDansArbre4(chaine, Fn_Code(p, p)), colonneP == 4);
+                EXPECT_EQ(Fn_Vraie(taille, p, 'P', 0), colonneP == 4);
             }
             for (int q = 1; q <= taille; ++q) {
                 if (q == p) {
                     continue;
                 }
                 const int colonneQ = (q - 1) % largeur + 1;
-                const std::string code = Fn_Code(p, q);
-                const std::string contexte = std::to_string(taille) + " " + code;
-                EXPECT_EQ(Fn_EstDansLeMemeArbre(chaine, code), colonneP == colonneQ) << contexte;
-                EXPECT_EQ(Fn_EstVoisin(chaine, code), std::abs(colonneP - colonneQ) == 1)
+                const std::string contexte =
+                    std::to_string(taille) + " p=" + std::to_string(p) + " q=" + std::to_string(q);
+                EXPECT_EQ(Fn_Vraie(taille, p, 'S', q), colonneP == colonneQ) << contexte;
+                EXPECT_EQ(Fn_Vraie(taille, p, 'V', q), std::abs(colonneP - colonneQ) == 1)
                     << contexte;
-                EXPECT_EQ(Fn_EstAGauche(chaine, code), colonneP < colonneQ) << contexte;
+                EXPECT_EQ(Fn_Vraie(taille, p, 'R', q), colonneP < colonneQ) << contexte;
             }
         }
     }
 }
 
 TEST(Predicats, ReponsesDesListesHorsDesCasOrdinaires) {
-    enum Test { Arbre1, Arbre4, Meme, Voisin, Gauche };
+    constexpr char Arbre1 = 'M', Arbre4 = 'P', Meme = 'S', Voisin = 'V', Gauche = 'R';
     const struct {
         int taille;
         int p;
         int q;
-        Test test;
+        char relation;
         bool attendu;
         const char* pourquoi;
     } cas[] = {
@@ -91,39 +98,17 @@ TEST(Predicats, ReponsesDesListesHorsDesCasOrdinaires) {
         {12, 6, 6, Voisin, false, "a == b: d = 0"},
     };
     for (const auto& c : cas) {
-        const std::string chaine = Fn_Chaine(c.taille);
-        const std::string code = Fn_Code(c.p, c.q);
-        bool resultat = false;
-        switch (c.test) {
-        case Arbre1:
-            resultat = Fn_EstDansArbre1(chaine, code);
-            break;
-        case Arbre4:
-            resultat = Fn_EstDansArbre4(chaine, code);
-            break;
-        case Meme:
-            resultat = Fn_EstDansLeMemeArbre(chaine, code);
-            break;
-        case Voisin:
-            resultat = Fn_EstVoisin(chaine, code);
-            break;
-        case Gauche:
-            resultat = Fn_EstAGauche(chaine, code);
-            break;
-        }
-        EXPECT_EQ(resultat, c.attendu)
+        EXPECT_EQ(Fn_Vraie(c.taille, c.p, c.relation, c.q), c.attendu)
             << c.taille << " letters, p=" << c.p << " q=" << c.q << ": " << c.pourquoi;
     }
 }
 
 TEST(Predicats, VoisinEtMemeArbreSymetriques) {
     for (const int taille : {3, 4, 6, 8, 9, 12}) {
-        const std::string chaine = Fn_Chaine(taille);
         for (int p = 1; p <= taille; ++p) {
             for (int q = 1; q <= taille; ++q) {
-                EXPECT_EQ(Fn_EstVoisin(chaine, Fn_Code(p, q)), Fn_EstVoisin(chaine, Fn_Code(q, p)));
-                EXPECT_EQ(Fn_EstDansLeMemeArbre(chaine, Fn_Code(p, q)),
-                          Fn_EstDansLeMemeArbre(chaine, Fn_Code(q, p)));
+                EXPECT_EQ(Fn_Vraie(taille, p, 'V', q), Fn_Vraie(taille, q, 'V', p));
+                EXPECT_EQ(Fn_Vraie(taille, p, 'S', q), Fn_Vraie(taille, q, 'S', p));
             }
         }
     }

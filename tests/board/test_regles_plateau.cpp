@@ -1,4 +1,4 @@
-// The board's fixed rules: scenes by cast size, heights, width, placement string, line code.
+// The board's fixed rules: scenes by cast size, heights, width, line code.
 #include "regles_plateau.hpp"
 
 #include <gtest/gtest.h>
@@ -28,10 +28,7 @@ TEST(ReglesPlateau, ScenesParTailleDeDistribution) {
     EXPECT_FALSE(Fn_SceneInterdite(10, 9));
 }
 
-TEST(ReglesPlateau, ArbresEtagesEtScenesPermises) {
-    EXPECT_EQ(Fn_ArbreDeScene(0), 1);
-    EXPECT_EQ(Fn_ArbreDeScene(7), 4);
-    EXPECT_EQ(Fn_ArbreDeScene(9), 2);
+TEST(ReglesPlateau, EtagesEtScenesPermises) {
     EXPECT_EQ(Fn_EtageDeScene(3), 0);
     EXPECT_EQ(Fn_EtageDeScene(4), 1);
     EXPECT_EQ(Fn_EtageDeScene(11), 2);
@@ -60,15 +57,7 @@ TEST(ReglesPlateau, LargeurSelonLaSeuleLongueur) {
     }
 }
 
-TEST(ReglesPlateau, ChaineDePlacementEtCodeDeLigne) {
-    Scenes scenes;
-    scenes.fill(kSceneVide);
-    scenes[0] = 'A';
-    scenes[2] = '@';
-    scenes[3] = 'X'; // a scene that a cast of 6 does not use is left out
-    scenes[5] = 'F';
-    EXPECT_EQ(Fn_ChainePlacement(scenes, 6), "A @ F ");
-
+TEST(ReglesPlateau, CodeDeLigne) {
     EXPECT_EQ(Fn_CodeLigne("@-R-A Zapelo est dans un arbre plus à gauche."), "@RA");
     EXPECT_EQ(Fn_CodeLigne("BVC La tortue - la grenouille"), "BVC");
     EXPECT_EQ(Fn_CodeLigne("A-M"), "AM");

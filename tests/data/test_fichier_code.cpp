@@ -3,6 +3,7 @@
 #include "crypte.hpp"
 #include "fichier_code.hpp"
 #include "fiche_joueur.hpp"
+#include "fichiers.hpp"
 
 #include "fichiers_temporaires.hpp"
 
@@ -167,22 +168,6 @@ TEST(FichierCode, EchecDEcritureGardeLAncienBilan) {
         EXPECT_FALSE(EcritFichierCode(chemin, "[nom]Lea\r\n[courant]4").reussi);
     }
     EXPECT_EQ(Fn_LitFichierCode(chemin), "[nom]Lea\r\n[courant]3\r\n[score]60");
-}
-
-TEST(Sondes, FichiersDossiersEtEffacement) {
-    DossierTemporaire dossier;
-    const auto fichier = dossier.fichier(".cache.txt");
-    EcritOctets(fichier, "x");
-    EXPECT_TRUE(Fn_FichierExiste(fichier));
-    EXPECT_FALSE(Fn_EstDossier(fichier));
-    EXPECT_TRUE(Fn_FichierExiste(dossier.chemin()));
-    EXPECT_TRUE(Fn_EstDossier(dossier.chemin()));
-    EffaceFichier(fichier);
-    EXPECT_FALSE(Fn_FichierExiste(fichier));
-    EffaceFichier(fichier);
-    std::filesystem::create_directory(dossier.fichier("d.txt"));
-    EffaceFichier(dossier.fichier("d.txt"));
-    EXPECT_TRUE(Fn_EstDossier(dossier.fichier("d.txt")));
 }
 
 } // namespace

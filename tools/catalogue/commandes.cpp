@@ -2,7 +2,9 @@
 #include "commandes.hpp"
 
 #include "bilans.hpp"
+#include "fichiers.hpp"
 #include "lecture.hpp"
+#include "table_grades.hpp"
 
 #include "catalogue.hpp"
 #include "controle_niveaux.hpp"
@@ -12,6 +14,7 @@
 #include "solveur.hpp"
 #include "texte_balise.hpp"
 
+#include <array>
 #include <cstdio>
 #include <iostream>
 
@@ -36,7 +39,7 @@ std::string Fn_DeuxChiffres(int nombre) {
 void MontrePlacement(const std::string& chaine) {
     const int taille = static_cast<int>(chaine.size());
     const auto utiles = Fn_ScenesUtiles(taille);
-    Scenes scenes;
+    std::array<char, kNombreScenes> scenes{};
     scenes.fill('#');
     for (std::size_t j = 0; j < utiles.size() && j < chaine.size(); ++j) {
         scenes[static_cast<std::size_t>(utiles[j])] = chaine[j];
@@ -118,6 +121,22 @@ int Fn_CommandeResous(const std::string& chemin, const std::string& niveau) {
         std::cout << "  ... et " << resolution.nombre - resolution.solutions.size()
                   << " autre(s)\n";
     }
+    return kSortieReussie;
+}
+
+int Fn_CommandeGrade(const std::string& chemin) {
+    const auto lu = Fn_LitCatalogue(chemin);
+    if (!lu.lisible) {
+        return Fn_ErreurFichier(chemin, "fichier absent ou illisible");
+    }
+    std::vector<Probleme> problemes;
+    for (int numero = 1; numero <= kNombreNiveaux; ++numero) {
+        problemes.push_back(Fn_ProblemeDuScript(Fn_ExtraitScript(lu.texte, numero)));
+    }
+    const auto niveaux = Fn_NiveauxGrades(problemes);
+    std::cout << Fn_TableGrades(niveaux) << "\n"
+              << Fn_TableGroupes(niveaux) << "\n"
+              << Fn_TableApparitions(niveaux);
     return kSortieReussie;
 }
 

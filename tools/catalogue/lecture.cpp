@@ -3,6 +3,7 @@
 
 #include "cp1252.hpp"
 #include "fichier_code.hpp"
+#include "fichiers.hpp"
 #include "texte_balise.hpp"
 
 #include <fstream>

@@ -4,7 +4,7 @@
 #include "bilans.hpp"
 #include "commandes.hpp"
 
-#include "fichier_code.hpp"
+#include "fichiers.hpp"
 
 #include <filesystem>
 #include <iostream>

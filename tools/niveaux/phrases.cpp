@@ -1,8 +1,10 @@
-// The sentences of the sheet lines.
+// The sentences of the sheet lines: the first character's name, the words of the
+// relation as the label file says them, the second character's name.
 #include "phrases.hpp"
 
 #include "cp1252.hpp"
-#include "jugement.hpp"
+#include "fichiers.hpp"
+#include "relations.hpp"
 #include "texte_balise.hpp"
 
 #include <cctype>
@@ -28,49 +30,20 @@ Phrases::Phrases(const std::string& cheminEtiquettes) {
     }
 }
 
-std::string Phrases::Fn_Nom(char lettre) const {
+std::string Phrases::nom(char lettre) const {
     const auto it = m_noms.find(lettre);
     return it == m_noms.end() ? std::string(1, lettre) : it->second;
 }
 
-// "du hérisson", "de la tortue", "de l'écureuil", "de Zapelo".
-std::string Phrases::Fn_NomApresDe(char lettre) const {
-    const std::string nom = Fn_Nom(lettre);
-    if (nom.rfind("le ", 0) == 0) {
-        return "du " + nom.substr(3);
+std::string Phrases::phrase(const std::string& code) const {
+    const Relation* relation = Fn_Relation(code[1]);
+    std::string phrase = Fn_Majuscule(nom(code[0]));
+    if (relation == nullptr) {
+        return phrase + ".";
     }
-    return "de " + nom;
-}
-
-std::string Phrases::Fn_Phrase(const std::string& code) const {
-    const std::string a = Fn_Majuscule(Fn_Nom(code[0]));
-    const char relation = code[1];
-    const char b = code.back();
-    switch (relation) {
-    case 'M':
-    case 'N':
-    case 'O':
-    case 'P':
-        return a + " est dans l'arbre " + std::to_string(Fn_ArbreDeRelation(relation)) + ".";
-    case 'U':
-    case 'X':
-    case 'Y':
-    case 'Z':
-        return a + " n'est pas dans l'arbre " + std::to_string(Fn_ArbreDeRelation(relation)) + ".";
-    case 'S':
-        return a + " est dans le même arbre que " + Fn_Nom(b) + ", plus haut ou plus bas.";
-    case 'T':
-        return a + " n'est pas dans l'arbre " + Fn_NomApresDe(b) + ", ni en haut, ni en bas.";
-    case 'V':
-        return a + " est dans un arbre juste à côté de l'arbre " + Fn_NomApresDe(b) +
-               ", à droite ou à gauche.";
-    case 'W':
-        return a + " n'est ni dans l'arbre " + Fn_NomApresDe(b) +
-               ", ni dans un arbre juste à côté.";
-    case 'R':
-        return a + " est dans un arbre à gauche de l'arbre " + Fn_NomApresDe(b) +
-               ", juste à côté ou plus loin.";
-    default:
-        return a + ".";
+    phrase += std::string(" ") + relation->mots;
+    if (relation->deuxPersonnages) {
+        phrase += " " + nom(code.back());
     }
+    return phrase + ".";
 }

@@ -6,6 +6,7 @@
 #include "fenetres.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
+#include "fichiers.hpp"
 #include "liste_fiches.hpp"
 #include "messages.hpp"
 #include "ressources_qt.hpp"
@@ -24,8 +25,12 @@
 namespace {
 
 const QString kTitre = QStringLiteral("Zapelo");
+// The control that has the focus is framed in blue, thick enough to be seen from
+// the back of the room.
+const QString kStyleFocus =
+    QStringLiteral("%1 { border: 1px solid #808080; } %1:focus { border: 3px solid #1565c0; }");
 
-// Sizes of the design in twips; the screens served have 15 twips to the pixel.
+// The window's layout is given in twips; the screens served have 15 twips to the pixel.
 constexpr int Px(int twips) {
     return twips / 15;
 }
@@ -57,8 +62,10 @@ QPushButton* Fn_BoutonSymbole(QWidget* parent, const char* nom, const QString& s
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPointSizeF(15.75);
     bouton->setFont(police);
-    bouton->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid "
-                                         "#808080; } QPushButton:disabled { color: #b0b0b0; }"));
+    bouton->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; border: 1px solid #808080; } "
+                       "QPushButton:focus { border: 3px solid #1565c0; } "
+                       "QPushButton:disabled { color: #b0b0b0; }"));
     return bouton;
 }
 
@@ -71,13 +78,14 @@ QFont Fn_PoliceCourier() {
 
 } // namespace
 
-ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent)
+ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
-      m_fenetres(fenetres) {
+      m_fenetres(fenetres), m_chemins(chemins) {
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
-    if (!Fn_EstDossier(CheminBilans)) {
-        const auto creation = CreeDossier(CheminBilans);
+    if (!Fn_EstDossier(m_chemins.bilans)) {
+        const auto creation = CreeDossier(m_chemins.bilans);
         if (!creation.reussi) {
             m_messages.affiche(this, QStringLiteral("Problème !"),
                                QStringLiteral("Une erreur est survenue lors de la tentative de "
@@ -89,9 +97,10 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent)
     }
     // The icon's six sizes take longer to read and hand to the display than the
     // rest of the roster: set once the window is on screen, the roster shows sooner.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(Fn_IconeRessource("zapelo.ico")); });
+    QTimer::singleShot(
+        0, this, [this] { setWindowIcon(Fn_IconeRessource(m_chemins.ressources, "zapelo.ico")); });
     setWindowTitle(kTitre);
-    m_fond->setPixmap(Fn_ImageRessource("accueil.bmp"));
+    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp"));
     Chargejoueurs();
     metAJourBtnScore();
     m_saisieNom->setFocus();
@@ -113,6 +122,7 @@ void ChoixEleve::construit() {
     m_saisieNom->setMaxLength(static_cast<int>(kLongueurNomMax));
     m_saisieNom->setFont(Fn_PoliceCourier());
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
+    m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
 
     m_btnAjouter = Fn_BoutonSymbole(this, "Btn_Ajouter", QStringLiteral("↵"),
                                     QStringLiteral("Ajouter le nom à la liste"));
@@ -126,6 +136,7 @@ void ChoixEleve::construit() {
     // The file name stands beyond the list's right edge and is never seen.
     m_listeJoueurs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listeJoueurs->setTextElideMode(Qt::ElideNone);
+    m_listeJoueurs->setStyleSheet(kStyleFocus.arg(QStringLiteral("QListWidget")));
 
     m_btnCommencer = Fn_BoutonSymbole(this, "Btn_Commencer", QStringLiteral("✔"),
                                       QStringLiteral("Commencer la partie"));
@@ -173,6 +184,7 @@ void ChoixEleve::construit() {
                     m_btnCommencer->setEnabled(true);
                 }
             });
+    connect(m_listeJoueurs, &QListWidget::itemDoubleClicked, this, &ChoixEleve::commence);
     connect(m_btnAjouter, &QPushButton::clicked, this, &ChoixEleve::ajoute);
     connect(m_btnCommencer, &QPushButton::clicked, this, &ChoixEleve::commence);
     connect(m_btnScore, &QPushButton::clicked, this, &ChoixEleve::montreScores);
@@ -191,7 +203,7 @@ void ChoixEleve::paintEvent(QPaintEvent* evenement) {
 void ChoixEleve::Chargejoueurs() {
     m_listeJoueurs->clear();
     m_btnCommencer->setEnabled(false);
-    for (const auto& entree : Fn_EntreesJoueurs(Fn_LitFiches(CheminBilans))) {
+    for (const auto& entree : Fn_EntreesJoueurs(Fn_LitFiches(m_chemins.bilans))) {
         m_listeJoueurs->addItem(new EntreeJoueur(entree));
     }
     m_listeJoueurs->setCurrentItem(nullptr);
@@ -219,7 +231,7 @@ void ChoixEleve::ajoute() {
         return;
     }
     const std::string fichier = Fn_NomFichier(*nom) + kExtensionFiche;
-    const std::string chemin = Fn_CheminFichier(CheminBilans, fichier);
+    const std::string chemin = Fn_CheminFichier(m_chemins.bilans, fichier);
     if (Fn_FichierExiste(chemin)) {
         m_messages.affiche(
             this, kTitre,
@@ -248,12 +260,12 @@ void ChoixEleve::commence() {
     if (entree.empty()) {
         return;
     }
-    FichierJoueur = Fn_FichierDeEntree(entree);
-    const auto fiche = Fn_LitFichierCode(Fn_CheminFichier(CheminBilans, FichierJoueur));
+    const std::string fichier = Fn_FichierDeEntree(entree);
+    const auto fiche = Fn_LitFichierCode(Fn_CheminFichier(m_chemins.bilans, fichier));
     if (Fn_LitCle(kCleCourant, fiche) == std::to_string(kNiveauTermine)) {
         m_fenetres.ouvreResultats(this);
     } else {
-        m_fenetres.ouvrePlateau(this);
+        m_fenetres.ouvrePlateau(this, fichier);
     }
     Chargejoueurs();
 }
@@ -270,7 +282,7 @@ void ChoixEleve::EffaceJoueur() {
     if (entree.empty()) {
         return;
     }
-    const std::string chemin = Fn_CheminFichier(CheminBilans, Fn_FichierDeEntree(entree));
+    const std::string chemin = Fn_CheminFichier(m_chemins.bilans, Fn_FichierDeEntree(entree));
     const auto nom = Fn_LitCle(kCleNom, Fn_LitFichierCode(chemin));
     if (!m_messages.demande(this, kTitre,
                             QStringLiteral("Voulez-vous effacer %1 ?").arg(Fn_VersQString(nom)))) {
@@ -288,6 +300,32 @@ bool ChoixEleve::traiteTouche(int touche) {
     }
     if (touche == Qt::Key_F8) {
         EffaceJoueur();
+        return true;
+    }
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        return valide();
+    }
+    return false;
+}
+
+// Enter does what the pupil is at: adds the name typed, starts the pupil chosen
+// in the list, or presses the button that has the focus.
+bool ChoixEleve::valide() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == m_saisieNom) {
+        if (m_btnAjouter->isEnabled()) {
+            ajoute();
+        }
+        return true;
+    }
+    if (focus == m_listeJoueurs) {
+        if (!entreeSelectionnee().empty()) {
+            commence();
+        }
+        return true;
+    }
+    if (auto* bouton = qobject_cast<QPushButton*>(focus); bouton && bouton->isEnabled()) {
+        bouton->click();
         return true;
     }
     return false;

@@ -19,19 +19,19 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou,
     CopieUnique copie(cheminVerrou);
     if (!copie.prend()) {
         messages.affiche(nullptr, QString(),
-                         QStringLiteral("Zapelo est déjà ouvert sur ce poste dans la Barre des "
-                                        "Tâches.\nSi vous utilisez deux sessions en même temps les "
-                                        "bilans risquent de se mélanger !\nCette session va se "
-                                        "terminer."),
+                         QStringLiteral("Zapelo est déjà ouvert sur ce poste : sa fenêtre est "
+                                        "peut-être cachée derrière une autre.\nSi vous utilisez "
+                                        "deux sessions en même temps les bilans risquent de se "
+                                        "mélanger !\nCette session va se terminer."),
                          IconeMessage::Critique);
         return 0;
     }
 
-    FixeChemins(dossierProgramme);
-    // Silent, with the same pace, on a computer without sound.
+    const Chemins chemins = Fn_Chemins(dossierProgramme);
+    // Where no sound card answers, the ALSA player stays silent with the same pace.
     LecteurSonAlsa son;
-    FenetresJeu fenetres(son, messages);
-    ChoixEleve roster(messages, fenetres);
+    FenetresJeu fenetres(son, messages, chemins);
+    ChoixEleve roster(messages, fenetres, chemins);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));
     roster.show();

@@ -1,0 +1,70 @@
+// The file-system probes and the plain-text file reader.
+#include "fichiers.hpp"
+
+#include "cp1252.hpp"
+#include "texte_balise.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::string Fn_CheminFichier(const std::string& dossier, const std::string& nomCp1252) {
+#ifdef _WIN32
+    return dossier + nomCp1252;
+#else
+    return dossier + Fn_Cp1252VersUtf8(nomCp1252);
+#endif
+}
+
+bool Fn_FichierExiste(const std::string& chemin) {
+    std::error_code erreur;
+    return fs::exists(fs::status(chemin, erreur));
+}
+
+bool Fn_EstDossier(const std::string& chemin) {
+    std::error_code erreur;
+    return fs::is_directory(fs::status(chemin, erreur));
+}
+
+void EffaceFichier(const std::string& chemin) {
+    std::error_code erreur;
+    if (fs::is_regular_file(fs::symlink_status(chemin, erreur))) {
+        fs::remove(chemin, erreur);
+    }
+}
+
+std::string Fn_LitTexte(const std::string& chemin) {
+    if (!Fn_FichierExiste(chemin) || Fn_EstDossier(chemin)) {
+        return {};
+    }
+    std::ifstream fichier(chemin, std::ios::binary);
+    if (!fichier) {
+        return {};
+    }
+    const std::string brut{std::istreambuf_iterator<char>(fichier),
+                           std::istreambuf_iterator<char>()};
+    std::string resultat;
+    resultat.reserve(brut.size() + 2);
+    std::string ligne;
+    bool ligneOuverte = false;
+    for (std::size_t i = 0; i < brut.size(); ++i) {
+        if (brut[i] != '\r') {
+            ligne += brut[i];
+            ligneOuverte = true;
+            continue;
+        }
+        if (i + 1 < brut.size() && brut[i + 1] == '\n') {
+            ++i;
+        }
+        resultat += ligne + kFinLigne;
+        ligne.clear();
+        ligneOuverte = false;
+    }
+    if (ligneOuverte) {
+        resultat += ligne + kFinLigne;
+    }
+    return resultat;
+}
