@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 const QString kTitre = QStringLiteral("Zapelo");
@@ -88,6 +90,7 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent)
                                IconeMessage::Exclamation);
         }
     }
+    EffaceProvisoiresAbandonnes(CheminBilans, std::chrono::system_clock::now());
     // The icon's six sizes take longer to read and hand to the display than the
     // rest of the roster: set once the window is on screen, the roster shows sooner.
     QTimer::singleShot(0, this, [this] { setWindowIcon(Fn_IconeRessource("zapelo.ico")); });
