@@ -3,15 +3,25 @@
 # tools/art/contact-sheet.png, with our own tools only:
 #   tools/art/zapelo-art.cpp    (Qt 6 QPainter, run offscreen)  -> BMP + PNG frames
 #   ImageMagick convert         PNG frames                      -> GIF, ICO
-#   tools/sounds/make-sounds.sh (sox synth, espeak-ng fr-fr)    -> WAV
+#   tools/sounds/make-sounds.sh (sox synth, SVOX Pico or espeak-ng) -> WAV
 # Never run by the game's build or tests: the generated files are committed.
 # Needs (Debian 12): qt6-base-dev g++ pkg-config imagemagick sox espeak-ng
 #                    fonts-noto-color-emoji fonts-dejavu-core python3
-# Usage: bash tools/regenerate-ressources.sh
+# (the sound tool brings in SVOX Pico from Debian's non-free section itself).
+# Usage: bash tools/regenerate-ressources.sh [sounds]
+#   sounds  only the WAV files, pictures untouched
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 res="$root/ressources"
+
+if [[ "${1:-}" == sounds ]]; then
+    for tool in sox espeak-ng iconv python3; do
+        command -v "$tool" >/dev/null || { echo "regenerate-ressources: $tool is missing" >&2; exit 1; }
+    done
+    bash "$root/tools/sounds/make-sounds.sh" "$res"
+    exit 0
+fi
 sheet="$root/tools/art/contact-sheet.png"
 convert=/usr/bin/convert  # ImageMagick's own, whatever else is first on PATH
 

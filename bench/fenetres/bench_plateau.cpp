@@ -5,14 +5,15 @@
 // Goal: a level starts in under 15 ms.
 #include "catalogue.hpp"
 #include "chemins.hpp"
+#include "fenetres.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
+#include "fichiers.hpp"
 #include "logique.hpp"
 #include "messages.hpp"
+#include "pilote_plateau.hpp"
 #include "regles_plateau.hpp"
-#include "solveur.hpp"
 #include "son_muet.hpp"
-#include "vues_plateau.hpp"
 
 #include <QApplication>
 #include <QPushButton>
@@ -39,13 +40,27 @@ public:
     int nombre = 0;
 };
 
+// The results window never opens in these rounds.
+class SansFenetres : public Fenetres {
+public:
+    void ouvrePlateau(QWidget*, const std::string&) override {}
+    void ouvreResultats(QWidget*) override {}
+};
+
 MessagesComptes g_messages;
+SansFenetres g_fenetres;
 // No waits at all: the check's own work is what is measured.
 LecteurSonMuet g_son(0.0);
+Chemins g_chemins;
+const std::string kFicheBanc = "banc.txt";
 
 void EcritFicheBanc(int niveau) {
-    EcritFichierCode(Fn_CheminFichier(CheminBilans, FichierJoueur),
+    EcritFichierCode(Fn_CheminFichier(g_chemins.bilans, kFicheBanc),
                      Fn_TexteSauvegarde("Banc", niveau, 0));
+}
+
+std::unique_ptr<Logique> Fn_NouveauPlateau() {
+    return std::make_unique<Logique>(g_son, g_messages, g_fenetres, g_chemins, kFicheBanc);
 }
 
 struct NiveauBanc {
@@ -58,56 +73,16 @@ const std::map<int, NiveauBanc>& Fn_NiveauxParTaille() {
     static const std::map<int, NiveauBanc> niveaux = [] {
         std::map<int, NiveauBanc> premiers;
         for (int n = 1; n <= kNombreNiveaux; ++n) {
-            const Probleme probleme =
-                Fn_ProblemeDuScript(Fn_ChargeScriptFiche(CheminRessources, n));
-            const int taille = static_cast<int>(probleme.distribution.size());
+            const std::string solution = Fn_SolutionDuNiveau(g_chemins.ressources, n);
+            const int taille = static_cast<int>(solution.size());
             if (premiers.count(taille) == 0) {
-                premiers[taille] = {n, Fn_Resous(probleme, 1, 1).solutions.at(0)};
+                premiers[taille] = {n, solution};
             }
         }
         return premiers;
     }();
     return niveaux;
 }
-
-template <typename T> T* Fn_Enfant(QWidget* fenetre, const QString& nom) {
-    auto* w = fenetre->findChild<T*>(nom);
-    if (w == nullptr) {
-        qFatal("control %s is missing", qPrintable(nom));
-    }
-    return w;
-}
-
-// The board driven with the mouse, as in the window tests.
-class Pupitre {
-public:
-    explicit Pupitre(Logique& plateau) : m_plateau(plateau) {}
-
-    void pose(char lettre, int s) {
-        const int k = m_plateau.modele().Fn_IndicePersonnage(lettre);
-        QTest::mouseClick(
-            Fn_Enfant<VuePersonnage>(&m_plateau, QStringLiteral("Personnage(%1)").arg(k)),
-            Qt::LeftButton);
-        // Two moves, since a move to where the pointer already is reaches nobody.
-        for (const QPoint point : {QPoint(70, 70), QPoint(90, 90)}) {
-            QTest::mouseMove(m_plateau.windowHandle(), scene(s)->mapTo(&m_plateau, point));
-        }
-        clique(s);
-    }
-    void clique(int s) { QTest::mousePress(scene(s), Qt::LeftButton, {}, QPoint(90, 90)); }
-    void poseTout(const std::string& solution) {
-        const auto scenes = Fn_ScenesUtiles(static_cast<int>(solution.size()));
-        for (std::size_t i = 0; i < scenes.size(); ++i) {
-            pose(solution[i], scenes[i]);
-        }
-    }
-
-private:
-    VueScene* scene(int s) {
-        return Fn_Enfant<VueScene>(&m_plateau, QStringLiteral("Fond(%1)").arg(s));
-    }
-    Logique& m_plateau;
-};
 
 bool Fn_ArreteSiFaux(benchmark::State& etat, bool vrai, const char* pourquoi) {
     if (!vrai) {
@@ -120,10 +95,10 @@ bool Fn_ArreteSiFaux(benchmark::State& etat, bool vrai, const char* pourquoi) {
 void BM_OuvrePlateau(benchmark::State& etat) {
     EcritFicheBanc(Fn_NiveauxParTaille().at(12).numero);
     for (auto _ : etat) {
-        Logique plateau(g_son, g_messages);
-        plateau.show();
+        const auto plateau = Fn_NouveauPlateau();
+        plateau->show();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(plateau.modele().nombreBoites());
+        benchmark::DoNotOptimize(plateau->partie().modele().nombreBoites());
     }
 }
 BENCHMARK(BM_OuvrePlateau)->Unit(benchmark::kMillisecond);
@@ -131,7 +106,7 @@ BENCHMARK(BM_OuvrePlateau)->Unit(benchmark::kMillisecond);
 // The board open and shown on the record's level; nothing when it never showed.
 std::unique_ptr<Logique> Fn_PlateauOuvert(benchmark::State& etat, int niveau) {
     EcritFicheBanc(niveau);
-    auto plateau = std::make_unique<Logique>(g_son, g_messages);
+    auto plateau = Fn_NouveauPlateau();
     plateau->show();
     if (!QTest::qWaitForWindowExposed(plateau.get())) {
         etat.SkipWithError("the board was never shown");
@@ -154,7 +129,7 @@ void BM_DebutNiveau(benchmark::State& etat) {
         suite->click();
         QCoreApplication::processEvents();
     }
-    if (Fn_ArreteSiFaux(etat, plateau.modele().nombreBoites() == taille, "wrong cast") ||
+    if (Fn_ArreteSiFaux(etat, plateau.partie().modele().nombreBoites() == taille, "wrong cast") ||
         Fn_ArreteSiFaux(etat, g_messages.nombre == 0, "a message box was shown")) {
         return;
     }
@@ -178,14 +153,14 @@ void BM_PoseUnPersonnage(benchmark::State& etat) {
         return;
     }
     Logique& plateau = *ouvert;
-    Pupitre pupitre(plateau);
+    PilotePlateau pupitre(plateau);
     const int s = Fn_ScenesUtiles(12).back();
     const char lettre = niveau.solution.back();
     for (auto _ : etat) {
         pupitre.pose(lettre, s);
         QCoreApplication::processEvents();
         etat.PauseTiming();
-        const bool pose = plateau.modele().etatScene(s) >= 0;
+        const bool pose = plateau.partie().modele().etatScene(s) >= 0;
         pupitre.clique(s); // taken back for the next round
         QCoreApplication::processEvents();
         etat.ResumeTiming();
@@ -205,7 +180,7 @@ void BM_Verification(benchmark::State& etat) {
         return;
     }
     Logique& plateau = *ouvert;
-    Pupitre pupitre(plateau);
+    PilotePlateau pupitre(plateau);
     auto* suite = Fn_Enfant<QPushButton>(&plateau, QStringLiteral("Btn_Commencer"));
     auto* verifier = Fn_Enfant<QPushButton>(&plateau, QStringLiteral("Btn_Vérifier"));
     for (auto _ : etat) {
@@ -217,7 +192,7 @@ void BM_Verification(benchmark::State& etat) {
         etat.ResumeTiming();
         QTest::mouseClick(verifier, Qt::LeftButton);
         QCoreApplication::processEvents();
-        if (Fn_ArreteSiFaux(etat, plateau.progression().courant == niveau.numero + 1,
+        if (Fn_ArreteSiFaux(etat, plateau.partie().progression().courant == niveau.numero + 1,
                             "the check did not pass")) {
             break;
         }
@@ -233,10 +208,9 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QTemporaryDir dossier;
-    FixeChemins(dossier.path().toStdString());
-    CheminRessources = std::string(ZAPELO_RESSOURCES_DIR) + "/";
-    std::filesystem::create_directories(CheminBilans);
-    FichierJoueur = "banc.txt";
+    g_chemins = Fn_Chemins(dossier.path().toStdString());
+    g_chemins.ressources = std::string(ZAPELO_RESSOURCES_DIR) + "/";
+    std::filesystem::create_directories(g_chemins.bilans);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -69,9 +69,13 @@ void ModelePlateau::eteintCibles() {
     m_cibles.fill(false);
 }
 
+bool ModelePlateau::placeraitSur(int s) const {
+    return m_choisi >= 0 && cibleAllumee(s);
+}
+
 ClicScene ModelePlateau::clicScene(int s) {
     const auto i = static_cast<std::size_t>(s);
-    if (m_choisi >= 0 && m_cibles.at(i)) {
+    if (placeraitSur(s)) {
         m_cibles.fill(false);
         m_scenes[i] = m_choisi;
         m_boites[static_cast<std::size_t>(m_choisi)].dansLaRangee = false;

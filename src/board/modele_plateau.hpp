@@ -52,6 +52,8 @@ public:
     // A press on scene s: place the picked character if s is lit, otherwise take
     // back whoever stands there. Both clear the marks of the last check.
     ClicScene clicScene(int s);
+    // Whether a press on scene s would place the picked character there.
+    bool placeraitSur(int s) const;
 
     bool tousPlaces() const;
     // One letter per scene in play, in scene order: what the check judges.

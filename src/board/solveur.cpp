@@ -27,7 +27,7 @@ class Recherche {
 public:
     Recherche(const Probleme& probleme, std::uint64_t limite, std::size_t garder)
         : m_distribution(probleme.distribution), m_limite(limite), m_garder(garder) {
-        m_possible = Fn_Prepare(probleme);
+        m_possible = prepare(probleme);
     }
 
     Resolution Fn_Resultat() {
@@ -39,8 +39,8 @@ public:
     }
 
 private:
-    bool Fn_Prepare(const Probleme& probleme);
-    bool Fn_AjouteLigne(const std::string& code);
+    bool prepare(const Probleme& probleme);
+    bool ajouteLigne(const std::string& code);
 
     // Keeps the positions of a character that pass the test; false when none is left.
     template <class Test> bool Fn_Filtre(int personnage, Test test) {
@@ -55,7 +55,7 @@ private:
 
     void OrdonnePersonnages();
     void Explore(std::size_t profondeur, unsigned occupees);
-    bool Fn_ControlesTenus(std::size_t profondeur) const;
+    bool controlesTenus(std::size_t profondeur) const;
     void NoteSolution();
 
     int Fn_Indice(char lettre) const {
@@ -77,7 +77,7 @@ private:
     Resolution m_resolution;
 };
 
-bool Recherche::Fn_Prepare(const Probleme& probleme) {
+bool Recherche::prepare(const Probleme& probleme) {
     m_taille = static_cast<int>(m_distribution.size());
     if (!Fn_TailleDistributionValide(m_taille)) {
         return false;
@@ -97,11 +97,11 @@ bool Recherche::Fn_Prepare(const Probleme& probleme) {
         }
     }
     return std::all_of(probleme.codes.begin(), probleme.codes.end(),
-                       [this](const std::string& code) { return Fn_AjouteLigne(code); });
+                       [this](const std::string& code) { return ajouteLigne(code); });
 }
 
 // Takes in one line; false when it is false whatever the placement.
-bool Recherche::Fn_AjouteLigne(const std::string& code) {
+bool Recherche::ajouteLigne(const std::string& code) {
     if (code.size() < 2) {
         return false;
     }
@@ -177,7 +177,7 @@ void Recherche::OrdonnePersonnages() {
     }
 }
 
-bool Recherche::Fn_ControlesTenus(std::size_t profondeur) const {
+bool Recherche::controlesTenus(std::size_t profondeur) const {
     for (const std::size_t l : m_controles[profondeur]) {
         const auto& ligne = m_lignes[l];
         const int p = m_positions[static_cast<std::size_t>(ligne.a)];
@@ -217,7 +217,7 @@ void Recherche::Explore(std::size_t profondeur, unsigned occupees) {
         libres &= libres - 1;
         ++m_resolution.noeuds;
         m_positions[personnage] = j + 1;
-        if (Fn_ControlesTenus(profondeur)) {
+        if (controlesTenus(profondeur)) {
             Explore(profondeur + 1, occupees | (1u << j));
         }
     }

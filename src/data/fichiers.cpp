@@ -1,6 +1,8 @@
-// The file-system probes, the reading of a regular file and the plain-text reader.
+// Native paths, the file-system probes, the reading of a regular file and the
+// plain-text reader.
 #include "fichiers.hpp"
 
+#include "cp1252.hpp"
 #include "texte_balise.hpp"
 
 #include <algorithm>
@@ -31,6 +33,14 @@ private:
 constexpr std::size_t kPremierBloc = 4096;
 
 } // namespace
+
+std::string Fn_CheminFichier(const std::string& dossier, const std::string& nomCp1252) {
+#ifdef _WIN32
+    return dossier + nomCp1252;
+#else
+    return dossier + Fn_Cp1252VersUtf8(nomCp1252);
+#endif
+}
 
 bool Fn_FichierExiste(const std::string& chemin) {
     std::error_code erreur;

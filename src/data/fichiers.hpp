@@ -1,10 +1,21 @@
-// The file-system probes and the one way the game reads a file: what every reader
-// of the game's files asks of the disk. Paths are in the file system's own encoding.
+// Native file paths, the file-system probes and the one way the game reads a file:
+// what every reader of the game's files asks of the disk. Paths are in the file
+// system's own encoding (UTF-8 on POSIX); names inside the game are Windows-1252.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
+
+#ifdef _WIN32
+inline constexpr char kSeparateur = '\\';
+#else
+inline constexpr char kSeparateur = '/';
+#endif
+
+// The native path of a file of a folder (whose path ends with its separator),
+// from the file's Windows-1252 name.
+std::string Fn_CheminFichier(const std::string& dossier, const std::string& nomCp1252);
 
 // True for anything of that name, a folder included.
 bool Fn_FichierExiste(const std::string& chemin);

@@ -6,10 +6,19 @@
 void LecteurSonAlsa::demarre(const std::string&, Attente, const std::string& octets,
                              const EnteteWav& entete) {
     m_lecture.reset();
-    if (const BibliothequeAlsa* alsa = BibliothequeAlsa::Fn_Charge()) {
+    if (const BibliothequeAlsa* bibliotheque = alsa()) {
         m_lecture = std::make_unique<LectureAlsa>(
-            *alsa, entete, octets.substr(entete.debutDonnees, entete.tailleDonnees));
+            *bibliotheque, entete, octets.substr(entete.debutDonnees, entete.tailleDonnees),
+            m_sansSortieDit);
     }
+}
+
+const BibliothequeAlsa* LecteurSonAlsa::alsa() {
+    if (!m_alsaCherchee) {
+        m_alsaCherchee = true;
+        m_alsa = BibliothequeAlsa::charge();
+    }
+    return m_alsa.get();
 }
 
 void LecteurSonAlsa::bip(const std::string&, Attente) {

@@ -6,6 +6,7 @@
 #include "son_alsa_lecture.hpp"
 #include "son_cadence.hpp"
 
+#include <atomic>
 #include <memory>
 
 class LecteurSonAlsa : public LecteurSonCadence {
@@ -19,5 +20,12 @@ protected:
     void bip(const std::string& chemin, Attente attente) override;
 
 private:
+    // The library, looked for at the first sound; nullptr once it was not found.
+    const BibliothequeAlsa* alsa();
+
+    std::unique_ptr<BibliothequeAlsa> m_alsa;
+    bool m_alsaCherchee = false;
+    std::atomic<bool> m_sansSortieDit{false};
+    // Last: a sound still playing stops before what it uses goes.
     std::unique_ptr<LectureAlsa> m_lecture;
 };

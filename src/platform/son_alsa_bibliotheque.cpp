@@ -17,17 +17,14 @@ bool Resout(QLibrary& bibliotheque, const char* nom, Fonction& fonction) {
 
 } // namespace
 
-const BibliothequeAlsa* BibliothequeAlsa::Fn_Charge() {
-    static const BibliothequeAlsa* const instance = [] {
-        static BibliothequeAlsa bibliotheque;
-        if (bibliotheque.resout()) {
-            return &bibliotheque;
-        }
-        qWarning("Son : pas de bibliothèque ALSA (%s), les sons restent muets.",
-                 qUtf8Printable(bibliotheque.m_bibliotheque.errorString()));
-        return static_cast<BibliothequeAlsa*>(nullptr);
-    }();
-    return instance;
+std::unique_ptr<BibliothequeAlsa> BibliothequeAlsa::charge() {
+    std::unique_ptr<BibliothequeAlsa> bibliotheque(new BibliothequeAlsa);
+    if (bibliotheque->resout()) {
+        return bibliotheque;
+    }
+    qWarning("Son : pas de bibliothèque ALSA (%s), les sons restent muets.",
+             qUtf8Printable(bibliotheque->m_bibliotheque.errorString()));
+    return nullptr;
 }
 
 bool BibliothequeAlsa::resout() {

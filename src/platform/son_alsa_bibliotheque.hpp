@@ -5,13 +5,15 @@
 
 #include <QLibrary>
 
+#include <memory>
+
 // An open output: ALSA's opaque snd_pcm_t, only ever handled by pointer.
 struct PcmAlsa;
 
 class BibliothequeAlsa {
 public:
-    // The library, loaded on the first call; nullptr when the machine has none.
-    static const BibliothequeAlsa* Fn_Charge();
+    // The library loaded; nullptr when the machine has none.
+    static std::unique_ptr<BibliothequeAlsa> charge();
 
     // The values below are ALSA's own, fixed by its binary interface.
     static constexpr int kSortie = 0;      // SND_PCM_STREAM_PLAYBACK

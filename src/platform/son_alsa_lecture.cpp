@@ -26,20 +26,12 @@ int Fn_FormatAlsa(int bits) {
     }
 }
 
-// Said once: without a device every sound would fail the same way.
-void SignaleSansSortie(int erreur) {
-    static std::atomic<bool> dejaDit = false;
-    if (!dejaDit.exchange(true)) {
-        qWarning("Son : pas de sortie audio (ALSA, erreur %d), les sons restent muets.", erreur);
-    }
-}
-
 } // namespace
 
 LectureAlsa::LectureAlsa(const BibliothequeAlsa& alsa, const EnteteWav& entete,
-                         std::string echantillons)
+                         std::string echantillons, std::atomic<bool>& sansSortieDit)
     : m_alsa(alsa), m_entete(entete), m_echantillons(std::move(echantillons)),
-      m_fil([this](std::stop_token arret) { joue(arret); }) {}
+      m_sansSortieDit(sansSortieDit), m_fil([this](std::stop_token arret) { joue(arret); }) {}
 
 void LectureAlsa::joue(std::stop_token arret) const {
     PcmAlsa* pcm = nullptr;
@@ -50,9 +42,11 @@ void LectureAlsa::joue(std::stop_token arret) const {
         erreur = m_alsa.regle(pcm, Fn_FormatAlsa(m_entete.bits), BibliothequeAlsa::kEntrelace,
                               m_entete.canaux, m_entete.frequence, 1, kLatenceUs);
     }
-    if (erreur < 0) {
-        SignaleSansSortie(erreur);
-    } else {
+    // Said once: without a device every sound would fail the same way.
+    if (erreur < 0 && !m_sansSortieDit.exchange(true)) {
+        qWarning("Son : pas de sortie audio (ALSA, erreur %d), les sons restent muets.", erreur);
+    }
+    if (erreur >= 0) {
         ecritTout(pcm, arret);
         laisseFinir(pcm, arret);
         m_alsa.abandonne(pcm);

@@ -6,6 +6,7 @@
 #include "entete_wav.hpp"
 #include "son_alsa_bibliotheque.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <stop_token>
 #include <string>
@@ -13,8 +14,10 @@
 
 class LectureAlsa {
 public:
-    // `echantillons`: the data chunk's bytes, whole frames only.
-    LectureAlsa(const BibliothequeAlsa& alsa, const EnteteWav& entete, std::string echantillons);
+    // `echantillons`: the data chunk's bytes, whole frames only. `sansSortieDit`
+    // is set once a missing output has been reported, so that it is said once only.
+    LectureAlsa(const BibliothequeAlsa& alsa, const EnteteWav& entete, std::string echantillons,
+                std::atomic<bool>& sansSortieDit);
     // Stops the sound if it is still playing.
     ~LectureAlsa() = default;
 
@@ -26,6 +29,7 @@ private:
     const BibliothequeAlsa& m_alsa;
     const EnteteWav m_entete;
     const std::string m_echantillons;
+    std::atomic<bool>& m_sansSortieDit;
     // Last member: the thread starts once everything it reads is in place, and
     // its destruction (stop, then join) comes first.
     std::jthread m_fil;

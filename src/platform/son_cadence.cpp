@@ -16,12 +16,11 @@ void LecteurSonCadence::joue(const std::string& chemin, Attente attente) {
     }
     demarre(chemin, attente, *octets, *entete);
     if (attente == Attente::JusquAuBout) {
-        AttenteSansSaisie::attends(Fn_DureeAttendue(entete->duree));
+        AttenteSansSaisie::attends(dureeAttendue(entete->duree));
     }
 }
 
-std::chrono::milliseconds
-LecteurSonCadence::Fn_DureeAttendue(std::chrono::milliseconds duree) const {
+std::chrono::milliseconds LecteurSonCadence::dureeAttendue(std::chrono::milliseconds duree) const {
     return std::chrono::milliseconds(
         static_cast<std::chrono::milliseconds::rep>(std::ceil(duree.count() * m_echelleTemps)));
 }

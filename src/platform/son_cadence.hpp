@@ -23,7 +23,7 @@ protected:
     virtual void bip(const std::string& chemin, Attente attente) = 0;
 
     // How long a sound of this length holds the caller.
-    std::chrono::milliseconds Fn_DureeAttendue(std::chrono::milliseconds duree) const;
+    std::chrono::milliseconds dureeAttendue(std::chrono::milliseconds duree) const;
 
 private:
     double m_echelleTemps;

@@ -7,7 +7,7 @@ void LecteurSonMuet::demarre(const std::string& chemin, Attente attente, const s
                              const EnteteWav& entete) {
     SonJoue& son = ajoute(chemin, attente);
     son.duree = entete.duree;
-    m_finDernier = son.debut + Fn_DureeAttendue(entete.duree);
+    m_finDernier = son.debut + dureeAttendue(entete.duree);
 }
 
 void LecteurSonMuet::bip(const std::string& chemin, Attente attente) {

@@ -1,4 +1,4 @@
-// The silent sound player of the tests and of machines without sound: the same
+// The silent sound player of the tests: the same
 // waits as the real one, and a record of every sound asked for.
 #pragma once
 

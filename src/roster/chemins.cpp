@@ -1,25 +1,20 @@
-// The process-wide paths and folder creation.
+// The game's folders and folder creation.
 #include "chemins.hpp"
 
-#include "cp1252.hpp"
-#include "fichier_code.hpp"
 #include "fichiers.hpp"
 
 #include <filesystem>
 #include <system_error>
 
-std::string CheminApp;
-std::string CheminRessources;
-std::string CheminBilans;
-std::string FichierJoueur;
-
-void FixeChemins(const std::string& dossierProgramme) {
-    CheminApp = dossierProgramme;
-    if (CheminApp.empty() || CheminApp.back() != kSeparateur) {
-        CheminApp += kSeparateur;
+Chemins Fn_Chemins(const std::string& dossierProgramme) {
+    Chemins chemins;
+    chemins.app = dossierProgramme;
+    if (chemins.app.empty() || chemins.app.back() != kSeparateur) {
+        chemins.app += kSeparateur;
     }
-    CheminRessources = CheminApp + "ressources" + kSeparateur;
-    CheminBilans = CheminApp + "bilans" + kSeparateur;
+    chemins.ressources = chemins.app + "ressources" + kSeparateur;
+    chemins.bilans = chemins.app + "bilans" + kSeparateur;
+    return chemins;
 }
 
 CheminDecoupe Fn_DecoupeChemin(const std::string& chemin, char separateur) {
@@ -68,12 +63,4 @@ ResultatCreation CreeDossier(const std::string& chemin) {
         }
     }
     return {};
-}
-
-std::string Fn_CheminFichier(const std::string& dossier, const std::string& nomCp1252) {
-#ifdef _WIN32
-    return dossier + nomCp1252;
-#else
-    return dossier + Fn_Cp1252VersUtf8(nomCp1252);
-#endif
 }

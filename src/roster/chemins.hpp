@@ -1,25 +1,20 @@
-// The game's four process-wide paths, and the splitting of a folder path into
-// its root and levels for the creation of missing folders.
+// The game's folders, fixed once at start-up and handed to every window, and the
+// splitting of a folder path into its root and levels for the creation of
+// missing folders.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// Folder paths end with the platform's separator.
-extern std::string CheminApp;
-extern std::string CheminRessources;
-extern std::string CheminBilans;
-// File name (not path) of the record of the player last started, in Windows-1252.
-extern std::string FichierJoueur;
+// Native folder paths, each ending with the platform's separator.
+struct Chemins {
+    std::string app;        // the program's own folder
+    std::string ressources; // pictures, sounds, the catalogue and the texts, read only
+    std::string bilans;     // one record per player
+};
 
-#ifdef _WIN32
-inline constexpr char kSeparateur = '\\';
-#else
-inline constexpr char kSeparateur = '/';
-#endif
-
-// Sets the three folder paths from the executable's folder.
-void FixeChemins(const std::string& dossierProgramme);
+// The three folders from the executable's folder.
+Chemins Fn_Chemins(const std::string& dossierProgramme);
 
 struct CheminDecoupe {
     std::string racine;
@@ -39,6 +34,3 @@ struct ResultatCreation {
 // Creates every missing level of a folder path, stopping at the first failure;
 // the levels made before it stay.
 ResultatCreation CreeDossier(const std::string& chemin);
-
-// Native path of a file of a folder, from its Windows-1252 name.
-std::string Fn_CheminFichier(const std::string& dossier, const std::string& nomCp1252);

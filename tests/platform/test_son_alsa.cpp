@@ -48,7 +48,7 @@ private slots:
         QVERIFY(attendu >= 300);
         QVERIFY(attendu < 800);
         // Loaded by the first sound, when the machine has the library at all.
-        QCOMPARE(Fn_AlsaChargee(), BibliothequeAlsa::Fn_Charge() != nullptr);
+        QCOMPARE(Fn_AlsaChargee(), BibliothequeAlsa::charge() != nullptr);
 
         // Each start stops the sound before it; none of that may hold the game.
         const qint64 enchaine = Fn_Duree([&] {

@@ -7,6 +7,12 @@
 #include <QImageReader>
 #include <QTest>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
 namespace {
 
 const QString kDossier = QStringLiteral(ZAPELO_RESSOURCES_DIR);
@@ -21,6 +27,43 @@ QStringList Fn_Lettres(const char* lettres) {
         liste << QString(QLatin1Char(*c));
     }
     return liste;
+}
+
+std::chrono::milliseconds Fn_Duree(const QString& nom) {
+    return Fn_DureeFichierWav(Fn_Chemin(nom).toStdString()).value_or(std::chrono::milliseconds{0});
+}
+
+// RMS in dBFS over the sound of a 16-bit mono WAV: from its first to its last
+// sample above 0.5 % of full scale, so that silence before and after counts for
+// nothing (the sound tool levels the effects on the same measure).
+double Fn_NiveauEfficaceDb(const QString& nom) {
+    const auto octets = Fn_LitFichierWav(Fn_Chemin(nom).toStdString());
+    const auto entete = octets ? Fn_LitEnteteWav(*octets) : std::nullopt;
+    if (!entete || entete->bits != 16 || entete->canaux != 1) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const std::size_t nombre = entete->tailleDonnees / 2;
+    const auto echantillon = [&](std::size_t i) {
+        const std::size_t p = entete->debutDonnees + 2 * i;
+        return static_cast<std::int16_t>(static_cast<unsigned char>((*octets)[p]) |
+                                         static_cast<unsigned char>((*octets)[p + 1]) << 8);
+    };
+    constexpr int kSeuil = 32768 / 200;
+    std::size_t debut = 0;
+    std::size_t fin = nombre;
+    while (debut < fin && std::abs(echantillon(debut)) <= kSeuil) {
+        ++debut;
+    }
+    while (fin > debut && std::abs(echantillon(fin - 1)) <= kSeuil) {
+        --fin;
+    }
+    double somme = 0;
+    for (std::size_t i = debut; i < fin; ++i) {
+        const double x = echantillon(i) / 32768.0;
+        somme += x * x;
+    }
+    return fin > debut ? 10 * std::log10(somme / static_cast<double>(fin - debut))
+                       : -std::numeric_limits<double>::infinity();
 }
 
 } // namespace
@@ -129,8 +172,38 @@ private slots:
             QVERIFY2(duree->count() > 0, qPrintable(nom));
         }
         // A check waits for each line's sound.
-        QVERIFY(Fn_DureeFichierWav(Fn_Chemin("Reussi.wav").toStdString())->count() < 1000);
-        QVERIFY(Fn_DureeFichierWav(Fn_Chemin("B_CAMEL.wav").toStdString())->count() < 1000);
+        QVERIFY(Fn_Duree("Reussi.wav").count() < 1000);
+        QVERIFY(Fn_Duree("B_CAMEL.wav").count() < 1000);
+    }
+
+    void relationsDitesEnDeuxSecondesEtDemie() {
+        // A sheet line is heard whole before the child forgets its start: the words
+        // between the two names stay short.
+        for (const auto& l : Fn_Lettres("MNOPQRSTUVWXYZ")) {
+            for (const auto& nom : {l + ".wav", l + "F.wav"}) {
+                QVERIFY2(Fn_Duree(nom).count() <= 2500, qPrintable(nom));
+            }
+        }
+    }
+
+    void effetsSousLaVoix() {
+        // Being wrong is never louder than being right, and no effect drowns the
+        // voice: loudness as the RMS over the sound.
+        double voix = 0;
+        int nombre = 0;
+        for (const auto& l : Fn_Lettres("@ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+            for (const auto& nom : {l + ".wav", l + "F.wav"}) {
+                voix += Fn_NiveauEfficaceDb(nom);
+                ++nombre;
+            }
+        }
+        voix /= nombre;
+        const double juste = Fn_NiveauEfficaceDb("Reussi.wav");
+        QVERIFY2(juste < voix, qPrintable(QStringLiteral("%1 >= %2").arg(juste).arg(voix)));
+        for (const char* faux : {"B_CAMEL.wav", "b_goiing.wav"}) {
+            QVERIFY2(Fn_NiveauEfficaceDb(faux) <= juste, faux);
+        }
+        QVERIFY(Fn_NiveauEfficaceDb("b_glissad.wav") < voix);
     }
 
     void textes() {

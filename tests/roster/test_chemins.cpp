@@ -34,13 +34,12 @@ TEST(DecoupeChemin, RacinesEtNiveaux) {
     }
 }
 
-TEST(FixeChemins, AjouteLeSeparateurUneSeuleFois) {
-    FixeChemins("/opt/zapelo");
-    EXPECT_EQ(CheminApp, "/opt/zapelo/");
-    EXPECT_EQ(CheminRessources, "/opt/zapelo/ressources/");
-    EXPECT_EQ(CheminBilans, "/opt/zapelo/bilans/");
-    FixeChemins("/");
-    EXPECT_EQ(CheminBilans, "/bilans/");
+TEST(Chemins, AjouteLeSeparateurUneSeuleFois) {
+    const Chemins chemins = Fn_Chemins("/opt/zapelo");
+    EXPECT_EQ(chemins.app, "/opt/zapelo/");
+    EXPECT_EQ(chemins.ressources, "/opt/zapelo/ressources/");
+    EXPECT_EQ(chemins.bilans, "/opt/zapelo/bilans/");
+    EXPECT_EQ(Fn_Chemins("/").bilans, "/bilans/");
 }
 
 TEST(CreeDossier, CreeLesNiveauxManquants) {

@@ -3,6 +3,7 @@
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
+#include "fichiers.hpp"
 #include "liste_fiches.hpp"
 
 #include "fichiers_temporaires.hpp"

@@ -1,16 +1,10 @@
 // Test doubles for the windows.
 #include "doubles_fenetres.hpp"
 
-#include "chemins.hpp"
-#include "fichier_code.hpp"
-
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
-#include <filesystem>
 #include <memory>
 
 void MessagesEnregistres::affiche(QWidget*, const QString& titre, const QString& texte,
@@ -28,8 +22,9 @@ bool MessagesEnregistres::demande(QWidget*, const QString& titre, const QString&
     return reponse;
 }
 
-void FenetresEnregistrees::ouvrePlateau(QWidget*) {
+void FenetresEnregistrees::ouvrePlateau(QWidget*, const std::string& fichierJoueur) {
     ouvertes << QStringLiteral("plateau");
+    fichier = fichierJoueur;
     if (pendantLaFenetre) {
         pendantLaFenetre();
     }
@@ -63,27 +58,4 @@ void SurProchaineFenetreModale(std::function<void(QWidget*)> action) {
         }
     });
     minuterie->start();
-}
-
-DossiersDeTest::DossiersDeTest() {
-    QTemporaryDir dossier;
-    dossier.setAutoRemove(false);
-    m_racine = QDir(dossier.path()).absolutePath().toStdString();
-    FixeChemins(m_racine);
-    CheminRessources = std::string(ZAPELO_RESSOURCES_DIR) + "/";
-    std::filesystem::create_directories(CheminBilans);
-    FichierJoueur.clear();
-}
-
-DossiersDeTest::~DossiersDeTest() {
-    std::error_code ignore;
-    std::filesystem::remove_all(m_racine, ignore);
-}
-
-std::string DossiersDeTest::bilans() const {
-    return CheminBilans;
-}
-
-void EcritFiche(const std::string& fichierCp1252, const std::string& texte) {
-    EcritFichierCode(Fn_CheminFichier(CheminBilans, fichierCp1252), texte);
 }

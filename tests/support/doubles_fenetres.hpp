@@ -1,5 +1,5 @@
 // Test doubles for the windows: message boxes that answer by script and record
-// what they showed, the roster's windows recorded, and the closing of real modal windows.
+// what they showed, the windows opened recorded, and the closing of real modal windows.
 #pragma once
 
 #include "fenetres.hpp"
@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 
 class MessagesEnregistres : public Messages {
 public:
@@ -29,28 +30,14 @@ public:
 
 class FenetresEnregistrees : public Fenetres {
 public:
-    void ouvrePlateau(QWidget* parent) override;
+    void ouvrePlateau(QWidget* parent, const std::string& fichier) override;
     void ouvreResultats(QWidget* parent) override;
 
     QStringList ouvertes;
+    std::string fichier;                    // the record of the last board opened
     std::function<void()> pendantLaFenetre; // runs while the window would be open
 };
 
 // Calls `action` on the next modal window to open (within a few seconds), which must
 // close it; closes it itself if the action did not, so that exec() always returns.
 void SurProchaineFenetreModale(std::function<void(QWidget*)> action);
-
-// Points the game's folders at a fresh temporary folder with an empty reports
-// folder, and the resource folder at the build's delivered one.
-class DossiersDeTest {
-public:
-    DossiersDeTest();
-    ~DossiersDeTest();
-    std::string bilans() const;
-
-private:
-    std::string m_racine;
-};
-
-// Writes a record straight into the reports folder.
-void EcritFiche(const std::string& fichierCp1252, const std::string& texte);

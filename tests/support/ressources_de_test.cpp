@@ -1,7 +1,6 @@
 // Test resource folders.
 #include "ressources_de_test.hpp"
 
-#include "chemins.hpp"
 #include "fichier_code.hpp"
 
 #include <QDir>
@@ -19,7 +18,6 @@ RessourcesDeTest::RessourcesDeTest() {
     for (const auto& fichier : fs::directory_iterator(ZAPELO_RESSOURCES_DIR)) {
         fs::create_symlink(fichier.path(), m_dossier + fichier.path().filename().string());
     }
-    CheminRessources = m_dossier;
 }
 
 RessourcesDeTest::~RessourcesDeTest() {

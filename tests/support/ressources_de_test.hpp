@@ -8,7 +8,7 @@
 
 class RessourcesDeTest {
 public:
-    // Points CheminRessources at a fresh folder that links every delivered file.
+    // A fresh folder that links every delivered file.
     RessourcesDeTest();
     ~RessourcesDeTest();
     RessourcesDeTest(const RessourcesDeTest&) = delete;
@@ -19,6 +19,8 @@ public:
     void image(const std::string& nom, const QImage& image);
     void retire(const std::string& nom);
     std::string chemin(const std::string& nom) const;
+    // The folder's path, with its final separator.
+    const std::string& dossier() const { return m_dossier; }
 
 private:
     std::string m_dossier;

@@ -2,19 +2,16 @@
 #include "logique.hpp"
 
 #include "catalogue.hpp"
-#include "chemins.hpp"
 #include "dessin_transparent.hpp"
+#include "fenetres.hpp"
+#include "fiche_joueur.hpp"
 #include "fichiers.hpp"
-#include "final.hpp"
 #include "messages.hpp"
-#include "regle_score.hpp"
 #include "regles_plateau.hpp"
 #include "relations.hpp"
 #include "son_lecteur.hpp"
-#include "texte_balise.hpp"
 #include "texte_qt.hpp"
 #include "vues_plateau.hpp"
-#include "jugement.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +25,7 @@
 
 namespace {
 
-// Client area of the board; the design's positions are in pixels from its top-left.
+// Client area of the board; every position below is in pixels from its top-left.
 constexpr int kLargeur = 1000;
 constexpr int kHauteur = 640;
 
@@ -53,12 +50,12 @@ QFont Fn_Police(double points, bool gras) {
 }
 
 QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& bulle,
-                            const char* image, QRect place) {
+                            const QString& image, QRect place) {
     auto* bouton = new QPushButton(parent);
     bouton->setObjectName(nom);
     bouton->setToolTip(bulle);
     bouton->setGeometry(place);
-    bouton->setIcon(QIcon(QString::fromStdString(Fn_CheminFichier(CheminRessources, image))));
+    bouton->setIcon(QIcon(image));
     bouton->setIconSize(place.size() - QSize(8, 8));
     // White behind the picture through the palette: a style sheet hands the style a
     // new palette at every paint, and Qt's pixmap cache keeps one face of the button
@@ -76,10 +73,13 @@ std::string Fn_NomScene(int s) {
 
 } // namespace
 
-Logique::Logique(LecteurSon& son, Messages& messages, QWidget* parent)
+Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+                 const std::string& fichier, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_son(son), m_messages(messages) {
+      m_son(son), m_messages(messages), m_fenetres(fenetres),
+      m_partie(chemins.ressources, Fn_CheminFichier(chemins.bilans, fichier)),
+      m_modele(m_partie.modele()) {
     setObjectName(QStringLiteral("logique"));
     setWindowTitle(QStringLiteral("Zapelo"));
     setFixedSize(kLargeur, kHauteur);
@@ -89,14 +89,13 @@ Logique::Logique(LecteurSon& son, Messages& messages, QWidget* parent)
     construit();
     Place_Fond();
     Place_Validation();
-    m_etiquettes = Fn_LitTexte(Fn_Ressource("etiquettes.txt"));
     commenceNiveau();
 }
 
 Logique::~Logique() = default;
 
-std::string Logique::Fn_Ressource(const std::string& nom) const {
-    return Fn_CheminFichier(CheminRessources, nom);
+QString Logique::cheminRessource(const std::string& nom) const {
+    return QString::fromStdString(m_partie.cheminRessource(nom));
 }
 
 // ============================================================ load
@@ -153,11 +152,11 @@ void Logique::construit() {
     colorieScore(kNoir);
 
     m_btnCommencer = Fn_BoutonImage(this, QStringLiteral("Btn_Commencer"), QStringLiteral("Suite"),
-                                    "suite.gif", {544, 564, 73, 69});
+                                    cheminRessource("suite.gif"), {544, 564, 73, 69});
     m_btnVerifier = Fn_BoutonImage(this, QStringLiteral("Btn_Vérifier"), QStringLiteral("Vérifier"),
-                                   "verifier.gif", {544, 564, 73, 69});
+                                   cheminRessource("verifier.gif"), {544, 564, 73, 69});
     m_btnQuitter = Fn_BoutonImage(this, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
-                                  "stop.gif", {632, 564, 73, 69});
+                                  cheminRessource("stop.gif"), {632, 564, 73, 69});
     connect(m_btnCommencer, &QPushButton::clicked, this, &Logique::commenceNiveau);
     connect(m_btnVerifier, &QPushButton::clicked, this, &Logique::verifie);
     connect(m_btnQuitter, &QPushButton::clicked, this, &QDialog::close);
@@ -193,36 +192,32 @@ void Logique::commenceNiveau() {
     m_minuterieScore.stop();
     Affiche_Score(false);
     m_btnCommencer->hide();
-
     m_carte->efface();
-    m_modele.effaceMarques();
-    montreMarques();
 
-    ChargeCourant(Fn_CheminFichier(CheminBilans, FichierJoueur), m_progression);
+    m_partie.commenceNiveau();
+    montreMarques();
     Jauger();
     setWindowTitle(QStringLiteral("Zapelo - %1 - étape n°: %2/88")
-                       .arg(Fn_VersQString(m_progression.nom))
-                       .arg(m_progression.courant));
+                       .arg(Fn_VersQString(m_partie.progression().nom))
+                       .arg(m_partie.progression().courant));
     charge_fond();
     m_btnQuitter->hide();
     m_btnVerifier->hide();
-
-    m_scriptFiche = Fn_SansBarres(Fn_ChargeScriptFiche(CheminRessources, m_progression.courant));
     Charge_Personnages();
     ConstruisFiche();
-    m_modele.placeInterdits();
     afficheAide();
 }
 
 void Logique::Jauger() {
-    const double hauteur = std::nearbyint(kLimiteHauteur / 88.0 * m_progression.courant);
+    const double hauteur =
+        std::nearbyint(kLimiteHauteur / double(kNombreNiveaux) * m_partie.progression().courant);
     const int h = static_cast<int>(std::clamp(hauteur, 0.0, double(kLimiteHauteur)));
     m_jauge->setGeometry(8, kLimiteHaut + kLimiteHauteur - h, 13, h);
     m_jauge->setVisible(h > 0);
 }
 
-QImage Logique::Fn_ImageScene(int s) const {
-    QImage image(QString::fromStdString(Fn_Ressource(Fn_NomScene(s))));
+QImage Logique::imageScene(int s) const {
+    QImage image(cheminRessource(Fn_NomScene(s)));
     if (image.isNull()) {
         image = QImage(kCoteScene, kCoteScene, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -231,9 +226,8 @@ QImage Logique::Fn_ImageScene(int s) const {
 }
 
 void Logique::charge_fond() {
-    m_modele.chargeFond();
     for (int s = 0; s < kNombreScenes; ++s) {
-        m_fonds[static_cast<std::size_t>(s)]->setImage(Fn_ImageScene(s));
+        m_fonds[static_cast<std::size_t>(s)]->setImage(imageScene(s));
     }
     montrePointeurs();
 }
@@ -243,9 +237,7 @@ void Logique::Charge_Personnages() {
         delete m_personnages.back();
         m_personnages.pop_back();
     }
-    const std::string distribution = Fn_LitCle(kCleDistribution, m_scriptFiche);
-    m_modele.chargePersonnages(distribution);
-    const int n = static_cast<int>(distribution.size());
+    const int n = m_modele.taille();
     int gauche = (kLargeur - n * (kCoteBoite + kEcartBoites)) / 2;
     m_personnages[0]->move(gauche, kHautBoites);
     m_personnages[0]->hide();
@@ -271,8 +263,7 @@ void Logique::peintPersonnage(int k) {
     auto* boite = m_personnages[static_cast<std::size_t>(k)];
     boite->image().fill(Qt::white);
     const QImage rendu = Fn_RenduSurBlanc(
-        QString::fromStdString(Fn_Ressource(std::string(1, m_modele.lettre(k)) + ".bmp")),
-        {kCoteScene, kCoteScene});
+        cheminRessource(std::string(1, m_modele.lettre(k)) + ".bmp"), {kCoteScene, kCoteScene});
     CopieTransparente(boite->image(), {0, 0, kCoteBoite, kCoteBoite}, rendu, {0, 0, 100, 100},
                       kBlanc);
     boite->update();
@@ -281,11 +272,10 @@ void Logique::peintPersonnage(int k) {
 void Logique::ConstruisFiche() {
     int y = 5;
     for (int i = 1; i <= kLignesParFiche; ++i) {
-        const std::string valeur = Fn_LitCle(Fn_CleLigne(i), m_scriptFiche);
-        if (valeur.empty()) {
+        const std::string groupe = m_partie.groupe(i);
+        if (groupe.empty()) {
             continue;
         }
-        const std::string groupe = valeur.substr(0, valeur.find(' '));
         int x = 5;
         for (const char c : groupe) {
             if (Fn_EstPersonnage(c)) {
@@ -295,8 +285,7 @@ void Logique::ConstruisFiche() {
                                   {0, 0, kCoteBoite, kCoteBoite}, kBlanc);
                 x += kCoteSymbole;
             } else if (Fn_EstRelation(c)) {
-                const QImage symbole(
-                    QString::fromStdString(Fn_Ressource(std::string(1, c) + ".bmp")));
+                const QImage symbole(cheminRessource(std::string(1, c) + ".bmp"));
                 const int decalage =
                     static_cast<int>(std::nearbyint((kCoteSymbole - symbole.height()) / 2.0));
                 CopieTransparente(m_carte->image(), {QPoint(x, y + decalage), symbole.size()},
@@ -310,9 +299,8 @@ void Logique::ConstruisFiche() {
 }
 
 void Logique::afficheAide() {
-    const QString aide = Fn_TexteAffiche(Fn_LitTexte(Fn_Ressource("aide.txt")));
-    m_etiqAide->setText(QString(aide).replace(QLatin1Char('|'), QLatin1Char('\n')).trimmed());
-    m_etiqAide->setVisible(m_progression.courant < 3);
+    m_etiqAide->setText(Fn_TexteAffiche(m_partie.aide()).trimmed());
+    m_etiqAide->setVisible(m_partie.aideVisible());
 }
 
 // ============================================================ placing
@@ -341,7 +329,7 @@ void Logique::mouseMoveEvent(QMouseEvent* evenement) {
 }
 
 void Logique::presseScene(int s) {
-    if (m_modele.personnageChoisi() >= 0 && m_modele.cibleAllumee(s)) {
+    if (m_modele.placeraitSur(s)) {
         place(s);
     } else {
         reprend(s);
@@ -364,10 +352,9 @@ void Logique::place(int s) {
     attendsDessin();
 
     const QRgb centre = fond->image().pixel(kCoteScene / 2, kCoteScene / 2);
-    const QImage propre = Fn_ImageScene(s);
+    const QImage propre = imageScene(s);
     const QImage personnage = Fn_RenduSurBlanc(
-        QString::fromStdString(Fn_Ressource(std::string(1, m_modele.lettre(k)) + ".bmp")),
-        {kCoteScene, kCoteScene});
+        cheminRessource(std::string(1, m_modele.lettre(k)) + ".bmp"), {kCoteScene, kCoteScene});
     const PointDeChute chute = Fn_PointDeChute(s);
     CopieTransparente(
         fond->image(),
@@ -382,8 +369,8 @@ void Logique::place(int s) {
     }
     fond->update();
     if (s == kSceneAvecPiece) {
-        const QImage piece = Fn_RenduSurBlanc(QString::fromStdString(Fn_Ressource(kFichierPiece)),
-                                              {kCoteScene, kCoteScene});
+        const QImage piece =
+            Fn_RenduSurBlanc(cheminRessource(kFichierPiece), {kCoteScene, kCoteScene});
         CopieTransparente(fond->image(), {kPieceX, kPieceY, kPieceLargeur, kPieceHauteur}, piece,
                           {0, 0, kPieceLargeur, kPieceHauteur}, kBlanc);
         fond->update();
@@ -399,7 +386,7 @@ void Logique::place(int s) {
 
 void Logique::reprend(int s) {
     if (m_modele.clicScene(s) == ClicScene::Reprend) {
-        m_fonds[static_cast<std::size_t>(s)]->setImage(Fn_ImageScene(s));
+        m_fonds[static_cast<std::size_t>(s)]->setImage(imageScene(s));
     }
     montreMarques();
     montreBoites();
@@ -417,54 +404,57 @@ void Logique::clignote() {
 
 void Logique::verifie() {
     m_btnVerifier->hide();
-    AnnoteCarte(m_modele.chaine());
-    if (m_nbErreurs > 0) {
-        m_progression.score =
-            Fn_ScoreApresEchec(m_progression.score, m_nbErreurs, m_progression.courant);
-        SauveCourant();
+    AnnoteCarte();
+    const IssueVerification issue = m_partie.conclus();
+    signaleSauvegarde(issue.sauvegarde);
+    if (!issue.reussie) {
         colorieScore(kRouge);
-        m_son.joue(Fn_Ressource("b_goiing.wav"), Attente::SansAttendre);
+        m_son.joue(issue.son, Attente::SansAttendre);
         m_minuterieScore.start();
         return;
     }
-    m_modele.verrouille();
     montrePointeurs();
     while (m_personnages.size() > 1) {
         delete m_personnages.back();
         m_personnages.pop_back();
     }
-    m_progression.score = Fn_ScoreApresReussite(m_progression.score, m_progression.courant);
-    ++m_progression.courant;
-    SauveCourant();
     colorieScore(kVert);
-    m_son.joue(Fn_Ressource("b_glissad.wav"), Attente::SansAttendre);
+    m_son.joue(issue.son, Attente::SansAttendre);
     m_minuterieScore.start();
-    if (m_progression.courant < kNombreNiveaux + 1) {
+    if (!issue.partieFinie) {
         m_btnCommencer->show();
         m_btnQuitter->show();
     }
 }
 
-void Logique::AnnoteCarte(const std::string& chaine) {
-    m_nbErreurs = 0;
-    const auto verdicts = Fn_JugeScript(chaine, m_scriptFiche);
+void Logique::AnnoteCarte() {
+    const Verdicts& verdicts = m_partie.juge();
     for (int i = 1; i <= kLignesParFiche; ++i) {
-        const Verdict verdict = verdicts[static_cast<std::size_t>(i - 1)];
-        if (verdict == Verdict::Absent) {
+        if (verdicts[static_cast<std::size_t>(i - 1)] == Verdict::Absent) {
             continue;
         }
-        const bool vrai = verdict == Verdict::Vrai;
-        m_modele.metMarque(i, vrai ? Marque::Oui : Marque::Non);
-        m_nbErreurs += vrai ? 0 : 1;
+        const std::string son = m_partie.annonce(i);
         montreMarques();
         attendsDessin();
-        m_son.joue(Fn_Ressource(vrai ? "Reussi.wav" : "B_CAMEL.wav"), Attente::JusquAuBout);
+        m_son.joue(son, Attente::JusquAuBout);
     }
     m_timerClignote.start();
 }
 
+void Logique::signaleSauvegarde(const ResultatEcriture& sauvegarde) {
+    if (sauvegarde.reussi) {
+        return;
+    }
+    m_messages.affiche(this, QStringLiteral("Zapelo"),
+                       QStringLiteral("La progression n'a pas pu être enregistrée dans :\n%1\n%2\n"
+                                      "Le jeu continue ; préviens ton enseignant.")
+                           .arg(QString::fromStdString(m_partie.cheminFiche()),
+                                QString::fromStdString(sauvegarde.raison)),
+                       IconeMessage::Exclamation);
+}
+
 void Logique::Affiche_Score(bool etat) {
-    m_cases = Fn_AffichageScore(m_progression.score);
+    m_cases = Fn_AffichageScore(m_partie.progression().score);
     montreCases();
     for (auto* chiffre : m_etiqScore) {
         chiffre->setVisible(etat);
@@ -489,28 +479,14 @@ void Logique::montreCases() {
 }
 
 void Logique::roule() {
-    if (Fn_PasDeRoulement(m_cases, m_progression.score)) {
+    if (Fn_PasDeRoulement(m_cases, m_partie.progression().score)) {
         montreCases();
         return;
     }
     m_minuterieScore.stop();
-    if (m_progression.courant == kNombreNiveaux + 1) {
+    if (m_partie.progression().courant == kNiveauTermine) {
         finDePartie();
     }
-}
-
-void Logique::SauveCourant() {
-    const std::string chemin = Fn_CheminFichier(CheminBilans, FichierJoueur);
-    const auto resultat = ::SauveCourant(chemin, m_progression);
-    if (resultat.reussi) {
-        return;
-    }
-    m_messages.affiche(
-        this, QStringLiteral("Zapelo"),
-        QStringLiteral("La progression n'a pas pu être enregistrée dans :\n%1\n%2\n"
-                       "Le jeu continue ; préviens ton enseignant.")
-            .arg(QString::fromStdString(chemin), QString::fromStdString(resultat.raison)),
-        IconeMessage::Exclamation);
 }
 
 void Logique::finDePartie() {
@@ -523,46 +499,31 @@ void Logique::finDePartie() {
     montreMarques();
     // Opened once this tick has returned, not from inside the timer's handler.
     QTimer::singleShot(0, this, [this] {
-        Final resultats(this);
-        resultats.exec();
+        m_fenetres.ouvreResultats(this);
         close();
     });
 }
 
 // ============================================================ listening
 
-std::string Logique::valeurSousPointeur(int y) const {
-    const int ligne =
-        static_cast<int>(std::floor(double(y) / m_carte->height() * kLignesParFiche)) + 1;
-    if (ligne < 1 || ligne > kLignesParFiche) {
-        return {};
-    }
-    return Fn_LitCle(Fn_CleLigne(ligne), m_scriptFiche);
+int Logique::ligneSousPointeur(int y) const {
+    return static_cast<int>(std::floor(double(y) / m_carte->height() * kLignesParFiche)) + 1;
 }
 
 void Logique::ecouteLigne(int y) {
-    const std::string code = Fn_CodeLigne(valeurSousPointeur(y));
-    if (code.empty()) {
+    const int ligne = ligneSousPointeur(y);
+    if (ligne < 1 || ligne > kLignesParFiche) {
         return;
     }
-    for (std::size_t i = 0; i + 1 < code.size(); ++i) {
-        m_son.joue(Fn_Ressource(std::string(1, code[i]) + ".wav"), Attente::JusquAuBout);
+    for (const SonLigne& son : m_partie.sonsLigne(ligne)) {
+        m_son.joue(son.chemin, son.jusquAuBout ? Attente::JusquAuBout : Attente::SansAttendre);
     }
-    const std::string dernier(1, code.back());
-    const std::string finDeLigne = Fn_Ressource(dernier + "F.wav");
-    m_son.joue(Fn_FichierExiste(finDeLigne) ? finDeLigne : Fn_Ressource(dernier + ".wav"),
-               Attente::SansAttendre);
 }
 
 void Logique::nommeLigne(int y) {
-    const std::string valeur = valeurSousPointeur(y);
-    std::string bulle;
-    if (!valeur.empty()) {
-        for (const char c : Fn_CodeLigne(valeur)) {
-            bulle += " " + Fn_LitCle("[" + std::string(1, c) + "]", m_etiquettes);
-        }
-    }
-    m_carte->setToolTip(Fn_VersQString(bulle));
+    const int ligne = ligneSousPointeur(y);
+    const bool surUneLigne = ligne >= 1 && ligne <= kLignesParFiche;
+    m_carte->setToolTip(surUneLigne ? Fn_VersQString(m_partie.bulle(ligne)) : QString());
 }
 
 // ============================================================ showing the model
@@ -592,8 +553,8 @@ void Logique::montreMarques() {
             if (marque == Marque::Aucune) {
                 image->clear();
             } else {
-                image->setPixmap(QPixmap(QString::fromStdString(
-                    Fn_Ressource(marque == Marque::Oui ? "oui.gif" : "non.gif"))));
+                image->setPixmap(
+                    QPixmap(cheminRessource(marque == Marque::Oui ? "oui.gif" : "non.gif")));
             }
         }
         image->setVisible(marque == Marque::Aucune || m_modele.marqueVisible(i));

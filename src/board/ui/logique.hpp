@@ -1,10 +1,11 @@
 // The board window: the coded sheet, the twelve scenes, the characters to place,
-// the score and the buttons. It shows the board's model and forwards the pupil's
-// clicks to it; the rules live in the core.
+// the score and the buttons. It draws what the game session holds, plays the
+// sounds it names and forwards the pupil's clicks to it; the rules, the score and
+// the saving live in the session.
 #pragma once
 
-#include "modele_plateau.hpp"
-#include "progression.hpp"
+#include "chemins.hpp"
+#include "partie.hpp"
 #include "roulement_score.hpp"
 
 #include <QDialog>
@@ -17,6 +18,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class Cadre;
+class Fenetres;
 class LecteurSon;
 class Messages;
 class VueCarte;
@@ -26,13 +28,14 @@ class VueScene;
 class Logique : public QDialog {
     Q_OBJECT
 public:
-    // Loads the board and starts the level of the player's record (FichierJoueur).
-    Logique(LecteurSon& son, Messages& messages, QWidget* parent = nullptr);
+    // Loads the board and starts the level of the player whose record, in the
+    // reports folder, has the Windows-1252 file name `fichier`. The results window
+    // opens through `fenetres` once the last level is passed.
+    Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+            const std::string& fichier, QWidget* parent = nullptr);
     ~Logique() override;
 
-    const ModelePlateau& modele() const { return m_modele; }
-    const Progression& progression() const { return m_progression; }
-    int nbErreurs() const { return m_nbErreurs; }
+    const Partie& partie() const { return m_partie; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* evenement) override;
@@ -61,16 +64,16 @@ private:
 
     // ---- check and score
     void verifie();
-    void AnnoteCarte(const std::string& chaine);
+    void AnnoteCarte();
+    void signaleSauvegarde(const ResultatEcriture& sauvegarde);
     void Affiche_Score(bool etat);
     void colorieScore(const QColor& couleur);
     void montreCases();
     void roule();
-    void SauveCourant();
     void finDePartie();
 
     // ---- listening
-    std::string valeurSousPointeur(int y) const;
+    int ligneSousPointeur(int y) const;
     void ecouteLigne(int y);
     void nommeLigne(int y);
 
@@ -79,16 +82,14 @@ private:
     void montrePointeurs();
     void montreMarques();
     void attendsDessin();
-    QImage Fn_ImageScene(int s) const;
-    std::string Fn_Ressource(const std::string& nom) const;
+    QImage imageScene(int s) const;
+    QString cheminRessource(const std::string& nom) const;
 
     LecteurSon& m_son;
     Messages& m_messages;
-    ModelePlateau m_modele;
-    Progression m_progression;
-    int m_nbErreurs = 0;
-    std::string m_scriptFiche;
-    std::string m_etiquettes;
+    Fenetres& m_fenetres;
+    Partie m_partie;
+    ModelePlateau& m_modele;
     CasesScore m_cases{'0', '0', '0', '0', '0', '0'};
 
     std::array<VueScene*, 12> m_fonds{};

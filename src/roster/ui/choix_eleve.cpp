@@ -28,7 +28,7 @@ namespace {
 
 const QString kTitre = QStringLiteral("Zapelo");
 
-// Sizes of the design in twips; the screens served have 15 twips to the pixel.
+// The window's layout is given in twips; the screens served have 15 twips to the pixel.
 constexpr int Px(int twips) {
     return twips / 15;
 }
@@ -88,13 +88,14 @@ QFont Fn_PoliceCourier() {
 
 } // namespace
 
-ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent)
+ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
-      m_fenetres(fenetres) {
+      m_fenetres(fenetres), m_chemins(chemins) {
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
-    if (!Fn_EstDossier(CheminBilans)) {
-        const auto creation = CreeDossier(CheminBilans);
+    if (!Fn_EstDossier(m_chemins.bilans)) {
+        const auto creation = CreeDossier(m_chemins.bilans);
         if (!creation.reussi) {
             m_messages.affiche(this, QStringLiteral("Problème !"),
                                QStringLiteral("Une erreur est survenue lors de la tentative de "
@@ -104,12 +105,13 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent)
                                IconeMessage::Exclamation);
         }
     }
-    EffaceProvisoiresAbandonnes(CheminBilans, std::chrono::system_clock::now());
+    EffaceProvisoiresAbandonnes(m_chemins.bilans, std::chrono::system_clock::now());
     // The icon's six sizes take longer to read and hand to the display than the
     // rest of the roster: set once the window is on screen, the roster shows sooner.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(Fn_IconeRessource("zapelo.ico")); });
+    QTimer::singleShot(
+        0, this, [this] { setWindowIcon(Fn_IconeRessource(m_chemins.ressources, "zapelo.ico")); });
     setWindowTitle(kTitre);
-    m_fond->setPixmap(Fn_ImageRessource("accueil.bmp"));
+    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp"));
     Chargejoueurs();
     metAJourBtnScore();
     m_saisieNom->setFocus();
@@ -209,7 +211,7 @@ void ChoixEleve::paintEvent(QPaintEvent* evenement) {
 void ChoixEleve::Chargejoueurs() {
     m_listeJoueurs->clear();
     m_btnCommencer->setEnabled(false);
-    for (const auto& entree : Fn_EntreesJoueurs(Fn_LitFiches(CheminBilans))) {
+    for (const auto& entree : Fn_EntreesJoueurs(Fn_LitFiches(m_chemins.bilans))) {
         m_listeJoueurs->addItem(new EntreeJoueur(entree));
     }
     m_listeJoueurs->setCurrentItem(nullptr);
@@ -242,7 +244,7 @@ void ChoixEleve::ajoute() {
         return;
     }
     const std::string fichier = Fn_NomFichier(nom) + kExtensionFiche;
-    const std::string chemin = Fn_CheminFichier(CheminBilans, fichier);
+    const std::string chemin = Fn_CheminFichier(m_chemins.bilans, fichier);
     if (Fn_FichierExiste(chemin)) {
         m_messages.affiche(
             this, kTitre,
@@ -271,12 +273,12 @@ void ChoixEleve::commence() {
     if (entree.empty()) {
         return;
     }
-    FichierJoueur = Fn_FichierDeEntree(entree);
-    const auto fiche = Fn_LitFichierCode(Fn_CheminFichier(CheminBilans, FichierJoueur));
+    const std::string fichier = Fn_FichierDeEntree(entree);
+    const auto fiche = Fn_LitFichierCode(Fn_CheminFichier(m_chemins.bilans, fichier));
     if (Fn_LitCle(kCleCourant, fiche) == std::to_string(kNiveauTermine)) {
         m_fenetres.ouvreResultats(this);
     } else {
-        m_fenetres.ouvrePlateau(this);
+        m_fenetres.ouvrePlateau(this, fichier);
     }
     Chargejoueurs();
 }
@@ -293,7 +295,7 @@ void ChoixEleve::EffaceJoueur() {
     if (entree.empty()) {
         return;
     }
-    const std::string chemin = Fn_CheminFichier(CheminBilans, Fn_FichierDeEntree(entree));
+    const std::string chemin = Fn_CheminFichier(m_chemins.bilans, Fn_FichierDeEntree(entree));
     const auto nom = Fn_LitCle(kCleNom, Fn_LitFichierCode(chemin));
     if (!m_messages.demande(this, kTitre,
                             QStringLiteral("Voulez-vous effacer %1 ?").arg(Fn_VersQString(nom)))) {

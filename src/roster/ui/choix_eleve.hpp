@@ -2,6 +2,8 @@
 // starting a player, the results, and quitting.
 #pragma once
 
+#include "chemins.hpp"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,7 +16,8 @@ class Messages;
 class ChoixEleve : public QWidget {
     Q_OBJECT
 public:
-    ChoixEleve(Messages& messages, Fenetres& fenetres, QWidget* parent = nullptr);
+    ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+               QWidget* parent = nullptr);
 
     // Refills the list from the records; nothing is selected afterwards.
     void Chargejoueurs();
@@ -36,6 +39,7 @@ private:
 
     Messages& m_messages;
     Fenetres& m_fenetres;
+    const Chemins m_chemins;
     QLabel* m_fond = nullptr;
     QLineEdit* m_saisieNom = nullptr;
     QPushButton* m_btnAjouter = nullptr;

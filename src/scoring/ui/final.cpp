@@ -31,7 +31,8 @@ QFont Fn_PoliceArial(double points, bool gras, bool italique) {
 
 } // namespace
 
-Final::Final(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+Final::Final(const Chemins& chemins, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_chemins(chemins) {
     setObjectName(QStringLiteral("Final"));
     setWindowTitle(QStringLiteral("Zapelo"));
     setFixedSize(Px(10245), Px(5460));
@@ -41,7 +42,7 @@ Final::Final(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fond->setGeometry(rect());
-    m_fond->setPixmap(Fn_ImageRessource("final.bmp"));
+    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "final.bmp"));
 
     m_etiqChampion = new QLabel(this);
     m_etiqChampion->setObjectName(QStringLiteral("Etiq_Champion"));
@@ -63,7 +64,7 @@ Final::Final(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     m_btnQuitter->setObjectName(QStringLiteral("Btn_Quitter"));
     m_btnQuitter->setGeometry(Rect(8340, 360, 1095, 1035));
     m_btnQuitter->setToolTip(QStringLiteral("Quitter"));
-    m_btnQuitter->setIcon(Fn_IconeRessource("stop.gif"));
+    m_btnQuitter->setIcon(Fn_IconeRessource(m_chemins.ressources, "stop.gif"));
     m_btnQuitter->setIconSize(m_btnQuitter->size() - QSize(8, 8));
     // White behind the picture through the palette: a style sheet hands the style a
     // new palette at every paint, and Qt's pixmap cache keeps one face of the button
@@ -86,7 +87,7 @@ Final::Final(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
 }
 
 void Final::ChargeScores() {
-    const auto palmares = Fn_Palmares(Fn_LitFiches(CheminBilans));
+    const auto palmares = Fn_Palmares(Fn_LitFiches(m_chemins.bilans));
     m_etiqChampion->setText(Fn_VersQString(palmares.champion));
     m_saisieScores->setPlainText(Fn_TexteAffiche(palmares.autres));
 }

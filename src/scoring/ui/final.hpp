@@ -1,6 +1,8 @@
 // The results window: the champion in large type and the other players, best first.
 #pragma once
 
+#include "chemins.hpp"
+
 #include <QDialog>
 
 class QLabel;
@@ -10,12 +12,13 @@ class QPushButton;
 class Final : public QDialog {
     Q_OBJECT
 public:
-    explicit Final(QWidget* parent = nullptr);
+    explicit Final(const Chemins& chemins, QWidget* parent = nullptr);
 
     // Reads every record of the reports folder afresh.
     void ChargeScores();
 
 private:
+    const Chemins m_chemins;
     QLabel* m_fond = nullptr;
     QLabel* m_etiqChampion = nullptr;
     QPlainTextEdit* m_saisieScores = nullptr;

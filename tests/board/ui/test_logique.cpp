@@ -1,10 +1,13 @@
 // The board window driven with the mouse: level start, placing, taking back, the
 // check with its marks, sounds, score roll and saving, listening to the sheet.
-#include "chemins.hpp"
 #include "doubles_fenetres.hpp"
+#include "dossiers_de_test.hpp"
+#include "fenetres_jeu.hpp"
 #include "fichier_code.hpp"
+#include "fichiers.hpp"
 #include "geometrie_plateau.hpp"
 #include "logique.hpp"
+#include "pilote_plateau.hpp"
 #include "ressources_de_test.hpp"
 #include "son_muet.hpp"
 #include "texte_balise.hpp"
@@ -63,65 +66,39 @@ class TestLogique : public QObject {
     std::unique_ptr<RessourcesDeTest> m_ressources;
     MessagesEnregistres m_messages;
     std::unique_ptr<LecteurSonMuet> m_son;
+    std::unique_ptr<FenetresJeu> m_fenetres;
+    std::string m_fichier = kFiche;
     std::unique_ptr<Logique> m_plateau;
+    std::unique_ptr<PilotePlateau> m_pilote;
 
     void joueur(int courant, int score, const char* nom = "Léa") {
-        FichierJoueur = kFiche;
-        EcritFichierCode(CheminBilans + kFiche, Cp("[nom]") + Cp(nom) + "\r\n[courant]" +
-                                                    std::to_string(courant) + "\r\n[score]" +
-                                                    std::to_string(score));
+        m_fichier = kFiche;
+        m_dossiers->ecritFiche(kFiche, Cp("[nom]") + Cp(nom) + "\r\n[courant]" +
+                                           std::to_string(courant) + "\r\n[score]" +
+                                           std::to_string(score));
     }
-    std::string fiche() const { return Fn_LitFichierCode(CheminBilans + kFiche); }
+    std::string fiche() const { return m_dossiers->fiche(kFiche); }
 
     void ouvre() {
-        m_plateau = std::make_unique<Logique>(*m_son, m_messages);
+        m_fenetres = std::make_unique<FenetresJeu>(*m_son, m_messages, m_dossiers->chemins);
+        m_plateau = std::make_unique<Logique>(*m_son, m_messages, *m_fenetres, m_dossiers->chemins,
+                                              m_fichier);
+        m_pilote = std::make_unique<PilotePlateau>(*m_plateau);
         m_plateau->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_plateau.get()));
     }
-    const ModelePlateau& modele() { return m_plateau->modele(); }
+    const ModelePlateau& modele() { return m_plateau->partie().modele(); }
     template <typename T> T* enfant(const QString& nom) {
-        auto* w = m_plateau->findChild<T*>(nom);
-        if (w == nullptr) {
-            qFatal("control %s is missing", qPrintable(nom));
-        }
-        return w;
+        return Fn_Enfant<T>(m_plateau.get(), nom);
     }
-    VueScene* scene(int s) { return enfant<VueScene>(QStringLiteral("Fond(%1)").arg(s)); }
-    VuePersonnage* boite(int k) {
-        return enfant<VuePersonnage>(QStringLiteral("Personnage(%1)").arg(k));
-    }
-    QPushButton* bouton(const char* nom) { return enfant<QPushButton>(QString::fromUtf8(nom)); }
-    QLabel* marque(int i) { return enfant<QLabel>(QStringLiteral("Image_Valide(%1)").arg(i)); }
-
-    void choisis(char lettre) {
-        QTest::mouseClick(boite(modele().Fn_IndicePersonnage(lettre)), Qt::LeftButton);
-    }
-    // Two moves, since a move to where the pointer already is reaches nobody.
-    void survole(int s) {
-        QTest::mouseMove(scene(s), QPoint(80, 80));
-        QTest::mouseMove(scene(s), QPoint(90, 90));
-    }
-    void clique(int s) { QTest::mousePress(scene(s), Qt::LeftButton, {}, QPoint(90, 90)); }
-    void pose(char lettre, int s) {
-        choisis(lettre);
-        survole(s);
-        clique(s);
-    }
+    VueScene* scene(int s) { return m_pilote->scene(s); }
+    VuePersonnage* boite(int k) { return m_pilote->boite(k); }
+    QPushButton* bouton(const char* nom) { return m_pilote->bouton(nom); }
+    QLabel* marque(int i) { return m_pilote->marque(i); }
+    QString chiffres() { return m_pilote->chiffres(); }
+    bool scoreVisible() { return m_pilote->scoreVisible(); }
     // The answer of the test catalogue's level 1.
-    void resousLeNiveauUn() {
-        pose('@', 0);
-        pose('D', 1);
-        pose('B', 2);
-    }
-    void verifie() { QTest::mouseClick(bouton("Btn_Vérifier"), Qt::LeftButton); }
-    QString chiffres() {
-        QString texte;
-        for (int i = 1; i <= 6; ++i) {
-            texte += enfant<QLabel>(QStringLiteral("etiq_score(%1)").arg(i))->text();
-        }
-        return texte;
-    }
-    bool scoreVisible() { return enfant<QLabel>(QStringLiteral("etiq_score(1)"))->isVisible(); }
+    void resousLeNiveauUn() { m_pilote->poseTout("@DB"); }
     QStringList sons() {
         QStringList noms;
         for (const auto& son : m_son->sons()) {
@@ -136,10 +113,12 @@ private slots:
         m_dossiers = std::make_unique<DossiersDeTest>();
         m_ressources = std::make_unique<RessourcesDeTest>();
         m_ressources->catalogue(CatalogueDeTest());
+        m_dossiers->chemins.ressources = m_ressources->dossier();
         m_messages = {};
         m_son = std::make_unique<LecteurSonMuet>(0.01);
     }
     void cleanup() {
+        m_pilote.reset();
         m_plateau.reset();
         m_ressources.reset();
         m_dossiers.reset();
@@ -208,7 +187,7 @@ private slots:
     }
 
     void ficheAbsenteDonneLeNiveauZero() {
-        FichierJoueur = "absent.txt";
+        m_fichier = "absent.txt";
         ouvre();
         QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: 0/88")));
         QCOMPARE(modele().nombreBoites(), 0);
@@ -244,23 +223,23 @@ private slots:
     void choisirEtPoserSelonLesRangees() {
         joueur(5, 0);
         ouvre();
-        choisis('A');
-        survole(5);
+        m_pilote->choisis('A');
+        m_pilote->survole(5);
         for (int s = 0; s < 12; ++s) {
             QCOMPARE(scene(s)->pointeurVisible(), s <= 3);
         }
-        clique(5);
+        m_pilote->clique(5);
         QCOMPARE(modele().etatScene(5), kSceneLibre);
         QCOMPARE(modele().personnageChoisi(), modele().Fn_IndicePersonnage('A'));
-        survole(2);
-        clique(2);
+        m_pilote->survole(2);
+        m_pilote->clique(2);
         QCOMPARE(modele().etatScene(2), modele().Fn_IndicePersonnage('A'));
         QVERIFY(!boite(modele().Fn_IndicePersonnage('A'))->isVisible());
         QCOMPARE(modele().personnageChoisi(), -1);
         QVERIFY(!enfant<QWidget>("Cadre_Selection")->isVisible());
 
-        choisis('@');
-        survole(0);
+        m_pilote->choisis('@');
+        m_pilote->survole(0);
         for (int s = 0; s < 12; ++s) {
             QCOMPARE(scene(s)->pointeurVisible(), s != 2);
         }
@@ -269,7 +248,7 @@ private slots:
             QVERIFY(!scene(s)->pointeurVisible());
         }
         // Nothing lit: the press takes back whoever stands there.
-        clique(2);
+        m_pilote->clique(2);
         QCOMPARE(modele().etatScene(2), kSceneLibre);
         QVERIFY(boite(modele().Fn_IndicePersonnage('A'))->isVisible());
         QCOMPARE(modele().personnageChoisi(), 0);
@@ -279,9 +258,9 @@ private slots:
         joueur(1, 0);
         ouvre();
         const QImage propre = scene(1)->image();
-        pose('D', 1);
+        m_pilote->pose('D', 1);
         QVERIFY(scene(1)->image() != propre);
-        clique(1);
+        m_pilote->clique(1);
         QCOMPARE(scene(1)->image(), propre);
         QVERIFY(boite(modele().Fn_IndicePersonnage('D'))->isVisible());
     }
@@ -289,21 +268,21 @@ private slots:
     void boutonVerifierQuandTousSontPoses() {
         joueur(1, 0);
         ouvre();
-        pose('@', 0);
-        pose('D', 1);
+        m_pilote->pose('@', 0);
+        m_pilote->pose('D', 1);
         QVERIFY(!bouton("Btn_Vérifier")->isVisible());
         QVERIFY(!scoreVisible());
-        pose('B', 2);
+        m_pilote->pose('B', 2);
         QVERIFY(bouton("Btn_Vérifier")->isVisible());
         QVERIFY(scoreVisible());
         QCOMPARE(chiffres(), QStringLiteral("000000"));
         // A press on a forbidden scene hides them and changes nothing else.
-        clique(7);
+        m_pilote->clique(7);
         QVERIFY(!bouton("Btn_Vérifier")->isVisible());
         QVERIFY(!scoreVisible());
         QCOMPARE(QString::fromStdString(modele().chaine()), QStringLiteral("@DB"));
-        clique(2);
-        pose('B', 2);
+        m_pilote->clique(2);
+        m_pilote->pose('B', 2);
         QVERIFY(bouton("Btn_Vérifier")->isVisible());
     }
 
@@ -354,7 +333,7 @@ private slots:
         m_ressources->image("fa04B.bmp", piece);
         joueur(niveau, 0);
         ouvre();
-        pose(lettre, s);
+        m_pilote->pose(lettre, s);
 
         const QImage image = scene(s)->image();
         const PointDeChute chute = Fn_PointDeChute(s);
@@ -383,12 +362,12 @@ private slots:
         joueur(1, 0);
         ouvre();
         resousLeNiveauUn();
-        verifie();
+        m_pilote->verifie();
         QCOMPARE(sons(), (QStringList{"Reussi.wav", "Reussi.wav", "b_glissad.wav~"}));
         QCOMPARE(Fn_LitCle("[courant]", fiche()), std::string("2"));
         QCOMPARE(Fn_LitCle("[score]", fiche()), std::string("27"));
         QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]2\r\n[score]27"));
-        QCOMPARE(m_plateau->nbErreurs(), 0);
+        QCOMPARE(m_plateau->partie().nbErreurs(), 0);
         QVERIFY(bouton("Btn_Commencer")->isVisible());
         QVERIFY(bouton("Btn_Quitter")->isVisible());
         QVERIFY(!bouton("Btn_Vérifier")->isVisible());
@@ -407,11 +386,11 @@ private slots:
     void uneLigneFausseAuNiveauTrois() {
         joueur(3, 81);
         ouvre();
-        pose('A', 0);
-        pose('@', 1);
-        pose('B', 2);
-        verifie();
-        QCOMPARE(m_plateau->nbErreurs(), 1);
+        m_pilote->pose('A', 0);
+        m_pilote->pose('@', 1);
+        m_pilote->pose('B', 2);
+        m_pilote->verifie();
+        QCOMPARE(m_plateau->partie().nbErreurs(), 1);
         QCOMPARE(sons(), (QStringList{"B_CAMEL.wav", "Reussi.wav", "b_goiing.wav~"}));
         QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]3\r\n[score]60"));
         QVERIFY(!bouton("Btn_Vérifier")->isVisible());
@@ -430,19 +409,18 @@ private slots:
         m_plateau.reset();
         ouvre();
         QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("3/88")));
-        QCOMPARE(m_plateau->progression().score, 60);
+        QCOMPARE(m_plateau->partie().progression().score, 60);
         QVERIFY(modele().dansLaRangee(0));
     }
 
     void premierEssaiRateDUnNouveauJoueur() {
-        FichierJoueur = kFiche;
-        EcritFichierCode(CheminBilans + kFiche, Cp("[nom]Léa\r\n[score]0\r\n[courant]1\r\n"));
+        m_dossiers->ecritFiche(kFiche, Cp("[nom]Léa\r\n[score]0\r\n[courant]1\r\n"));
         ouvre();
-        pose('@', 1);
-        pose('D', 0);
-        pose('B', 2);
-        verifie();
-        QCOMPARE(m_plateau->nbErreurs(), 1);
+        m_pilote->pose('@', 1);
+        m_pilote->pose('D', 0);
+        m_pilote->pose('B', 2);
+        m_pilote->verifie();
+        QCOMPARE(m_plateau->partie().nbErreurs(), 1);
         QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]1\r\n[score]-7"));
         QTRY_COMPARE_WITH_TIMEOUT(chiffres(), QStringLiteral("-00007"), 3000);
     }
@@ -450,12 +428,12 @@ private slots:
     void reprendrePendantLeRoulement() {
         joueur(2, 500);
         ouvre();
-        pose('A', 0);
-        pose('@', 1);
-        pose('B', 2);
-        verifie();
+        m_pilote->pose('A', 0);
+        m_pilote->pose('@', 1);
+        m_pilote->pose('B', 2);
+        m_pilote->verifie();
         QVERIFY(scoreVisible());
-        clique(1);
+        m_pilote->clique(1);
         QVERIFY(!scoreVisible());
         QCOMPARE(chiffres(), QStringLiteral("000486"));
         QCOMPARE(modele().marque(1), Marque::Aucune);
@@ -468,22 +446,22 @@ private slots:
         joueur(1, 900);
         ouvre();
         resousLeNiveauUn();
-        verifie();
+        m_pilote->verifie();
         QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
         QVERIFY(!scoreVisible());
         const QString apres = chiffres();
         QTest::qWait(300);
         QCOMPARE(chiffres(), apres);
-        QCOMPARE(m_plateau->progression().score, 927);
-        QCOMPARE(m_plateau->progression().courant, 2);
+        QCOMPARE(m_plateau->partie().progression().score, 927);
+        QCOMPARE(m_plateau->partie().progression().courant, 2);
     }
 
     void finDuJeuApresLeNiveau88() {
         joueur(88, 1000);
         ouvre();
-        pose('A', 1);
-        pose('B', 2);
-        pose('@', 0);
+        m_pilote->pose('A', 1);
+        m_pilote->pose('B', 2);
+        m_pilote->pose('@', 0);
         QString ouverte;
         QString champion;
         SurProchaineFenetreModale([&](QWidget* fenetre) {
@@ -491,7 +469,7 @@ private slots:
             champion = fenetre->findChild<QLabel*>("Etiq_Champion")->text();
             QTest::mouseClick(fenetre->findChild<QPushButton*>("Btn_Quitter"), Qt::LeftButton);
         });
-        verifie();
+        m_pilote->verifie();
         QCOMPARE(Fn_LitCle("[courant]", fiche()), std::string("89"));
         QCOMPARE(Fn_LitCle("[score]", fiche()), std::string("3376"));
         QVERIFY(!bouton("Btn_Commencer")->isVisible());
@@ -504,9 +482,9 @@ private slots:
     void sauvegardeImpossibleSignaleeEtJeuContinue() {
         joueur(1, 0);
         ouvre();
-        std::filesystem::remove_all(CheminBilans);
+        std::filesystem::remove_all(m_dossiers->chemins.bilans);
         resousLeNiveauUn();
-        verifie();
+        m_pilote->verifie();
         QCOMPARE(m_messages.montres.size(), size_t(1));
         QVERIFY(
             m_messages.montres[0].texte.contains(QStringLiteral("n'a pas pu être enregistrée")));
@@ -518,7 +496,7 @@ private slots:
         joueur(1, 0);
         ouvre();
         resousLeNiveauUn();
-        verifie();
+        m_pilote->verifie();
         QCOMPARE(sons(), (QStringList{"Reussi.wav!", "Reussi.wav!", "b_glissad.wav~"}));
         QVERIFY(bouton("Btn_Commencer")->isVisible());
     }

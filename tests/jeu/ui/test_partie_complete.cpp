@@ -4,14 +4,15 @@
 // window after the last roll, and the roster sending the finished player straight
 // to the results. The sound layer is the silent one with the real waits, shortened.
 #include "catalogue.hpp"
-#include "chemins.hpp"
 #include "choix_eleve.hpp"
 #include "doubles_fenetres.hpp"
+#include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
 #include "fichier_code.hpp"
 #include "fiche_joueur.hpp"
 #include "jugement.hpp"
 #include "logique.hpp"
+#include "pilote_plateau.hpp"
 #include "regles_plateau.hpp"
 #include "solveur.hpp"
 #include "son_muet.hpp"
@@ -36,6 +37,8 @@
 namespace {
 
 const QString kNom = QStringLiteral("Zoé");
+// The record the roster makes for that name.
+const std::string kFiche = "zoe.txt";
 
 // A failed check inside a helper returns from the helper only; the caller stops too.
 #define ARRETE_SI_ECHEC()                                                                          \
@@ -83,14 +86,6 @@ SurFenetreModale(const QString& nom, std::function<void(QWidget*)> action, int d
     return attente;
 }
 
-template <typename T> T* Fn_Enfant(QWidget* fenetre, const QString& nom) {
-    auto* w = fenetre->findChild<T*>(nom);
-    if (w == nullptr) {
-        qFatal("control %s is missing", qPrintable(nom));
-    }
-    return w;
-}
-
 // Two scenes of the same height whose characters may swap places: the swap
 // keeps every character at its own height, so the board accepts it, and the
 // level having one solution, the swapped placement breaks some line.
@@ -120,35 +115,21 @@ class TestPartieComplete : public QObject {
 
     // ---- the board, driven with the mouse
 
-    template <typename T> T* enfant(const QString& nom) { return Fn_Enfant<T>(m_plateau, nom); }
-    const ModelePlateau& modele() const { return m_plateau->modele(); }
-    VueScene* scene(int s) { return enfant<VueScene>(QStringLiteral("Fond(%1)").arg(s)); }
-    QPushButton* bouton(const char* nom) { return enfant<QPushButton>(QString::fromUtf8(nom)); }
+    std::unique_ptr<PilotePlateau> m_pilote;
 
-    void choisis(char lettre) {
-        const int k = modele().Fn_IndicePersonnage(lettre);
-        auto* boite = enfant<VuePersonnage>(QStringLiteral("Personnage(%1)").arg(k));
-        QVERIFY2(boite->isVisible(),
-                 qPrintable(QStringLiteral("%1 is not in the row").arg(lettre)));
-        QTest::mouseClick(boite, Qt::LeftButton);
-        QCOMPARE(modele().personnageChoisi(), k);
-    }
-    // Two moves, since a move to where the pointer already is reaches nobody. The
-    // moves go to the board's own window: on the offscreen platform a move of the
-    // pointer itself would reach the roster beneath, which the board blocks.
-    void survole(int s) {
-        for (const QPoint point : {QPoint(70, 70), QPoint(90, 90)}) {
-            QTest::mouseMove(m_plateau->windowHandle(), scene(s)->mapTo(m_plateau, point));
-        }
-    }
-    void clique(int s) { QTest::mousePress(scene(s), Qt::LeftButton, {}, QPoint(90, 90)); }
+    const ModelePlateau& modele() const { return m_plateau->partie().modele(); }
+    QPushButton* bouton(const char* nom) { return m_pilote->bouton(nom); }
+
     void pose(char lettre, int s) {
-        choisis(lettre);
-        ARRETE_SI_ECHEC();
-        survole(s);
-        QVERIFY(scene(s)->pointeurVisible());
-        clique(s);
-        QCOMPARE(modele().etatScene(s), modele().Fn_IndicePersonnage(lettre));
+        const int k = modele().Fn_IndicePersonnage(lettre);
+        QVERIFY2(m_pilote->boite(k)->isVisible(),
+                 qPrintable(QStringLiteral("%1 is not in the row").arg(lettre)));
+        m_pilote->choisis(lettre);
+        QCOMPARE(modele().personnageChoisi(), k);
+        m_pilote->survole(s);
+        QVERIFY(m_pilote->scene(s)->pointeurVisible());
+        m_pilote->clique(s);
+        QCOMPARE(modele().etatScene(s), k);
     }
     void poseTout(const std::string& placement, const std::vector<int>& scenes) {
         for (std::size_t i = 0; i < scenes.size(); ++i) {
@@ -158,11 +139,10 @@ class TestPartieComplete : public QObject {
         QCOMPARE(modele().chaine(), placement);
         QVERIFY(bouton("Btn_Vérifier")->isVisible());
     }
-    void verifie() { QTest::mouseClick(bouton("Btn_Vérifier"), Qt::LeftButton); }
+    void verifie() { m_pilote->verifie(); }
+    void clique(int s) { m_pilote->clique(s); }
 
-    std::string fiche() const {
-        return Fn_LitFichierCode(Fn_CheminFichier(CheminBilans, FichierJoueur));
-    }
+    std::string fiche() const { return m_dossiers->fiche(kFiche); }
     void ficheVaut(int courant, std::int32_t score) {
         const std::string texte = fiche();
         QCOMPARE(Fn_LitCle(kCleCourant, texte), std::to_string(courant));
@@ -194,12 +174,12 @@ class TestPartieComplete : public QObject {
         }
         QVERIFY(lignesFausses >= 1);
         verifie();
-        QCOMPARE(m_plateau->nbErreurs(), lignesFausses);
+        QCOMPARE(m_plateau->partie().nbErreurs(), lignesFausses);
         QCOMPARE(marquesFausses(), lignesFausses);
         m_scoreAttendu -= 7 * n * lignesFausses;
         ficheVaut(n, m_scoreAttendu);
         ARRETE_SI_ECHEC();
-        QCOMPARE(m_plateau->progression().courant, n);
+        QCOMPARE(m_plateau->partie().progression().courant, n);
         QVERIFY(!bouton("Btn_Commencer")->isVisible());
         ++m_essaisRates;
 
@@ -218,10 +198,10 @@ class TestPartieComplete : public QObject {
     }
 
     void joueNiveau(int n) {
-        QCOMPARE(m_plateau->progression().courant, n);
+        QCOMPARE(m_plateau->partie().progression().courant, n);
         QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: %1/88").arg(n)));
 
-        const std::string script = Fn_ChargeScriptFiche(CheminRessources, n);
+        const std::string script = Fn_ChargeScriptFiche(m_dossiers->chemins.ressources, n);
         const Probleme probleme = Fn_ProblemeDuScript(script);
         const Resolution resolution = Fn_Resous(probleme, 2, 1);
         QCOMPARE(resolution.nombre, std::uint64_t(1));
@@ -243,13 +223,13 @@ class TestPartieComplete : public QObject {
         ARRETE_SI_ECHEC();
 
         verifie();
-        QCOMPARE(m_plateau->nbErreurs(), 0);
+        QCOMPARE(m_plateau->partie().nbErreurs(), 0);
         QCOMPARE(marquesFausses(), 0);
         QCOMPARE(modele().marque(1), Marque::Oui);
         m_scoreAttendu += 27 * n;
         ficheVaut(n + 1, m_scoreAttendu);
         ARRETE_SI_ECHEC();
-        QCOMPARE(int(m_plateau->progression().courant), n + 1);
+        QCOMPARE(int(m_plateau->partie().progression().courant), n + 1);
         // Suite comes with every level but the last, whose roll opens the results.
         QCOMPARE(bouton("Btn_Commencer")->isVisible(), n < kNombreNiveaux);
         QCOMPARE(bouton("Btn_Quitter")->isVisible(), n < kNombreNiveaux);
@@ -258,6 +238,7 @@ class TestPartieComplete : public QObject {
     void joueLesNiveaux(QWidget* fenetre) {
         m_plateau = qobject_cast<Logique*>(fenetre);
         QVERIFY(m_plateau != nullptr);
+        m_pilote = std::make_unique<PilotePlateau>(*m_plateau);
         QVERIFY(QTest::qWaitForWindowExposed(m_plateau));
         for (int n = 1; n <= kNombreNiveaux; ++n) {
             joueNiveau(n);
@@ -280,11 +261,8 @@ class TestPartieComplete : public QObject {
         });
         QTRY_VERIFY_WITH_TIMEOUT(!m_plateau->isVisible(), 20000);
         QVERIFY(resultats->vue);
-        QString cases;
-        for (int i = 1; i <= 6; ++i) {
-            cases += enfant<QLabel>(QStringLiteral("etiq_score(%1)").arg(i))->text();
-        }
-        QCOMPARE(cases, QStringLiteral("%1").arg(m_scoreAttendu, 6, 10, QLatin1Char('0')));
+        QCOMPARE(m_pilote->chiffres(),
+                 QStringLiteral("%1").arg(m_scoreAttendu, 6, 10, QLatin1Char('0')));
     }
 
     int sonsJoues(const char* nom) const {
@@ -306,8 +284,8 @@ private slots:
     void partieEntiere() {
         QElapsedTimer chrono;
         chrono.start();
-        FenetresJeu fenetres(*m_son, m_messages);
-        ChoixEleve roster(m_messages, fenetres);
+        FenetresJeu fenetres(*m_son, m_messages, m_dossiers->chemins);
+        ChoixEleve roster(m_messages, fenetres, m_dossiers->chemins);
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         // The icon comes once the roster is on screen.
@@ -329,6 +307,7 @@ private slots:
             QStringLiteral("logique"), [this](QWidget* fenetre) { joueLesNiveaux(fenetre); });
         // Returns once the board has closed.
         QTest::mouseClick(commencer, Qt::LeftButton);
+        m_pilote.reset();
         m_plateau = nullptr;
         QVERIFY(plateau->vue);
         ARRETE_SI_ECHEC();

@@ -7,6 +7,7 @@
 #include "cle_donnees.hpp"
 #include "crypte.hpp"
 #include "doubles_fenetres.hpp"
+#include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
 #include "logique.hpp"
 #include "son_muet.hpp"
@@ -231,7 +232,7 @@ class TestBilansHostiles : public QObject {
             SurProchaineFenetreModale([&](QWidget* fenetre) {
                 if (auto* plateau = qobject_cast<Logique*>(fenetre)) {
                     vu.titre = plateau->windowTitle();
-                    vu.boites = plateau->modele().nombreBoites();
+                    vu.boites = plateau->partie().modele().nombreBoites();
                 }
             });
             clique("Btn_Commencer");
@@ -258,7 +259,7 @@ private slots:
         m_dossiers = std::make_unique<DossiersDeTest>();
         m_messages = {};
         m_son = std::make_unique<LecteurSonMuet>(0.01);
-        m_fenetres = std::make_unique<FenetresJeu>(*m_son, m_messages);
+        m_fenetres = std::make_unique<FenetresJeu>(*m_son, m_messages, m_dossiers->chemins);
     }
     void cleanup() {
         m_roster.reset();
@@ -276,13 +277,13 @@ private slots:
     void contenuHostile() {
         QFETCH(int, indice);
         const Cas& cas = Fn_Cas()[static_cast<std::size_t>(indice)];
-        const std::string bilans = m_dossiers->bilans();
+        const std::string bilans = m_dossiers->chemins.bilans;
         EcritOctets(bilans + "lea.txt", Fn_Fiche("Léa", "1", "0"));
         EcritOctets(bilans + "theo.txt", Fn_Fiche("Théo", "12", "340"));
         cas.pose(bilans);
         const auto avant = Fn_Etat(bilans);
 
-        m_roster = std::make_unique<ChoixEleve>(m_messages, *m_fenetres);
+        m_roster = std::make_unique<ChoixEleve>(m_messages, *m_fenetres, m_dossiers->chemins);
         m_roster->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
         QStringList attendus{QStringLiteral("Léa"), QStringLiteral("Théo")};

@@ -3,15 +3,15 @@
 // made to forge a record, and a record saved again by a text editor.
 #include "chemins.hpp"
 #include "choix_eleve.hpp"
+#include "dossiers_de_test.hpp"
 #include "doubles_fenetres.hpp"
 #include "fenetres_jeu.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
 #include "logique.hpp"
+#include "pilote_plateau.hpp"
 #include "son_muet.hpp"
-#include "texte_balise.hpp"
 #include "texte_qt.hpp"
-#include "vues_plateau.hpp"
 
 #include "fichiers_temporaires.hpp"
 
@@ -79,16 +79,11 @@ class TestDossierPartage : public QObject {
     std::unique_ptr<FenetresJeu> m_fenetres;
     std::unique_ptr<ChoixEleve> m_roster;
 
-    template <typename T> T* enfant(QWidget* fenetre, const QString& nom) {
-        auto* w = fenetre->findChild<T*>(nom);
-        if (w == nullptr) {
-            qFatal("control %s is missing", qPrintable(nom));
-        }
-        return w;
-    }
-    QListWidget* liste() { return enfant<QListWidget>(m_roster.get(), "Liste_Joueurs"); }
+    const std::string& bilans() const { return m_dossiers->chemins.bilans; }
+    QListWidget* liste() { return Fn_Enfant<QListWidget>(m_roster.get(), "Liste_Joueurs"); }
+    QLineEdit* saisie() { return Fn_Enfant<QLineEdit>(m_roster.get(), "Saisie_Nom"); }
     QPushButton* bouton(const char* nom) {
-        return enfant<QPushButton>(m_roster.get(), QString::fromUtf8(nom));
+        return Fn_Enfant<QPushButton>(m_roster.get(), QString::fromUtf8(nom));
     }
     QStringList noms() {
         QStringList noms;
@@ -99,7 +94,7 @@ class TestDossierPartage : public QObject {
         return noms;
     }
     void ouvreRoster() {
-        m_roster = std::make_unique<ChoixEleve>(m_messages, *m_fenetres);
+        m_roster = std::make_unique<ChoixEleve>(m_messages, *m_fenetres, m_dossiers->chemins);
         m_roster->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
     }
@@ -117,29 +112,12 @@ class TestDossierPartage : public QObject {
         return titre;
     }
 
-    // Level 1 of the delivered catalogue: Zapelo in tree 1, the fox in tree 2, the
-    // tortoise in tree 3.
-    void reussitLeNiveauUn(Logique& plateau) {
-        for (const auto& [lettre, s] : {std::pair{'@', 0}, {'D', 1}, {'B', 2}}) {
-            const int k = plateau.modele().Fn_IndicePersonnage(lettre);
-            QTest::mouseClick(
-                enfant<VuePersonnage>(&plateau, QStringLiteral("Personnage(%1)").arg(k)),
-                Qt::LeftButton);
-            auto* scene = enfant<VueScene>(&plateau, QStringLiteral("Fond(%1)").arg(s));
-            QTest::mouseMove(scene, QPoint(80, 80));
-            QTest::mouseMove(scene, QPoint(90, 90));
-            QTest::mousePress(scene, Qt::LeftButton, {}, QPoint(90, 90));
-        }
-        QTest::mouseClick(enfant<QPushButton>(&plateau, QStringLiteral("Btn_Vérifier")),
-                          Qt::LeftButton);
-    }
-
 private slots:
     void init() {
         m_dossiers = std::make_unique<DossiersDeTest>();
         m_messages = {};
         m_son = std::make_unique<LecteurSonMuet>(0.01);
-        m_fenetres = std::make_unique<FenetresJeu>(*m_son, m_messages);
+        m_fenetres = std::make_unique<FenetresJeu>(*m_son, m_messages, m_dossiers->chemins);
     }
     void cleanup() {
         m_roster.reset();
@@ -151,13 +129,13 @@ private slots:
     // A classmate replaces Léa's record by a named pipe while the roster shows her:
     // starting her opens an empty board at once, and the roster then lists the others.
     void ficheRemplaceeParUnTube() {
-        EcritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]4\r\n[score]90"));
-        EcritFiche("theo.txt", Cp("[nom]Théo\r\n[courant]12\r\n[score]340"));
+        m_dossiers->ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]4\r\n[score]90"));
+        m_dossiers->ecritFiche("theo.txt", Cp("[nom]Théo\r\n[courant]12\r\n[score]340"));
         ouvreRoster();
         QCOMPARE(noms(), (QStringList{"Léa", "Théo"}));
 
-        const std::string fiche = m_dossiers->bilans() + "lea.txt";
-        const std::string tube = m_dossiers->bilans() + "t";
+        const std::string fiche = bilans() + "lea.txt";
+        const std::string tube = bilans() + "t";
         QCOMPARE(::mkfifo(tube.c_str(), 0644), 0);
         fs::rename(tube, fiche);
         GardeTube garde(fiche);
@@ -172,7 +150,7 @@ private slots:
     // Names that would forge a record or hide a pupil are refused, nothing is
     // written; spaces around a name are dropped before anything else.
     void nomsRefuses_data() {
-        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("message");
         const QString vide = QStringLiteral("Le nom est vide\nÉcrivez d'abord un nom.");
         const QString invisible =
@@ -194,31 +172,28 @@ private slots:
         QTest::newRow("crochet fermant seul") << QStringLiteral("  Léa] ") << crochet;
     }
     void nomsRefuses() {
-        QFETCH(QString, saisie);
+        QFETCH(QString, texte);
         QFETCH(QString, message);
         ouvreRoster();
-        auto* nom = enfant<QLineEdit>(m_roster.get(), "Saisie_Nom");
-        nom->setText(saisie);
+        saisie()->setText(texte);
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
         QCOMPARE(m_messages.montres.size(), size_t(1));
         QCOMPARE(m_messages.montres[0].texte, message);
         QCOMPARE(m_messages.montres[0].titre, QStringLiteral("Zapelo"));
         QCOMPARE(m_messages.montres[0].icone, IconeMessage::Aucune);
         QVERIFY(!m_messages.montres[0].question);
-        QVERIFY(fs::is_empty(m_dossiers->bilans()));
+        QVERIFY(fs::is_empty(bilans()));
         QCOMPARE(liste()->count(), 0);
-        QCOMPARE(nom->text(), saisie);
+        QCOMPARE(saisie()->text(), texte);
     }
 
     void espacesAutourDuNomRetires() {
         ouvreRoster();
-        auto* nom = enfant<QLineEdit>(m_roster.get(), "Saisie_Nom");
-        nom->setText(QStringLiteral("  Léa \u00A0"));
+        saisie()->setText(QStringLiteral("  Léa \u00A0"));
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
         QVERIFY(m_messages.montres.empty());
-        QCOMPARE(Fn_LitFichierCode(m_dossiers->bilans() + "lea.txt"),
-                 Fn_TexteNouveauJoueur(Cp("Léa")));
-        nom->setText(QStringLiteral("Léa"));
+        QCOMPARE(Fn_LitFichierCode(bilans() + "lea.txt"), Fn_TexteNouveauJoueur(Cp("Léa")));
+        saisie()->setText(QStringLiteral("Léa"));
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
         QCOMPARE(m_messages.montres.size(), size_t(1));
         QCOMPARE(m_messages.montres[0].texte,
@@ -229,23 +204,23 @@ private slots:
     // A record opened and saved again by a text editor (bare LF line ends) is
     // listed by its name and played on from its level; the pass is kept.
     void ficheAvecFinsDeLigneLf() {
-        QVERIFY(EcritFichierCode(m_dossiers->bilans() + "lea.txt",
-                                 Cp("[nom]Léa\n[courant]1\n[score]12\n"))
-                    .reussi);
+        QVERIFY(
+            EcritFichierCode(bilans() + "lea.txt", Cp("[nom]Léa\n[courant]1\n[score]12\n")).reussi);
         ouvreRoster();
         QCOMPARE(noms(), QStringList{"Léa"});
 
-        FichierJoueur = "lea.txt";
         {
-            Logique plateau(*m_son, m_messages);
+            FenetresEnregistrees fenetres;
+            Logique plateau(*m_son, m_messages, fenetres, m_dossiers->chemins, "lea.txt");
             plateau.show();
             QVERIFY(QTest::qWaitForWindowExposed(&plateau));
             QCOMPARE(plateau.windowTitle(), QStringLiteral("Zapelo - Léa - étape n°: 1/88"));
-            reussitLeNiveauUn(plateau);
-            QCOMPARE(plateau.nbErreurs(), 0);
+            PilotePlateau pilote(plateau);
+            pilote.poseTout(Fn_SolutionDuNiveau(m_dossiers->chemins.ressources, 1));
+            pilote.verifie();
+            QCOMPARE(plateau.partie().nbErreurs(), 0);
         }
-        QCOMPARE(Fn_LitFichierCode(m_dossiers->bilans() + "lea.txt"),
-                 Fn_TexteSauvegarde(Cp("Léa"), 2, 39));
+        QCOMPARE(Fn_LitFichierCode(bilans() + "lea.txt"), Fn_TexteSauvegarde(Cp("Léa"), 2, 39));
         QCOMPARE(commence(QStringLiteral("Léa")), QStringLiteral("Zapelo - Léa - étape n°: 2/88"));
         QVERIFY(m_messages.montres.empty());
     }

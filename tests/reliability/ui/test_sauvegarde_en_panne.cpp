@@ -2,14 +2,15 @@
 // read-only, or on a full disk while the board is open. The pupil is told in
 // French, the game goes on, nothing already saved is lost, and once the fault is
 // gone the next check saves again.
-#include "chemins.hpp"
 #include "doubles_fenetres.hpp"
+#include "dossiers_de_test.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
+#include "fichiers.hpp"
 #include "logique.hpp"
+#include "pilote_plateau.hpp"
 #include "son_muet.hpp"
 #include "texte_qt.hpp"
-#include "vues_plateau.hpp"
 
 #include "fichiers_temporaires.hpp"
 #include "pannes_de_disque.hpp"
@@ -48,38 +49,19 @@ class TestSauvegardeEnPanne : public QObject {
 
     std::unique_ptr<DossiersDeTest> m_dossiers;
     MessagesEnregistres m_messages;
+    FenetresEnregistrees m_fenetres;
     std::unique_ptr<LecteurSonMuet> m_son;
     std::unique_ptr<Logique> m_plateau;
+    std::unique_ptr<PilotePlateau> m_pilote;
 
-    std::string fiche() const { return Fn_CheminFichier(CheminBilans, "lea.txt"); }
+    std::string fiche() const { return Fn_CheminFichier(m_dossiers->chemins.bilans, "lea.txt"); }
+    QPushButton* bouton(const char* nom) { return m_pilote->bouton(nom); }
 
-    template <typename T> T* enfant(const QString& nom) {
-        auto* w = m_plateau->findChild<T*>(nom);
-        if (w == nullptr) {
-            qFatal("control %s is missing", qPrintable(nom));
-        }
-        return w;
-    }
-    QPushButton* bouton(const char* nom) { return enfant<QPushButton>(QString::fromUtf8(nom)); }
-
-    void pose(char lettre, int s) {
-        const int k = m_plateau->modele().Fn_IndicePersonnage(lettre);
-        QTest::mouseClick(enfant<VuePersonnage>(QStringLiteral("Personnage(%1)").arg(k)),
-                          Qt::LeftButton);
-        auto* scene = enfant<VueScene>(QStringLiteral("Fond(%1)").arg(s));
-        QTest::mouseMove(scene, QPoint(80, 80));
-        QTest::mouseMove(scene, QPoint(90, 90));
-        QTest::mousePress(scene, Qt::LeftButton, {}, QPoint(90, 90));
-    }
-    // Level 1 of the delivered catalogue: Zapelo in tree 1, the fox in tree 2, the
-    // tortoise in tree 3.
     void reussitLeNiveauUn() {
         QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: 1/88")));
-        pose('@', 0);
-        pose('D', 1);
-        pose('B', 2);
-        QTest::mouseClick(bouton("Btn_Vérifier"), Qt::LeftButton);
-        QCOMPARE(m_plateau->nbErreurs(), 0);
+        m_pilote->poseTout(Fn_SolutionDuNiveau(m_dossiers->chemins.ressources, 1));
+        m_pilote->verifie();
+        QCOMPARE(m_plateau->partie().nbErreurs(), 0);
     }
 
 private slots:
@@ -87,9 +69,9 @@ private slots:
         m_dossiers = std::make_unique<DossiersDeTest>();
         m_messages = {};
         m_son = std::make_unique<LecteurSonMuet>(0.01);
-        FichierJoueur = "lea.txt";
     }
     void cleanup() {
+        m_pilote.reset();
         m_plateau.reset();
         m_son.reset();
         m_dossiers.reset();
@@ -103,7 +85,8 @@ private slots:
     }
     void sauvegardeEnPanne() {
         QFETCH(Panne, panne);
-        const std::string dossier = CheminBilans.substr(0, CheminBilans.size() - 1);
+        const std::string& bilans = m_dossiers->chemins.bilans;
+        const std::string dossier = bilans.substr(0, bilans.size() - 1);
         std::unique_ptr<PetitDisque> disque;
         if (panne == Panne::DisquePlein) {
             disque = std::make_unique<PetitDisque>(dossier, "64k");
@@ -115,7 +98,9 @@ private slots:
         QVERIFY(EcritFichierCode(fiche(), enregistre).reussi);
         const std::string octetsAvant = LitOctets(fiche());
 
-        m_plateau = std::make_unique<Logique>(*m_son, m_messages);
+        m_plateau = std::make_unique<Logique>(*m_son, m_messages, m_fenetres, m_dossiers->chemins,
+                                              "lea.txt");
+        m_pilote = std::make_unique<PilotePlateau>(*m_plateau);
         m_plateau->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_plateau.get()));
 
@@ -155,7 +140,7 @@ private slots:
         QCOMPARE(message.icone, IconeMessage::Exclamation);
         // The game goes on: the score rolls and the next level is offered.
         QVERIFY(bouton("Btn_Commencer")->isVisible());
-        QCOMPARE(m_plateau->progression().courant, 2);
+        QCOMPARE(m_plateau->partie().progression().courant, 2);
 
         if (panne == Panne::DossierSupprime) {
             QVERIFY(!fs::exists(dossier));
@@ -163,7 +148,7 @@ private slots:
             fs::create_directory(dossier);
             QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
             QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: 0/88")));
-            QCOMPARE(m_plateau->modele().nombreBoites(), 0);
+            QCOMPARE(m_plateau->partie().modele().nombreBoites(), 0);
             return;
         }
         // The record saved before is whole, and no half-written file is left beside it.
@@ -181,8 +166,9 @@ private slots:
         reussitLeNiveauUn();
         QCOMPARE(m_messages.montres.size(), size_t(1));
         QCOMPARE(Fn_LitFichierCode(fiche()),
-                 Fn_TexteSauvegarde(Cp(QStringLiteral("Léa")), 2, m_plateau->progression().score));
-        QVERIFY(m_plateau->progression().score > 50);
+                 Fn_TexteSauvegarde(Cp(QStringLiteral("Léa")), 2,
+                                    m_plateau->partie().progression().score));
+        QVERIFY(m_plateau->partie().progression().score > 50);
     }
 };
 

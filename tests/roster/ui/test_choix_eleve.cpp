@@ -1,7 +1,7 @@
 // The roster window driven as a pupil would: typing, clicking, F8 and Escape.
-#include "chemins.hpp"
 #include "choix_eleve.hpp"
 #include "doubles_fenetres.hpp"
+#include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
 #include "fiche_joueur.hpp"
 #include "fichiers.hpp"
@@ -36,6 +36,11 @@ class TestChoixEleve : public QObject {
     FenetresEnregistrees m_fenetres;
     std::unique_ptr<ChoixEleve> m_roster;
 
+    const std::string& bilans() const { return m_dossiers->chemins.bilans; }
+    void ecritFiche(const std::string& fichier, const std::string& texte) const {
+        m_dossiers->ecritFiche(fichier, texte);
+    }
+
     template <typename T> T* enfant(const char* nom) {
         auto* w = m_roster->findChild<T*>(QString::fromUtf8(nom));
         if (w == nullptr) {
@@ -48,7 +53,7 @@ class TestChoixEleve : public QObject {
     QPushButton* bouton(const char* nom) { return enfant<QPushButton>(nom); }
 
     void ouvre() {
-        m_roster = std::make_unique<ChoixEleve>(m_messages, m_fenetres);
+        m_roster = std::make_unique<ChoixEleve>(m_messages, m_fenetres, m_dossiers->chemins);
         m_roster->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
     }
@@ -90,9 +95,9 @@ private slots:
     }
 
     void demarreSansDossierDeBilans() {
-        std::filesystem::remove_all(CheminBilans);
+        std::filesystem::remove_all(bilans());
         ouvre();
-        QVERIFY(Fn_EstDossier(CheminBilans));
+        QVERIFY(Fn_EstDossier(bilans()));
         QCOMPARE(liste()->count(), 0);
         QVERIFY(!bouton("Btn_Score")->isEnabled());
         QVERIFY(!bouton("Btn_Ajouter")->isEnabled());
@@ -103,15 +108,15 @@ private slots:
     }
 
     void dossierDeBilansImpossibleACreer() {
-        std::filesystem::remove_all(CheminBilans);
-        EcritOctets(CheminBilans.substr(0, CheminBilans.size() - 1), "un fichier");
+        std::filesystem::remove_all(bilans());
+        EcritOctets(bilans().substr(0, bilans().size() - 1), "un fichier");
         ouvre();
         QCOMPARE(m_messages.montres.size(), size_t(1));
         const auto& message = m_messages.montres.front();
         QCOMPARE(message.titre, QStringLiteral("Problème !"));
         QVERIFY(message.texte.startsWith(
             QStringLiteral("Une erreur est survenue lors de la tentative de création de :\n")));
-        QVERIFY(message.texte.contains(QString::fromStdString(CheminBilans)));
+        QVERIFY(message.texte.contains(QString::fromStdString(bilans())));
         QCOMPARE(message.icone, IconeMessage::Exclamation);
         QCOMPARE(liste()->count(), 0);
     }
@@ -122,7 +127,7 @@ private slots:
         QVERIFY(bouton("Btn_Ajouter")->isEnabled());
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
 
-        QCOMPARE(Fn_LitFichierCode(CheminBilans + "lea.txt"),
+        QCOMPARE(Fn_LitFichierCode(bilans() + "lea.txt"),
                  Cp("[nom]Léa\r\n[score]0\r\n[courant]1\r\n"));
         QCOMPARE(entrees(), QStringList{QStringLiteral("Léa") + QString(27, ' ') + "lea.txt"});
         QVERIFY(liste()->currentItem()->isSelected());
@@ -133,8 +138,8 @@ private slots:
     }
 
     void nomsTriesSansEgardALaCasse() {
-        EcritFiche("zoe.txt", Fn_TexteNouveauJoueur("Zoe"));
-        EcritFiche("bob.txt", Fn_TexteNouveauJoueur("bob"));
+        ecritFiche("zoe.txt", Fn_TexteNouveauJoueur("Zoe"));
+        ecritFiche("bob.txt", Fn_TexteNouveauJoueur("bob"));
         ouvre();
         tape(QStringLiteral("Élise"));
         QTest::keyClick(bouton("Btn_Ajouter"), Qt::Key_Space);
@@ -148,9 +153,9 @@ private slots:
     }
 
     void refuseUnNomDejaPris() {
-        EcritFiche("elodie.txt", Fn_TexteNouveauJoueur("elodie"));
+        ecritFiche("elodie.txt", Fn_TexteNouveauJoueur("elodie"));
         ouvre();
-        const auto avant = Fn_LitFichierCode(CheminBilans + "elodie.txt");
+        const auto avant = Fn_LitFichierCode(bilans() + "elodie.txt");
         tape(QStringLiteral("Élodie"));
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
         QCOMPARE(m_messages.montres.size(), size_t(1));
@@ -160,7 +165,7 @@ private slots:
         QCOMPARE(m_messages.montres[0].icone, IconeMessage::Aucune);
         QCOMPARE(saisie()->text(), QStringLiteral("Élodie"));
         QCOMPARE(liste()->count(), 1);
-        QCOMPARE(Fn_LitFichierCode(CheminBilans + "elodie.txt"), avant);
+        QCOMPARE(Fn_LitFichierCode(bilans() + "elodie.txt"), avant);
     }
 
     void refuseUnNomQueLeJeuNeSaitPasEcrire() {
@@ -170,7 +175,7 @@ private slots:
         QCOMPARE(m_messages.montres.size(), size_t(1));
         QVERIFY(m_messages.montres[0].texte.contains(QStringLiteral("Proposez-en un autre.")));
         QCOMPARE(liste()->count(), 0);
-        QVERIFY(std::filesystem::is_empty(CheminBilans));
+        QVERIFY(std::filesystem::is_empty(bilans()));
     }
 
     void nomsLimitesEtNomsBlancs() {
@@ -186,13 +191,13 @@ private slots:
         QVERIFY(bouton("Btn_Ajouter")->isEnabled());
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
         QCOMPARE(m_messages.montres.size(), size_t(1));
-        QVERIFY(!Fn_FichierExiste(CheminBilans + "_.txt"));
+        QVERIFY(!Fn_FichierExiste(bilans() + "_.txt"));
         QCOMPARE(liste()->count(), 1);
     }
 
     void ecritureImpossibleSignalee() {
         ouvre();
-        std::filesystem::remove_all(CheminBilans);
+        std::filesystem::remove_all(bilans());
         tape(QStringLiteral("Lou"));
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
         QCOMPARE(m_messages.montres.size(), size_t(1));
@@ -203,7 +208,7 @@ private slots:
     }
 
     void effaceAvecF8() {
-        EcritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]4\r\n[score]81"));
+        ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]4\r\n[score]81"));
         ouvre();
         QVERIFY(bouton("Btn_Score")->isEnabled());
 
@@ -215,11 +220,11 @@ private slots:
         QTest::keyClick(liste(), Qt::Key_F8);
         QCOMPARE(m_messages.montres.back().texte, QStringLiteral("Voulez-vous effacer Léa ?"));
         QVERIFY(m_messages.montres.back().question);
-        QVERIFY(Fn_FichierExiste(CheminBilans + "lea.txt"));
+        QVERIFY(Fn_FichierExiste(bilans() + "lea.txt"));
 
         m_messages.reponses = {true};
         QTest::keyClick(saisie(), Qt::Key_F8);
-        QVERIFY(!Fn_FichierExiste(CheminBilans + "lea.txt"));
+        QVERIFY(!Fn_FichierExiste(bilans() + "lea.txt"));
         QCOMPARE(liste()->count(), 0);
         QVERIFY(!bouton("Btn_Commencer")->isEnabled());
         QVERIFY(bouton("Btn_Score")->isEnabled());
@@ -247,9 +252,9 @@ private slots:
     }
 
     void commenceOuvreLePlateauOuLesResultats() {
-        EcritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
-        EcritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
-        EcritFiche("sans.txt", "[nom]Sans niveau\r\n");
+        ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
+        ecritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
+        ecritFiche("sans.txt", "[nom]Sans niveau\r\n");
         ouvre();
         QCOMPARE(liste()->count(), 3);
         bool selectionPendant = true;
@@ -264,14 +269,14 @@ private slots:
             QVERIFY(!bouton("Btn_Commencer")->isEnabled());
         }
         QCOMPARE(m_fenetres.ouvertes, (QStringList{"resultats", "plateau", "plateau"}));
-        QCOMPARE(QString::fromStdString(FichierJoueur), QStringLiteral("sans.txt"));
+        QCOMPARE(QString::fromStdString(m_fenetres.fichier), QStringLiteral("sans.txt"));
     }
 
     void listeRelueApresLaFenetre() {
-        EcritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
+        ecritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
         ouvre();
-        m_fenetres.pendantLaFenetre = [] {
-            EcritFiche("zoe.txt", "[nom]Zoe\r\n[courant]1\r\n[score]0");
+        m_fenetres.pendantLaFenetre = [this] {
+            ecritFiche("zoe.txt", "[nom]Zoe\r\n[courant]1\r\n[score]0");
         };
         selectionne(0);
         QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
@@ -279,7 +284,7 @@ private slots:
     }
 
     void scoresCacheLeRosterPendantLesResultats() {
-        EcritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
+        ecritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
         ouvre();
         bool visiblePendant = true;
         m_fenetres.pendantLaFenetre = [&] { visiblePendant = m_roster->isVisible(); };
@@ -290,10 +295,10 @@ private slots:
     }
 
     void joueurTermineVoitLaVraieFenetreDesResultats() {
-        EcritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
+        ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
         LecteurSonMuet son;
-        FenetresJeu vraies(son, m_messages);
-        ChoixEleve roster(m_messages, vraies);
+        FenetresJeu vraies(son, m_messages, m_dossiers->chemins);
+        ChoixEleve roster(m_messages, vraies, m_dossiers->chemins);
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         auto* laListe = roster.findChild<QListWidget*>("Liste_Joueurs");

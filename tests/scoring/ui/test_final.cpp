@@ -1,6 +1,5 @@
 // The results window on the records of the reports folder.
-#include "chemins.hpp"
-#include "doubles_fenetres.hpp"
+#include "dossiers_de_test.hpp"
 #include "final.hpp"
 #include "texte_qt.hpp"
 
@@ -14,9 +13,9 @@ class TestFinal : public QObject {
 
     std::unique_ptr<DossiersDeTest> m_dossiers;
 
-    static void joueur(const std::string& fichier, const char* nomUtf8, const char* score) {
+    void joueur(const std::string& fichier, const char* nomUtf8, const char* score) const {
         const auto nom = Fn_VersCp1252(QString::fromUtf8(nomUtf8)).value();
-        EcritFiche(fichier, "[nom]" + nom + "\r\n[courant]7\r\n[score]" + score);
+        m_dossiers->ecritFiche(fichier, "[nom]" + nom + "\r\n[courant]7\r\n[score]" + score);
     }
 
 private slots:
@@ -48,7 +47,7 @@ private slots:
             joueur(champs[0].toStdString() + ".txt", champs[1].toUtf8().constData(),
                    champs[2].toUtf8().constData());
         }
-        Final resultats;
+        Final resultats(m_dossiers->chemins);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
         QCOMPARE(resultats.findChild<QLabel*>("Etiq_Champion")->text(), champion);
@@ -56,7 +55,7 @@ private slots:
     }
 
     void quitterFerme() {
-        Final resultats;
+        Final resultats(m_dossiers->chemins);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
         auto* quitter = resultats.findChild<QPushButton*>("Btn_Quitter");
@@ -70,7 +69,7 @@ private slots:
     void listeEnLectureSeule() {
         joueur("a.txt", "Lou", "27");
         joueur("b.txt", "Zoé", "120");
-        Final resultats;
+        Final resultats(m_dossiers->chemins);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
         auto* liste = resultats.findChild<QPlainTextEdit*>("Saisie_Scores");
@@ -86,7 +85,7 @@ private slots:
     }
 
     void tailleEtSansCadre() {
-        Final resultats;
+        Final resultats(m_dossiers->chemins);
         QCOMPARE(resultats.size(), QSize(683, 364));
         QVERIFY(resultats.windowFlags().testFlag(Qt::FramelessWindowHint));
     }

@@ -4,12 +4,12 @@
 #include "final.hpp"
 #include "logique.hpp"
 
-void FenetresJeu::ouvrePlateau(QWidget* parent) {
-    Logique plateau(m_son, m_messages, parent);
+void FenetresJeu::ouvrePlateau(QWidget* parent, const std::string& fichier) {
+    Logique plateau(m_son, m_messages, *this, m_chemins, fichier, parent);
     plateau.exec();
 }
 
 void FenetresJeu::ouvreResultats(QWidget* parent) {
-    Final resultats(parent);
+    Final resultats(m_chemins, parent);
     resultats.exec();
 }

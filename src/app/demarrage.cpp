@@ -27,11 +27,11 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou,
         return 0;
     }
 
-    FixeChemins(dossierProgramme);
-    // Silent, with the same pace, on a computer without sound.
+    const Chemins chemins = Fn_Chemins(dossierProgramme);
+    // Where no sound card answers, the ALSA player stays silent with the same pace.
     LecteurSonAlsa son;
-    FenetresJeu fenetres(son, messages);
-    ChoixEleve roster(messages, fenetres);
+    FenetresJeu fenetres(son, messages, chemins);
+    ChoixEleve roster(messages, fenetres, chemins);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));
     roster.show();

@@ -1,0 +1,195 @@
+// A game on the board without any window: a level started from the record, a
+// passed check, a failed one, a save that fails, the pass of the last level, and
+// what a sheet line shows, sounds like and is called.
+#include "partie.hpp"
+
+#include "fichier_code.hpp"
+#include "fichiers.hpp"
+
+#include "fichiers_temporaires.hpp"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Level 1: @ in tree 1, D (fox) in tree 2, B (tortoise) in tree 3.
+// Level 3: @ in tree 1 and A left of B, so @ A B.
+// Level 88: three on the ground, @ in tree 1, A left of B.
+const std::string kCatalogue = "01[Co]@BD\r\n"
+                               "01[01]D-N Le renard est dans l'arbre 2.\r\n"
+                               "01[02]B-O La tortue est dans l'arbre 3.\r\n"
+                               "02[Co]@AB\r\n"
+                               "02[01]@-R-A Zapelo est plus a gauche.\r\n"
+                               "03[Co]A@B\r\n"
+                               "03[01]@M Zapelo est dans l'arbre 1.\r\n"
+                               "03[02]A-R-B Le herisson est plus a gauche.\r\n"
+                               "88[Co]@AB\r\n"
+                               "88[01]@M Zapelo est dans l'arbre 1.\r\n"
+                               "88[02]A-R-B Le herisson est plus a gauche.\r\n";
+
+class PartieSurPlateau : public ::testing::Test {
+protected:
+    PartieSurPlateau() {
+        std::filesystem::create_directories(m_dossier.fichier("ressources"));
+        std::filesystem::create_directories(m_dossier.fichier("bilans"));
+        EcritFichierCode(ressource("Fiches.txt"), kCatalogue);
+        EcritOctets(ressource("etiquettes.txt"), "[@]Zapelo\r\n[A]le h\xE9risson\r\n[R]est "
+                                                 "plus \xE0 gauche que\r\n");
+        EcritOctets(ressource("aide.txt"), "Clique|puis v\xE9rifie.\r\n");
+        EcritOctets(ressource("AF.wav"), "");
+    }
+
+    std::string ressources() const { return m_dossier.chemin() + "ressources/"; }
+    std::string ressource(const std::string& nom) const { return ressources() + nom; }
+    std::string fiche() const { return m_dossier.chemin() + "bilans/lea.txt"; }
+
+    Partie Fn_Partie(int courant, int score) const {
+        EcritFichierCode(fiche(), "[nom]L\xE9"
+                                  "a\r\n[courant]" +
+                                      std::to_string(courant) + "\r\n[score]" +
+                                      std::to_string(score));
+        Partie partie(ressources(), fiche());
+        partie.commenceNiveau();
+        return partie;
+    }
+
+    // Every character put down, one letter per scene in play.
+    static void Pose(Partie& partie, const std::string& placement) {
+        ModelePlateau& modele = partie.modele();
+        const auto scenes = Fn_ScenesUtiles(modele.taille());
+        for (std::size_t i = 0; i < placement.size(); ++i) {
+            modele.choisit(modele.Fn_IndicePersonnage(placement[i]));
+            modele.allumeCibles();
+            ASSERT_EQ(modele.clicScene(scenes[i]), ClicScene::Place) << placement[i];
+        }
+    }
+
+    // The check as the board runs it: every line's mark, then the outcome.
+    static IssueVerification Verifie(Partie& partie, std::vector<std::string>& sons) {
+        const Verdicts& verdicts = partie.juge();
+        for (int ligne = 1; ligne <= kLignesParFiche; ++ligne) {
+            if (verdicts[static_cast<std::size_t>(ligne - 1)] != Verdict::Absent) {
+                sons.push_back(std::filesystem::path(partie.annonce(ligne)).filename());
+            }
+        }
+        IssueVerification issue = partie.conclus();
+        sons.push_back(std::filesystem::path(issue.son).filename());
+        return issue;
+    }
+
+    DossierTemporaire m_dossier;
+};
+
+TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
+    Partie partie = Fn_Partie(1, 0);
+    EXPECT_EQ(partie.progression().nom, "L\xE9"
+                                        "a");
+    ASSERT_EQ(partie.modele().nombreBoites(), 3);
+    Pose(partie, "@DB");
+    ASSERT_TRUE(partie.modele().tousPlaces());
+
+    std::vector<std::string> sons;
+    const IssueVerification issue = Verifie(partie, sons);
+    EXPECT_TRUE(issue.reussie);
+    EXPECT_FALSE(issue.partieFinie);
+    EXPECT_TRUE(issue.sauvegarde.reussi);
+    EXPECT_EQ(partie.nbErreurs(), 0);
+    EXPECT_EQ(sons, (std::vector<std::string>{"Reussi.wav", "Reussi.wav", "b_glissad.wav"}));
+    EXPECT_EQ(partie.modele().marque(1), Marque::Oui);
+    EXPECT_EQ(partie.modele().marque(3), Marque::Aucune);
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
+                                          "a\r\n[courant]2\r\n[score]27");
+    // Nothing can be moved on a passed level.
+    for (int s = 0; s < kNombreScenes; ++s) {
+        EXPECT_EQ(partie.modele().etatScene(s), kSceneInterdite) << s;
+    }
+
+    // The next level comes from the record just saved.
+    partie.commenceNiveau();
+    EXPECT_EQ(partie.progression().courant, 2);
+    EXPECT_EQ(partie.progression().score, 27);
+    EXPECT_EQ(partie.groupe(1), "@-R-A");
+}
+
+TEST_F(PartieSurPlateau, LigneFausseAbaisseLeScoreEtGardeLeNiveau) {
+    Partie partie = Fn_Partie(3, 81);
+    Pose(partie, "A@B");
+    std::vector<std::string> sons;
+    const IssueVerification issue = Verifie(partie, sons);
+    EXPECT_FALSE(issue.reussie);
+    EXPECT_EQ(partie.nbErreurs(), 1);
+    EXPECT_EQ(sons, (std::vector<std::string>{"B_CAMEL.wav", "Reussi.wav", "b_goiing.wav"}));
+    EXPECT_EQ(partie.modele().marque(1), Marque::Non);
+    EXPECT_EQ(partie.modele().marque(2), Marque::Oui);
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
+                                          "a\r\n[courant]3\r\n[score]60");
+    // The placement stays for the pupil to mend.
+    EXPECT_EQ(partie.modele().chaine(), "A@B");
+    EXPECT_EQ(partie.modele().etatScene(0), partie.modele().Fn_IndicePersonnage('A'));
+}
+
+TEST_F(PartieSurPlateau, SauvegardeImpossibleDiteEtPartieQuiContinue) {
+    Partie partie = Fn_Partie(1, 0);
+    Pose(partie, "@DB");
+    std::filesystem::remove_all(m_dossier.chemin() + "bilans");
+    std::vector<std::string> sons;
+    const IssueVerification issue = Verifie(partie, sons);
+    EXPECT_TRUE(issue.reussie);
+    EXPECT_FALSE(issue.sauvegarde.reussi);
+    EXPECT_FALSE(issue.sauvegarde.raison.empty());
+    EXPECT_EQ(partie.progression().courant, 2);
+    EXPECT_EQ(partie.progression().score, 27);
+    // With no record left, the next start is the empty level 0, keeping the name.
+    partie.commenceNiveau();
+    EXPECT_EQ(partie.progression().courant, 0);
+    EXPECT_EQ(partie.modele().nombreBoites(), 0);
+}
+
+TEST_F(PartieSurPlateau, DernierNiveauReussiFinitLaPartie) {
+    Partie partie = Fn_Partie(88, 1000);
+    Pose(partie, "@AB");
+    std::vector<std::string> sons;
+    const IssueVerification issue = Verifie(partie, sons);
+    EXPECT_TRUE(issue.reussie);
+    EXPECT_TRUE(issue.partieFinie);
+    EXPECT_EQ(partie.progression().courant, 89);
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
+                                          "a\r\n[courant]89\r\n[score]3376");
+}
+
+TEST_F(PartieSurPlateau, LignesDeLaFiche) {
+    Partie partie = Fn_Partie(2, 0);
+    EXPECT_EQ(partie.groupe(1), "@-R-A");
+    EXPECT_EQ(partie.groupe(2), "");
+    EXPECT_EQ(partie.bulle(1), " Zapelo est plus \xE0 gauche que le h\xE9risson");
+    EXPECT_EQ(partie.bulle(2), "");
+
+    // Every symbol but the last is waited for; the last one ends the line when its
+    // end-of-line sound is there, and starts in its plain form otherwise.
+    const auto sons = partie.sonsLigne(1);
+    ASSERT_EQ(sons.size(), 3u);
+    EXPECT_EQ(sons[0].chemin, ressource("@.wav"));
+    EXPECT_TRUE(sons[0].jusquAuBout);
+    EXPECT_EQ(sons[1].chemin, ressource("R.wav"));
+    EXPECT_EQ(sons[2].chemin, ressource("AF.wav"));
+    EXPECT_FALSE(sons[2].jusquAuBout);
+    std::filesystem::remove(ressource("AF.wav"));
+    EXPECT_EQ(partie.sonsLigne(1).back().chemin, ressource("A.wav"));
+    EXPECT_TRUE(partie.sonsLigne(2).empty());
+
+    EXPECT_EQ(partie.aide(), "Clique\r\npuis v\xE9rifie.\r\n");
+    EXPECT_TRUE(partie.aideVisible());
+    EXPECT_FALSE(Fn_Partie(3, 0).aideVisible());
+}
+
+TEST_F(PartieSurPlateau, FicheAbsenteDonneLeNiveauZero) {
+    Partie partie(ressources(), m_dossier.chemin() + "bilans/absent.txt");
+    partie.commenceNiveau();
+    EXPECT_EQ(partie.progression().courant, 0);
+    EXPECT_EQ(partie.modele().nombreBoites(), 0);
+    EXPECT_TRUE(partie.aideVisible());
+}
+
+} // namespace
