@@ -69,6 +69,12 @@ Provisoire Fn_CreeProvisoire(const std::string& chemin) {
         provisoire.fd = ::open(provisoire.chemin.c_str(),
                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (provisoire.fd >= 0) {
+            // Cannot fail on a descriptor just opened; if it did, the file would
+            // never be taken for this save's own and would go after a day.
+            struct stat etat {};
+            ::fstat(provisoire.fd, &etat);
+            provisoire.peripherique = etat.st_dev;
+            provisoire.inode = etat.st_ino;
             return provisoire;
         }
         if (errno != EEXIST) {
@@ -104,12 +110,6 @@ ResultatEcriture Fn_EcritTout(int fd, const std::string& contenu) {
 // Writes every byte and flushes it to the disk before the rename makes it the record.
 ResultatEcriture Fn_EcritSurDisque(Provisoire& provisoire, const std::string& contenu) {
     auto resultat = Fn_EcritTout(provisoire.fd, contenu);
-    struct stat etat {};
-    if (resultat.reussi && ::fstat(provisoire.fd, &etat) != 0) {
-        resultat = Echec(errno);
-    }
-    provisoire.peripherique = etat.st_dev;
-    provisoire.inode = etat.st_ino;
     // Every account of the class lists every record, whatever this account's umask.
     // A folder that refuses modes (some network shares) keeps its own, which it
     // applies to every file alike.
