@@ -137,6 +137,11 @@ TEST(EcritureSure, LienMisALaPlaceDuFichierProvisoire) {
 
     EXPECT_EQ(LitOctets(journal), kSecret);
     EXPECT_GT(remplaces, 0);
+    // The classmate swaps each name a few microseconds after it appears, the check
+    // before the rename comes after the write reached the disk: a save that let the
+    // link take the record's place while saying it succeeded is a rare draw of the
+    // scheduler, not the rule (a save that does not check does it every time).
+    EXPECT_LE(lienALaPlace, 5);
     // What stays beside the records is the classmate's links, never a file of the saves.
     for (const auto& nom : Fn_Noms(bilans.chemin())) {
         if (Fn_EstProvisoire(nom)) {
