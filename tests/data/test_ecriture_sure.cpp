@@ -45,14 +45,21 @@ void Vieillit(const std::string& chemin, std::chrono::hours age) {
     ASSERT_EQ(::utimensat(AT_FDCWD, chemin.c_str(), dates, AT_SYMLINK_NOFOLLOW), 0);
 }
 
-// A link that a classmate planted under the name the save used to write to, and
-// one in place of the record itself: the pupil's own file outside the folder is
-// never written, and the record becomes a file of its own.
-TEST(EcritureSure, LiensPlantesJamaisSuivis) {
+// A reports folder, and a file of Léa's own outside it, which a classmate who
+// cannot write it would like the game to overwrite.
+class EcritureSure : public ::testing::Test {
+protected:
+    EcritureSure() { EcritOctets(journal, kSecret); }
+
     DossierTemporaire bilans;
     DossierTemporaire maison;
     const std::string journal = maison.fichier("journal");
-    EcritOctets(journal, kSecret);
+};
+
+// A link that a classmate planted under the name the save used to write to, and
+// one in place of the record itself: the pupil's own file outside the folder is
+// never written, and the record becomes a file of its own.
+TEST_F(EcritureSure, LiensPlantesJamaisSuivis) {
     const std::string fiche = bilans.fichier("lea.txt");
     fs::create_symlink(journal, fiche + ".part");
     const std::string texte = "[nom]Lea\r\n[courant]2\r\n[score]27";
@@ -76,11 +83,7 @@ TEST(EcritureSure, LiensPlantesJamaisSuivis) {
 // never removes it, and a save that says it succeeded put its own record in place
 // unless the classmate's link won the last microsecond before the rename (which
 // the classmate could have put there directly, the folder being theirs to write).
-TEST(EcritureSure, LienMisALaPlaceDuFichierProvisoire) {
-    DossierTemporaire bilans;
-    DossierTemporaire maison;
-    const std::string journal = maison.fichier("journal");
-    EcritOctets(journal, kSecret);
+TEST_F(EcritureSure, LienMisALaPlaceDuFichierProvisoire) {
     const std::string fiche = bilans.fichier("lea.txt");
 
     const int veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -156,8 +159,7 @@ TEST(EcritureSure, LienMisALaPlaceDuFichierProvisoire) {
 // The same pupil played on two computers: both copies save at the same moment,
 // again and again. Each save succeeds and the record is always one of the two new
 // ones, never the old one, and no temporary file is left.
-TEST(EcritureSure, DeuxCopiesSauventEnMemeTemps) {
-    DossierTemporaire bilans;
+TEST_F(EcritureSure, DeuxCopiesSauventEnMemeTemps) {
     const std::string fiche = bilans.fichier("lea.txt");
     const std::string ancienne = "[nom]Lea\r\n[courant]5\r\n[score]100";
     const std::string textes[2] = {"[nom]Lea\r\n[courant]6\r\n[score]235",
@@ -199,8 +201,7 @@ TEST(EcritureSure, DeuxCopiesSauventEnMemeTemps) {
 
 // A failed save removes its own temporary file and nothing else: another copy's
 // save under way and a classmate's file stay.
-TEST(EcritureSure, EchecNEffaceQueSonPropreFichier) {
-    DossierTemporaire bilans;
+TEST_F(EcritureSure, EchecNEffaceQueSonPropreFichier) {
     fs::create_directory(bilans.fichier("lea.txt"));
     EcritOctets(bilans.fichier("lea.txt.part"), "autre");
     EcritOctets(bilans.fichier("lea.txt.Q2x9LmPa7TzR.part"), "une autre copie");
@@ -212,8 +213,7 @@ TEST(EcritureSure, EchecNEffaceQueSonPropreFichier) {
 }
 
 // The record has mode 0644 whatever the umask, so every account lists it.
-TEST(EcritureSure, FicheLisibleParToutLeMonde) {
-    DossierTemporaire bilans;
+TEST_F(EcritureSure, FicheLisibleParToutLeMonde) {
     const mode_t ancien = ::umask(077);
     const auto resultat = EcritFichierCode(bilans.fichier("lea.txt"), "[nom]Lea");
     ::umask(ancien);
@@ -225,11 +225,7 @@ TEST(EcritureSure, FicheLisibleParToutLeMonde) {
 
 // What a crash leaves, and what a classmate plants, goes after a day; a link goes,
 // never the file it points to; records and recent saves stay.
-TEST(EcritureSure, ProvisoiresAbandonnesEffaces) {
-    DossierTemporaire bilans;
-    DossierTemporaire maison;
-    const std::string journal = maison.fichier("journal");
-    EcritOctets(journal, kSecret);
+TEST_F(EcritureSure, ProvisoiresAbandonnesEffaces) {
     const auto pose = [&](const std::string& nom, std::chrono::hours age) {
         EcritOctets(bilans.fichier(nom), "x");
         Vieillit(bilans.fichier(nom), age);
