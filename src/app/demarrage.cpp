@@ -19,10 +19,10 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou,
     CopieUnique copie(cheminVerrou);
     if (!copie.prend()) {
         messages.affiche(nullptr, QString(),
-                         QStringLiteral("Zapelo est déjà ouvert sur ce poste dans la Barre des "
-                                        "Tâches.\nSi vous utilisez deux sessions en même temps les "
-                                        "bilans risquent de se mélanger !\nCette session va se "
-                                        "terminer."),
+                         QStringLiteral("Zapelo est déjà ouvert sur ce poste : sa fenêtre est "
+                                        "peut-être cachée derrière une autre.\nSi vous utilisez "
+                                        "deux sessions en même temps les bilans risquent de se "
+                                        "mélanger !\nCette session va se terminer."),
                          IconeMessage::Critique);
         return 0;
     }

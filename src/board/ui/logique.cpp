@@ -25,9 +25,7 @@
 
 namespace {
 
-// Client area of the board; every position below is in pixels from its top-left.
-constexpr int kLargeur = 1000;
-constexpr int kHauteur = 640;
+constexpr int kLargeur = Logique::kTaille.width();
 
 constexpr QPoint kOrigineFond0(260, 376);
 constexpr int kHautBoites = 563;
@@ -82,7 +80,7 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
       m_modele(m_partie.modele()) {
     setObjectName(QStringLiteral("logique"));
     setWindowTitle(QStringLiteral("Zapelo"));
-    setFixedSize(kLargeur, kHauteur);
+    setFixedSize(kTaille);
     setMouseTracking(true);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
@@ -227,7 +225,9 @@ QImage Logique::imageScene(int s) const {
 
 void Logique::charge_fond() {
     for (int s = 0; s < kNombreScenes; ++s) {
-        m_fonds[static_cast<std::size_t>(s)]->setImage(imageScene(s));
+        auto* fond = m_fonds[static_cast<std::size_t>(s)];
+        fond->setImage(imageScene(s));
+        fond->setVoile(m_modele.horsDuJeu(s));
     }
     montrePointeurs();
 }

@@ -28,6 +28,9 @@ class VueScene;
 class Logique : public QDialog {
     Q_OBJECT
 public:
+    // The board's client area; every position inside it is in these pixels.
+    static constexpr QSize kTaille{1000, 640};
+
     // Loads the board and starts the level of the player whose record, in the
     // reports folder, has the Windows-1252 file name `fichier`. The results window
     // opens through `fenetres` once the last level is passed.

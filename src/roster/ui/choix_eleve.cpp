@@ -27,6 +27,10 @@
 namespace {
 
 const QString kTitre = QStringLiteral("Zapelo");
+// The control that has the focus is framed in blue, thick enough to be seen from
+// the back of the room.
+const QString kStyleFocus =
+    QStringLiteral("%1 { border: 1px solid #808080; } %1:focus { border: 3px solid #1565c0; }");
 
 // The window's layout is given in twips; the screens served have 15 twips to the pixel.
 constexpr int Px(int twips) {
@@ -60,8 +64,10 @@ QPushButton* Fn_BoutonSymbole(QWidget* parent, const char* nom, const QString& s
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPointSizeF(15.75);
     bouton->setFont(police);
-    bouton->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid "
-                                         "#808080; } QPushButton:disabled { color: #b0b0b0; }"));
+    bouton->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; border: 1px solid #808080; } "
+                       "QPushButton:focus { border: 3px solid #1565c0; } "
+                       "QPushButton:disabled { color: #b0b0b0; }"));
     return bouton;
 }
 
@@ -133,6 +139,7 @@ void ChoixEleve::construit() {
     m_saisieNom->setMaxLength(static_cast<int>(kLongueurNomMax));
     m_saisieNom->setFont(Fn_PoliceCourier());
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
+    m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
 
     m_btnAjouter = Fn_BoutonSymbole(this, "Btn_Ajouter", QStringLiteral("↵"),
                                     QStringLiteral("Ajouter le nom à la liste"));
@@ -146,6 +153,7 @@ void ChoixEleve::construit() {
     // The file name stands beyond the list's right edge and is never seen.
     m_listeJoueurs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listeJoueurs->setTextElideMode(Qt::ElideNone);
+    m_listeJoueurs->setStyleSheet(kStyleFocus.arg(QStringLiteral("QListWidget")));
 
     m_btnCommencer = Fn_BoutonSymbole(this, "Btn_Commencer", QStringLiteral("✔"),
                                       QStringLiteral("Commencer la partie"));
@@ -193,6 +201,7 @@ void ChoixEleve::construit() {
                     m_btnCommencer->setEnabled(true);
                 }
             });
+    connect(m_listeJoueurs, &QListWidget::itemDoubleClicked, this, &ChoixEleve::commence);
     connect(m_btnAjouter, &QPushButton::clicked, this, &ChoixEleve::ajoute);
     connect(m_btnCommencer, &QPushButton::clicked, this, &ChoixEleve::commence);
     connect(m_btnScore, &QPushButton::clicked, this, &ChoixEleve::montreScores);
@@ -313,6 +322,32 @@ bool ChoixEleve::traiteTouche(int touche) {
     }
     if (touche == Qt::Key_F8) {
         EffaceJoueur();
+        return true;
+    }
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        return valide();
+    }
+    return false;
+}
+
+// Enter does what the pupil is at: adds the name typed, starts the pupil chosen
+// in the list, or presses the button that has the focus.
+bool ChoixEleve::valide() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == m_saisieNom) {
+        if (m_btnAjouter->isEnabled()) {
+            ajoute();
+        }
+        return true;
+    }
+    if (focus == m_listeJoueurs) {
+        if (!entreeSelectionnee().empty()) {
+            commence();
+        }
+        return true;
+    }
+    if (auto* bouton = qobject_cast<QPushButton*>(focus); bouton && bouton->isEnabled()) {
+        bouton->click();
         return true;
     }
     return false;

@@ -34,6 +34,7 @@ private:
     void montreScores();
     void EffaceJoueur();
     bool traiteTouche(int touche);
+    bool valide();
     void metAJourBtnScore();
     std::string entreeSelectionnee() const;
 
