@@ -77,6 +77,11 @@ void VuePersonnage::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, m_image);
 }
 
+// Taken, so that the release comes back here even through a scaled board's view.
+void VuePersonnage::mousePressEvent(QMouseEvent* evenement) {
+    evenement->accept();
+}
+
 void VuePersonnage::mouseReleaseEvent(QMouseEvent* evenement) {
     if (rect().contains(evenement->position().toPoint())) {
         emit clique(m_index);

@@ -12,6 +12,7 @@
 #include "ressources_qt.hpp"
 #include "texte_balise.hpp"
 #include "texte_qt.hpp"
+#include "toile.hpp"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -94,12 +95,14 @@ QFont Fn_PoliceCourier() {
 
 } // namespace
 
-ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins, QSize ecran,
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
-      m_fenetres(fenetres), m_chemins(chemins) {
+      m_fenetres(fenetres), m_chemins(chemins), m_toile(new QWidget) {
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
+    // No frame around the roster: it needs only its own size.
+    PoseToile(*this, m_toile, ecran, QSize());
     if (!Fn_EstDossier(m_chemins.bilans)) {
         const auto creation = CreeDossier(m_chemins.bilans);
         if (!creation.reussi) {
@@ -124,16 +127,17 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
 }
 
 void ChoixEleve::construit() {
-    setFixedSize(Px(11250), Px(7065));
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
+    m_toile->setFixedSize(Px(11250), Px(7065));
+    m_toile->setAutoFillBackground(true);
+    m_toile->setBackgroundRole(QPalette::Base);
+    m_toile->installEventFilter(this);
 
-    m_fond = new QLabel(this);
+    m_fond = new QLabel(m_toile);
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setGeometry(Rect(480, 420, 10230, 5445));
     m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_saisieNom = new QLineEdit(this);
+    m_saisieNom = new QLineEdit(m_toile);
     m_saisieNom->setObjectName(QStringLiteral("Saisie_Nom"));
     m_saisieNom->setGeometry(Rect(720, 3120, 2415, 375));
     m_saisieNom->setMaxLength(static_cast<int>(kLongueurNomMax));
@@ -141,11 +145,11 @@ void ChoixEleve::construit() {
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
     m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
 
-    m_btnAjouter = Fn_BoutonSymbole(this, "Btn_Ajouter", QStringLiteral("↵"),
+    m_btnAjouter = Fn_BoutonSymbole(m_toile, "Btn_Ajouter", QStringLiteral("↵"),
                                     QStringLiteral("Ajouter le nom à la liste"));
     m_btnAjouter->setGeometry(Rect(3180, 3120, 375, 375));
 
-    m_listeJoueurs = new QListWidget(this);
+    m_listeJoueurs = new QListWidget(m_toile);
     m_listeJoueurs->setObjectName(QStringLiteral("Liste_Joueurs"));
     m_listeJoueurs->setGeometry(Rect(720, 3600, 2835, 1380));
     m_listeJoueurs->setFont(Fn_PoliceCourier());
@@ -155,17 +159,18 @@ void ChoixEleve::construit() {
     m_listeJoueurs->setTextElideMode(Qt::ElideNone);
     m_listeJoueurs->setStyleSheet(kStyleFocus.arg(QStringLiteral("QListWidget")));
 
-    m_btnCommencer = Fn_BoutonSymbole(this, "Btn_Commencer", QStringLiteral("✔"),
+    m_btnCommencer = Fn_BoutonSymbole(m_toile, "Btn_Commencer", QStringLiteral("✔"),
                                       QStringLiteral("Commencer la partie"));
     m_btnCommencer->setGeometry(Rect(1380, 5100, 2175, 555));
 
-    m_btnScore = Fn_BoutonSymbole(this, "Btn_Score", QStringLiteral("⚑"), QStringLiteral("Scores"));
+    m_btnScore =
+        Fn_BoutonSymbole(m_toile, "Btn_Score", QStringLiteral("⚑"), QStringLiteral("Scores"));
     m_btnScore->setGeometry(Rect(720, 5100, 615, 555));
 
-    m_btnQuitter = Fn_BoutonSymbole(this, "Btn_Quitter", QStringLiteral("☒"), QString());
+    m_btnQuitter = Fn_BoutonSymbole(m_toile, "Btn_Quitter", QStringLiteral("☒"), QString());
     m_btnQuitter->setGeometry(Rect(10140, 420, 555, 555));
 
-    m_etiq = new QLabel(this);
+    m_etiq = new QLabel(m_toile);
     m_etiq->setObjectName(QStringLiteral("etiq(0)"));
     m_etiq->setGeometry(Rect(420, 5940, 10275, 255));
     m_etiq->setAlignment(Qt::AlignCenter);
@@ -208,9 +213,9 @@ void ChoixEleve::construit() {
     connect(m_btnQuitter, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void ChoixEleve::paintEvent(QPaintEvent* evenement) {
-    QWidget::paintEvent(evenement);
-    QPainter peintre(this);
+// The thin rounded frame around the roster, drawn on the surface under every control.
+void ChoixEleve::peintCadre() {
+    QPainter peintre(m_toile);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(QPen(palette().color(QPalette::WindowText), 1));
     peintre.drawRoundedRect(QRectF(Rect(60, 180, 11055, 6735)).adjusted(0.5, 0.5, -0.5, -0.5), 12,
@@ -358,6 +363,9 @@ bool ChoixEleve::eventFilter(QObject* objet, QEvent* evenement) {
     if (evenement->type() == QEvent::KeyPress &&
         traiteTouche(static_cast<QKeyEvent*>(evenement)->key())) {
         return true;
+    }
+    if (objet == m_toile && evenement->type() == QEvent::Paint) {
+        peintCadre();
     }
     return QWidget::eventFilter(objet, evenement);
 }

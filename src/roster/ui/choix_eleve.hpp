@@ -16,7 +16,8 @@ class Messages;
 class ChoixEleve : public QWidget {
     Q_OBJECT
 public:
-    ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+    // Drawn smaller where it would not fit `ecran`, the free area of the screen.
+    ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins, QSize ecran = {},
                QWidget* parent = nullptr);
 
     // Refills the list from the records; nothing is selected afterwards.
@@ -25,10 +26,10 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
-    void paintEvent(QPaintEvent* evenement) override;
 
 private:
     void construit();
+    void peintCadre();
     void ajoute();
     void commence();
     void montreScores();
@@ -41,6 +42,8 @@ private:
     Messages& m_messages;
     Fenetres& m_fenetres;
     const Chemins m_chemins;
+    // Every control stands on this surface, in the roster's own pixels.
+    QWidget* m_toile;
     QLabel* m_fond = nullptr;
     QLineEdit* m_saisieNom = nullptr;
     QPushButton* m_btnAjouter = nullptr;
