@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 const QString kTitre = QStringLiteral("Zapelo");
@@ -70,6 +72,20 @@ QPushButton* Fn_BoutonSymbole(QWidget* parent, const char* nom, const QString& s
     return bouton;
 }
 
+QString Fn_MessageNomRefuse(DefautNom defaut) {
+    switch (defaut) {
+    case DefautNom::Vide:
+        return QStringLiteral("Le nom est vide\nÉcrivez d'abord un nom.");
+    case DefautNom::SigneInvisible:
+        return QStringLiteral("Ce nom contient un signe invisible\nProposez-en un autre.");
+    case DefautNom::Crochet:
+        return QStringLiteral("Un nom ne peut pas contenir [ ou ]\nProposez-en un autre.");
+    case DefautNom::Aucun:
+        break;
+    }
+    return {};
+}
+
 QFont Fn_PoliceCourier() {
     QFont police(QStringLiteral("Courier New"));
     police.setStyleHint(QFont::TypeWriter);
@@ -98,6 +114,7 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
                                IconeMessage::Exclamation);
         }
     }
+    EffaceProvisoiresAbandonnes(m_chemins.bilans, std::chrono::system_clock::now());
     // The icon's six sizes take longer to read and hand to the display than the
     // rest of the roster: set once the window is on screen, the roster shows sooner.
     QTimer::singleShot(
@@ -227,15 +244,20 @@ std::string ChoixEleve::entreeSelectionnee() const {
 }
 
 void ChoixEleve::ajoute() {
-    const auto nom = Fn_VersCp1252(m_saisieNom->text());
-    if (!nom) {
+    const auto saisie = Fn_VersCp1252(m_saisieNom->text());
+    if (!saisie) {
         m_messages.affiche(this, kTitre,
                            QStringLiteral("Ce nom contient un signe que Zapelo ne sait pas "
                                           "écrire.\nProposez-en un autre."),
                            IconeMessage::Aucune);
         return;
     }
-    const std::string fichier = Fn_NomFichier(*nom) + kExtensionFiche;
+    const auto nom = Fn_NomSansBlancs(*saisie);
+    if (const auto defaut = Fn_DefautNom(nom); defaut != DefautNom::Aucun) {
+        m_messages.affiche(this, kTitre, Fn_MessageNomRefuse(defaut), IconeMessage::Aucune);
+        return;
+    }
+    const std::string fichier = Fn_NomFichier(nom) + kExtensionFiche;
     const std::string chemin = Fn_CheminFichier(m_chemins.bilans, fichier);
     if (Fn_FichierExiste(chemin)) {
         m_messages.affiche(
@@ -244,7 +266,7 @@ void ChoixEleve::ajoute() {
             IconeMessage::Aucune);
         return;
     }
-    const auto ecriture = EcritFichierCode(chemin, Fn_TexteNouveauJoueur(*nom));
+    const auto ecriture = EcritFichierCode(chemin, Fn_TexteNouveauJoueur(nom));
     if (!ecriture.reussi) {
         m_messages.affiche(
             this, kTitre,
@@ -253,7 +275,7 @@ void ChoixEleve::ajoute() {
             IconeMessage::Exclamation);
         return;
     }
-    auto* item = new EntreeJoueur(Fn_EntreeJoueur(*nom, fichier));
+    auto* item = new EntreeJoueur(Fn_EntreeJoueur(nom, fichier));
     m_listeJoueurs->addItem(item);
     m_listeJoueurs->setCurrentItem(item);
     m_saisieNom->clear();

@@ -58,6 +58,7 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_saisieScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_saisieScores->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_saisieScores->setFont(Fn_PoliceArial(14.25, true, false));
+    m_saisieScores->setReadOnly(true);
 
     m_btnQuitter = new QPushButton(this);
     m_btnQuitter->setObjectName(QStringLiteral("Btn_Quitter"));

@@ -186,12 +186,12 @@ private slots:
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
         QCOMPARE(entrees().front(), long29 + " " + long29 + ".txt");
 
+        // Spaces count for the button; the name they make is refused.
         tape(QStringLiteral("   "));
         QVERIFY(bouton("Btn_Ajouter")->isEnabled());
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
-        QVERIFY(Fn_FichierExiste(bilans() + "_.txt"));
-        QCOMPARE(liste()->count(), 2);
-        m_roster->Chargejoueurs();
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        QVERIFY(!Fn_FichierExiste(bilans() + "_.txt"));
         QCOMPARE(liste()->count(), 1);
     }
 
