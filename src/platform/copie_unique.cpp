@@ -51,12 +51,12 @@ bool CopieUnique::prend() {
     return !m_verrou || m_verrou->tryLock(100);
 }
 
-QString CopieUnique::Fn_CheminVerrouParDefaut() {
-    return Fn_CheminVerrou({qEnvironmentVariable("XDG_RUNTIME_DIR"), Fn_Maison(), QDir::tempPath()},
-                           ::getuid());
+QString CopieUnique::cheminVerrouParDefaut() {
+    return cheminVerrou({qEnvironmentVariable("XDG_RUNTIME_DIR"), Fn_Maison(), QDir::tempPath()},
+                        ::getuid());
 }
 
-QString CopieUnique::Fn_CheminVerrou(const LieuxVerrou& lieux, uid_t uid) {
+QString CopieUnique::cheminVerrou(const LieuxVerrou& lieux, uid_t uid) {
     // Not a guessable name in the shared temporary folder itself: any account could
     // make it first and keep this one from ever starting.
     if (Fn_EstAuSeulUtilisateur(lieux.execution, uid, S_IRWXG | S_IRWXO)) {

@@ -19,20 +19,20 @@ struct LieuxVerrou {
 class CopieUnique {
 public:
     // An empty path guards nothing: the copy runs as if it were alone.
-    explicit CopieUnique(const QString& cheminVerrou = Fn_CheminVerrouParDefaut());
+    explicit CopieUnique(const QString& cheminVerrou = cheminVerrouParDefaut());
 
     // True when no other copy holds the lock. A copy that crashed leaves a lock
     // whose process is gone; it is taken over at once.
     bool prend();
 
-    static QString Fn_CheminVerrouParDefaut();
+    static QString cheminVerrouParDefaut();
 
     // The lock's path in a folder that only `uid` can write: $XDG_RUNTIME_DIR when
     // it is such a folder (mode 0700), else ~/.cache/zapelo/, else a folder
     // zapelo-<uid> of the temporary folder; each made with mode 0700 when missing.
     // Empty when none is safe, for instance when another account made the last one
     // first: the game then plays without the guard rather than not at all.
-    static QString Fn_CheminVerrou(const LieuxVerrou& lieux, uid_t uid);
+    static QString cheminVerrou(const LieuxVerrou& lieux, uid_t uid);
 
 private:
     std::unique_ptr<QLockFile> m_verrou;

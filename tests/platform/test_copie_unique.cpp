@@ -140,7 +140,7 @@ private slots:
             EcritVerrouVivant(dossierTemporaire + "/zapelo.lock");
         }
 
-        const QString verrou = CopieUnique::Fn_CheminVerrou(lieux, ::getuid());
+        const QString verrou = CopieUnique::cheminVerrou(lieux, ::getuid());
         const QString attendus[] = {dossier.filePath("run/zapelo.lock"),
                                     dossier.filePath("maison/.cache/zapelo/zapelo.lock"),
                                     dossierTemporaire + "/zapelo.lock", QString()};
@@ -174,7 +174,7 @@ private slots:
         qunsetenv("XDG_RUNTIME_DIR");
         qputenv("HOME", Fn_Natif(dossier.filePath("maison")));
         qputenv("TMPDIR", Fn_Natif(dossier.filePath("tmp")));
-        const QString verrou = CopieUnique::Fn_CheminVerrouParDefaut();
+        const QString verrou = CopieUnique::cheminVerrouParDefaut();
         CopieUnique copie;
         const bool pris = copie.prend();
         for (const auto& [nom, valeur] :

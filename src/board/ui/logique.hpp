@@ -106,13 +106,19 @@ private:
     void montreMarques();
     void attendsDessin();
     QImage imageScene(int s) const;
-    QString cheminRessource(const std::string& nom) const;
+    // A picture's pixels at the board's finesse, and a rectangle of the board's
+    // own pixels in those.
+    QImage pixels(const std::string& nom) const;
+    QRect fin(QRect rectangle) const;
 
     LecteurSon& m_son;
     Messages& m_messages;
     Fenetres& m_fenetres;
     Partie m_partie;
     ModelePlateau& m_modele;
+    const std::string m_ressources;
+    // Pixels of the pictures for each of the board's own: 2 on a screen that doubles.
+    int m_finesse = 1;
     // Every control stands on this surface, in the board's own pixels.
     QWidget* m_toile;
     CasesScore m_cases{'0', '0', '0', '0', '0', '0'};

@@ -120,7 +120,8 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     QTimer::singleShot(
         0, this, [this] { setWindowIcon(Fn_IconeRessource(m_chemins.ressources, "zapelo.ico")); });
     setWindowTitle(kTitre);
-    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp"));
+    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp",
+                                        Fn_Finesse(screen()->devicePixelRatio())));
     Chargejoueurs();
     metAJourBtnScore();
     m_saisieNom->setFocus();

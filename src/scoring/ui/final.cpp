@@ -42,7 +42,8 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fond->setGeometry(rect());
-    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "final.bmp"));
+    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "final.bmp",
+                                        Fn_Finesse(screen()->devicePixelRatio())));
 
     m_etiqChampion = new QLabel(this);
     m_etiqChampion->setObjectName(QStringLiteral("Etiq_Champion"));
