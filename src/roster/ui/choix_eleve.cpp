@@ -347,7 +347,10 @@ bool ChoixEleve::valide() {
         return true;
     }
     if (focus == m_listeJoueurs) {
-        if (!entreeSelectionnee().empty()) {
+        // The name the keyboard stands on is the pupil's choice, even before the
+        // arrows have selected it.
+        if (auto* item = m_listeJoueurs->currentItem()) {
+            item->setSelected(true);
             commence();
         }
         return true;

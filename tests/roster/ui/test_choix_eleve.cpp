@@ -263,8 +263,12 @@ private slots:
         QCOMPARE(liste()->count(), 1);
         QVERIFY(m_messages.montres.empty());
 
-        liste()->setFocus();
-        liste()->setCurrentRow(0);
+        // After a refill nothing is selected; Tab to the list puts the keyboard on
+        // the first name without selecting it, and Enter starts that pupil.
+        m_roster->Chargejoueurs();
+        saisie()->setFocus();
+        QTest::keyClick(saisie(), Qt::Key_Tab);
+        QVERIFY(liste()->hasFocus());
         QTest::keyClick(liste(), Qt::Key_Return);
         QCOMPARE(m_fenetres.ouvertes, QStringList{"plateau"});
         QCOMPARE(m_fenetres.fichier, std::string("lea.txt"));
