@@ -1,16 +1,12 @@
 // The reports folder shared by every pupil's account, met through the real roster
 // and board: a record replaced by a named pipe while the roster is open, names
 // made to forge a record, and a record saved again by a text editor.
-#include "chemins.hpp"
-#include "choix_eleve.hpp"
-#include "dossiers_de_test.hpp"
 #include "doubles_fenetres.hpp"
-#include "fenetres_jeu.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
 #include "logique.hpp"
 #include "pilote_plateau.hpp"
-#include "son_muet.hpp"
+#include "roster_de_test.hpp"
 #include "texte_qt.hpp"
 
 #include "fichiers_temporaires.hpp"
@@ -73,64 +69,25 @@ private:
 class TestDossierPartage : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DossiersDeTest> m_dossiers;
-    MessagesEnregistres m_messages;
-    std::unique_ptr<LecteurSonMuet> m_son;
-    std::unique_ptr<FenetresJeu> m_fenetres;
-    std::unique_ptr<ChoixEleve> m_roster;
+    std::unique_ptr<RosterDeTest> m_jeu;
 
-    const std::string& bilans() const { return m_dossiers->chemins.bilans; }
-    QListWidget* liste() { return Fn_Enfant<QListWidget>(m_roster.get(), "Liste_Joueurs"); }
-    QLineEdit* saisie() { return Fn_Enfant<QLineEdit>(m_roster.get(), "Saisie_Nom"); }
-    QPushButton* bouton(const char* nom) {
-        return Fn_Enfant<QPushButton>(m_roster.get(), QString::fromUtf8(nom));
-    }
-    QStringList noms() {
-        QStringList noms;
-        for (int i = 0; i < liste()->count(); ++i) {
-            noms << liste()->item(i)->text().left(30).trimmed();
-        }
-        noms.sort();
-        return noms;
-    }
-    void ouvreRoster() {
-        m_roster = std::make_unique<ChoixEleve>(m_messages, *m_fenetres, m_dossiers->chemins);
-        m_roster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
-    }
-    // Selects the player and presses Btn_Commencer; the board's title, or empty.
-    QString commence(const QString& nom) {
-        QString titre;
-        const auto trouves = liste()->findItems(nom, Qt::MatchStartsWith);
-        if (trouves.isEmpty()) {
-            return titre;
-        }
-        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {},
-                          liste()->visualItemRect(trouves.front()).center());
-        SurProchaineFenetreModale([&](QWidget* fenetre) { titre = fenetre->windowTitle(); });
-        QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
-        return titre;
-    }
+    const std::string& bilans() const { return m_jeu->dossiers.chemins.bilans; }
+    QLineEdit* saisie() { return m_jeu->saisie(); }
+    QPushButton* bouton(const char* nom) { return m_jeu->bouton(nom); }
+    QStringList noms() { return m_jeu->noms(); }
+    void ouvreRoster() { m_jeu->ouvre(); }
+    // The board's title, or empty when none opened.
+    QString commence(const QString& nom) { return m_jeu->commence(nom).titre; }
 
 private slots:
-    void init() {
-        m_dossiers = std::make_unique<DossiersDeTest>();
-        m_messages = {};
-        m_son = std::make_unique<LecteurSonMuet>(0.01);
-        m_fenetres = std::make_unique<FenetresJeu>(*m_son, m_messages, m_dossiers->chemins);
-    }
-    void cleanup() {
-        m_roster.reset();
-        m_fenetres.reset();
-        m_son.reset();
-        m_dossiers.reset();
-    }
+    void init() { m_jeu = std::make_unique<RosterDeTest>(); }
+    void cleanup() { m_jeu.reset(); }
 
     // A classmate replaces Léa's record by a named pipe while the roster shows her:
     // starting her opens an empty board at once, and the roster then lists the others.
     void ficheRemplaceeParUnTube() {
-        m_dossiers->ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]4\r\n[score]90"));
-        m_dossiers->ecritFiche("theo.txt", Cp("[nom]Théo\r\n[courant]12\r\n[score]340"));
+        m_jeu->dossiers.ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]4\r\n[score]90"));
+        m_jeu->dossiers.ecritFiche("theo.txt", Cp("[nom]Théo\r\n[courant]12\r\n[score]340"));
         ouvreRoster();
         QCOMPARE(noms(), (QStringList{"Léa", "Théo"}));
 
@@ -143,7 +100,7 @@ private slots:
         QVERIFY2(!garde.arrete(), "le jeu attendait un écrivain sur le tube");
         QCOMPARE(titre, QStringLiteral("Zapelo -  - étape n°: 0/88"));
         QCOMPARE(noms(), QStringList{"Théo"});
-        QVERIFY(m_messages.montres.empty());
+        QVERIFY(m_jeu->messages.montres.empty());
         QCOMPARE(fs::status(fiche).type(), fs::file_type::fifo);
     }
 
@@ -177,13 +134,13 @@ private slots:
         ouvreRoster();
         saisie()->setText(texte);
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
-        QCOMPARE(m_messages.montres.size(), size_t(1));
-        QCOMPARE(m_messages.montres[0].texte, message);
-        QCOMPARE(m_messages.montres[0].titre, QStringLiteral("Zapelo"));
-        QCOMPARE(m_messages.montres[0].icone, IconeMessage::Aucune);
-        QVERIFY(!m_messages.montres[0].question);
+        QCOMPARE(m_jeu->messages.montres.size(), size_t(1));
+        QCOMPARE(m_jeu->messages.montres[0].texte, message);
+        QCOMPARE(m_jeu->messages.montres[0].titre, QStringLiteral("Zapelo"));
+        QCOMPARE(m_jeu->messages.montres[0].icone, IconeMessage::Aucune);
+        QVERIFY(!m_jeu->messages.montres[0].question);
         QVERIFY(fs::is_empty(bilans()));
-        QCOMPARE(liste()->count(), 0);
+        QCOMPARE(m_jeu->liste()->count(), 0);
         QCOMPARE(saisie()->text(), texte);
     }
 
@@ -191,12 +148,12 @@ private slots:
         ouvreRoster();
         saisie()->setText(QStringLiteral("  Léa \u00A0"));
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
-        QVERIFY(m_messages.montres.empty());
+        QVERIFY(m_jeu->messages.montres.empty());
         QCOMPARE(Fn_LitFichierCode(bilans() + "lea.txt"), Fn_TexteNouveauJoueur(Cp("Léa")));
         saisie()->setText(QStringLiteral("Léa"));
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
-        QCOMPARE(m_messages.montres.size(), size_t(1));
-        QCOMPARE(m_messages.montres[0].texte,
+        QCOMPARE(m_jeu->messages.montres.size(), size_t(1));
+        QCOMPARE(m_jeu->messages.montres[0].texte,
                  QStringLiteral("Un fichier existe déjà pour ce nom\nProposez-en un autre."));
         QCOMPARE(noms(), QStringList{"Léa"});
     }
@@ -211,18 +168,19 @@ private slots:
 
         {
             FenetresEnregistrees fenetres;
-            Logique plateau(*m_son, m_messages, fenetres, m_dossiers->chemins, "lea.txt");
+            Logique plateau(m_jeu->son, m_jeu->messages, fenetres, m_jeu->dossiers.chemins,
+                            "lea.txt");
             plateau.show();
             QVERIFY(QTest::qWaitForWindowExposed(&plateau));
             QCOMPARE(plateau.windowTitle(), QStringLiteral("Zapelo - Léa - étape n°: 1/88"));
             PilotePlateau pilote(plateau);
-            pilote.poseTout(Fn_SolutionDuNiveau(m_dossiers->chemins.ressources, 1));
+            pilote.poseTout(Fn_SolutionDuNiveau(m_jeu->dossiers.chemins.ressources, 1));
             pilote.verifie();
             QCOMPARE(plateau.partie().nbErreurs(), 0);
         }
         QCOMPARE(Fn_LitFichierCode(bilans() + "lea.txt"), Fn_TexteSauvegarde(Cp("Léa"), 2, 39));
         QCOMPARE(commence(QStringLiteral("Léa")), QStringLiteral("Zapelo - Léa - étape n°: 2/88"));
-        QVERIFY(m_messages.montres.empty());
+        QVERIFY(m_jeu->messages.montres.empty());
     }
 };
 
