@@ -46,6 +46,10 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    // The sheet's rows: portraits and symbols 43 pixels high, a row every 48.
+    static constexpr int kCoteSymbole = 43;
+    static constexpr int kPasLignes = 48;
+
     // Where the keyboard stands: the sheet, the row of characters, the board or
     // the buttons; nowhere until the first key, and again after a click.
     enum class ZoneClavier { Aucune, Fiche, Rangee, Plateau, Boutons };
