@@ -138,26 +138,10 @@ std::optional<EnteteWav> Fn_LitEnteteWav(const std::string& octets) {
     return entete;
 }
 
-std::optional<std::chrono::milliseconds> Fn_DureeWav(const std::string& octets) {
-    const auto entete = Fn_LitEnteteWav(octets);
-    if (!entete) {
-        return std::nullopt;
-    }
-    return entete->duree;
-}
-
 std::optional<std::string> Fn_LitFichierWav(const std::string& chemin) {
     auto octets = Fn_LitFichierRegulier(chemin, kTailleFichierWavMax + 1, Liens::Suivis);
     if (!octets || octets->size() > kTailleFichierWavMax) {
         return std::nullopt;
     }
     return octets;
-}
-
-std::optional<std::chrono::milliseconds> Fn_DureeFichierWav(const std::string& chemin) {
-    const auto octets = Fn_LitFichierWav(chemin);
-    if (!octets) {
-        return std::nullopt;
-    }
-    return Fn_DureeWav(*octets);
 }

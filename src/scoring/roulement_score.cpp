@@ -53,10 +53,6 @@ CasesScore Fn_AffichageScore(std::int32_t score) {
     return cases;
 }
 
-std::int32_t Fn_Reconstitue_Score(const CasesScore& cases) {
-    return Fn_EstNegatif(cases) ? -Fn_Grandeur(cases) : Fn_Grandeur(cases);
-}
-
 bool Fn_PasDeRoulement(CasesScore& cases, std::int32_t score) {
     const CasesScore cible = Fn_AffichageScore(score);
     if (cases == cible) {

@@ -13,9 +13,6 @@ using CasesScore = std::array<char, 6>;
 // can show are shown at the nearest end (999999, -99999).
 CasesScore Fn_AffichageScore(std::int32_t score);
 
-// The number the boxes show now.
-std::int32_t Fn_Reconstitue_Score(const CasesScore& cases);
-
 // One tick of the roll: the rightmost box that is not yet right moves one step,
 // up or down, with no carry into its neighbour. A roll that crosses zero first
 // rolls down to zero, then turns the sign box, then rolls on. Returns false, and

@@ -12,6 +12,12 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// How long the player waits for these bytes, as it reads them from the header.
+std::optional<milliseconds> Fn_Duree(const std::string& octets) {
+    const auto entete = Fn_LitEnteteWav(octets);
+    return entete ? std::optional(entete->duree) : std::nullopt;
+}
+
 // A chunk as written in a file: id, declared size, contents and the pad byte of an odd size.
 std::string Bloc(const std::string& id, const std::string& contenu, std::uint32_t annonce) {
     std::string bloc = id + Le(annonce, 4) + contenu;
@@ -106,7 +112,7 @@ TEST(EnteteWav, DureesDesFichiersBienFormes) {
         {"extensible PCM", Riff(FmtExtensible(1) + Donnees(4 * 4410)), milliseconds(100)},
     };
     for (const auto& c : cas) {
-        EXPECT_EQ(Fn_DureeWav(c.wav), c.duree) << c.cas;
+        EXPECT_EQ(Fn_Duree(c.wav), c.duree) << c.cas;
     }
 }
 
@@ -152,8 +158,9 @@ TEST(FichierWav, LectureDepuisLeDisque) {
     EcritOctets(dossier.fichier("casse.wav"), wav.substr(0, 30));
 
     EXPECT_EQ(Fn_LitFichierWav(dossier.fichier("Réussi.wav")), wav);
-    EXPECT_EQ(Fn_DureeFichierWav(dossier.fichier("Réussi.wav")), milliseconds(300));
-    EXPECT_FALSE(Fn_DureeFichierWav(dossier.fichier("casse.wav")));
+    EXPECT_EQ(Fn_Duree(Fn_LitFichierWav(dossier.fichier("Réussi.wav")).value_or("")),
+              milliseconds(300));
+    EXPECT_FALSE(Fn_Duree(Fn_LitFichierWav(dossier.fichier("casse.wav")).value_or("")));
     EXPECT_FALSE(Fn_LitFichierWav(dossier.fichier("absent.wav")));
     EXPECT_FALSE(Fn_LitFichierWav(dossier.chemin()));
 }

@@ -29,8 +29,15 @@ QStringList Fn_Lettres(const char* lettres) {
     return liste;
 }
 
+// How long the game waits for a sound, from its header; nothing for a broken file.
+std::optional<std::chrono::milliseconds> Fn_DureeLue(const QString& nom) {
+    const auto octets = Fn_LitFichierWav(Fn_Chemin(nom).toStdString());
+    const auto entete = octets ? Fn_LitEnteteWav(*octets) : std::nullopt;
+    return entete ? std::optional(entete->duree) : std::nullopt;
+}
+
 std::chrono::milliseconds Fn_Duree(const QString& nom) {
-    return Fn_DureeFichierWav(Fn_Chemin(nom).toStdString()).value_or(std::chrono::milliseconds{0});
+    return Fn_DureeLue(nom).value_or(std::chrono::milliseconds{0});
 }
 
 // RMS in dBFS over the sound of a 16-bit mono WAV: from its first to its last
@@ -200,7 +207,7 @@ private slots:
             noms << l + ".wav" << l + "F.wav";
         }
         for (const auto& nom : noms) {
-            const auto duree = Fn_DureeFichierWav(Fn_Chemin(nom).toStdString());
+            const auto duree = Fn_DureeLue(nom);
             QVERIFY2(duree.has_value(), qPrintable(nom));
             QVERIFY2(duree->count() > 0, qPrintable(nom));
         }

@@ -45,7 +45,9 @@ TEST(Affichage, SixCasesEtSigne) {
                {-123456, "-99999", -99999}};
     for (const auto& c : cas) {
         EXPECT_EQ(Texte(Fn_AffichageScore(c.score)), c.cases);
-        EXPECT_EQ(Fn_Reconstitue_Score(Fn_AffichageScore(c.score)), c.relu);
+        // The boxes show `relu`: a roll towards it has nothing left to do.
+        CasesScore cases = Fn_AffichageScore(c.score);
+        EXPECT_FALSE(Fn_PasDeRoulement(cases, c.relu)) << c.score;
     }
 }
 
