@@ -14,6 +14,7 @@
 #include "texte_qt.hpp"
 #include "vues_plateau.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +57,18 @@ QImage Uni(QSize taille, QColor couleur) {
     image.fill(couleur);
     return image;
 }
+
+// Counts the timer events of the whole program while it lives.
+class CompteurMinuteries : public QObject {
+public:
+    CompteurMinuteries() { qApp->installEventFilter(this); }
+    ~CompteurMinuteries() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* evenement) override {
+        nombre += evenement->type() == QEvent::Timer ? 1 : 0;
+        return false;
+    }
+    int nombre = 0;
+};
 
 } // namespace
 
@@ -106,6 +119,18 @@ class TestLogique : public QObject {
                         (son.attente == Attente::JusquAuBout ? "" : "~") + (son.bip ? "!" : "");
         }
         return noms;
+    }
+
+    // The timer events over a second once the score shows `score` and the last
+    // tick of the roll or the blink has passed.
+    int reveilsAuRepos(const QString& score) {
+        if (!QTest::qWaitFor([&] { return chiffres() == score; }, 3000)) {
+            return -1;
+        }
+        QTest::qWait(400);
+        CompteurMinuteries compteur;
+        QTest::qWait(1000);
+        return compteur.nombre;
     }
 
 private slots:
@@ -411,6 +436,28 @@ private slots:
         QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("3/88")));
         QCOMPARE(m_plateau->partie().progression().score, 60);
         QVERIFY(modele().dansLaRangee(0));
+    }
+
+    // A board waiting for the pupil wakes up for nothing: not after a pass, not once
+    // the false marks are gone.
+    void auReposApresUneReussite() {
+        joueur(1, 0);
+        ouvre();
+        resousLeNiveauUn();
+        m_pilote->verifie();
+        QCOMPARE(reveilsAuRepos(QStringLiteral("000027")), 0);
+    }
+
+    void auReposQuandLesMarquesFaussesSontParties() {
+        joueur(3, 81);
+        ouvre();
+        m_pilote->pose('A', 0);
+        m_pilote->pose('@', 1);
+        m_pilote->pose('B', 2);
+        m_pilote->verifie();
+        QTRY_VERIFY_WITH_TIMEOUT(!marque(1)->isVisible(), 2000);
+        m_pilote->clique(0);
+        QCOMPARE(reveilsAuRepos(QStringLiteral("000060")), 0);
     }
 
     void premierEssaiRateDUnNouveauJoueur() {
