@@ -3,6 +3,10 @@
 
 #include "fichiers.hpp"
 
+#include <QImageReader>
+
+#include <algorithm>
+
 QString Fn_CheminRessource(const std::string& dossier, const std::string& nomFichier) {
     return QString::fromStdString(Fn_CheminFichier(dossier, nomFichier));
 }
@@ -13,4 +17,23 @@ QPixmap Fn_ImageRessource(const std::string& dossier, const std::string& nomFich
 
 QIcon Fn_IconeRessource(const std::string& dossier, const std::string& nomFichier) {
     return QIcon(Fn_CheminRessource(dossier, nomFichier));
+}
+
+QIcon Fn_IconeFenetre(const std::string& dossier, const std::string& nomFichier,
+                      double ratioPixels) {
+    constexpr double kCoteBarre = 48;
+    const double coteMax = kCoteBarre * ratioPixels;
+    QImageReader lecteur(Fn_CheminRessource(dossier, nomFichier));
+    QIcon icone;
+    for (int i = 0; lecteur.jumpToImage(i); ++i) {
+        const QSize taille = lecteur.size();
+        if (taille.isEmpty() || std::max(taille.width(), taille.height()) > coteMax) {
+            continue;
+        }
+        const QImage image = lecteur.read();
+        if (!image.isNull()) {
+            icone.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    return icone;
 }

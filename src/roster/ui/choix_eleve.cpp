@@ -9,6 +9,7 @@
 #include "fichiers.hpp"
 #include "liste_fiches.hpp"
 #include "messages.hpp"
+#include "polices_qt.hpp"
 #include "ressources_qt.hpp"
 #include "texte_balise.hpp"
 #include "texte_qt.hpp"
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -63,13 +63,6 @@ QPushButton* Fn_BoutonSymbole(QWidget* parent, const char* nom, const QString& s
     return bouton;
 }
 
-QFont Fn_PoliceCourier() {
-    QFont police(QStringLiteral("Courier New"));
-    police.setStyleHint(QFont::TypeWriter);
-    police.setPointSize(12);
-    return police;
-}
-
 } // namespace
 
 ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
@@ -89,10 +82,7 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
                                IconeMessage::Exclamation);
         }
     }
-    // The icon's six sizes take longer to read and hand to the display than the
-    // rest of the roster: set once the window is on screen, the roster shows sooner.
-    QTimer::singleShot(
-        0, this, [this] { setWindowIcon(Fn_IconeRessource(m_chemins.ressources, "zapelo.ico")); });
+    setWindowIcon(Fn_IconeFenetre(m_chemins.ressources, "zapelo.ico", devicePixelRatioF()));
     setWindowTitle(kTitre);
     m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp"));
     Chargejoueurs();
@@ -114,7 +104,7 @@ void ChoixEleve::construit() {
     m_saisieNom->setObjectName(QStringLiteral("Saisie_Nom"));
     m_saisieNom->setGeometry(Rect(720, 3120, 2415, 375));
     m_saisieNom->setMaxLength(static_cast<int>(kLongueurNomMax));
-    m_saisieNom->setFont(Fn_PoliceCourier());
+    m_saisieNom->setFont(Fn_PoliceCourierNew(12));
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
 
     m_btnAjouter = Fn_BoutonSymbole(this, "Btn_Ajouter", QStringLiteral("↵"),
@@ -124,8 +114,8 @@ void ChoixEleve::construit() {
     m_listeJoueurs = new QListWidget(this);
     m_listeJoueurs->setObjectName(QStringLiteral("Liste_Joueurs"));
     m_listeJoueurs->setGeometry(Rect(720, 3600, 2835, 1380));
-    m_listeJoueurs->setFont(Fn_PoliceCourier());
-    m_listeJoueurs->setSortingEnabled(true);
+    m_listeJoueurs->setFont(Fn_PoliceCourierNew(12));
+    m_listeJoueurs->setUniformItemSizes(true);
     // The file name stands beyond the list's right edge and is never seen.
     m_listeJoueurs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listeJoueurs->setTextElideMode(Qt::ElideNone);
@@ -144,10 +134,7 @@ void ChoixEleve::construit() {
     m_etiq->setObjectName(QStringLiteral("etiq(0)"));
     m_etiq->setGeometry(Rect(420, 5940, 10275, 255));
     m_etiq->setAlignment(Qt::AlignCenter);
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(9.75);
-    police.setItalic(true);
-    m_etiq->setFont(police);
+    m_etiq->setFont(Fn_PoliceArial(9.75, false, true));
     m_etiq->setText(QStringLiteral("Zapelo, un jeu de décodage et de logique : lis les lignes "
                                    "codées et place les animaux dans les arbres."));
 
@@ -194,9 +181,13 @@ void ChoixEleve::paintEvent(QPaintEvent* evenement) {
 void ChoixEleve::Chargejoueurs() {
     m_listeJoueurs->clear();
     m_btnCommencer->setEnabled(false);
+    // The entries come in the list's order: put in as they are, with no comparison
+    // each, and sorted insertion back on for a player added later.
+    m_listeJoueurs->setSortingEnabled(false);
     for (const auto& entree : Fn_EntreesJoueurs(Fn_LitFiches(m_chemins.bilans))) {
         m_listeJoueurs->addItem(new EntreeJoueur(entree));
     }
+    m_listeJoueurs->setSortingEnabled(true);
     m_listeJoueurs->setCurrentItem(nullptr);
 }
 

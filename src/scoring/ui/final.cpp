@@ -4,6 +4,7 @@
 #include "chemins.hpp"
 #include "liste_fiches.hpp"
 #include "palmares.hpp"
+#include "polices_qt.hpp"
 #include "ressources_qt.hpp"
 #include "texte_qt.hpp"
 
@@ -19,14 +20,6 @@ constexpr int Px(int twips) {
 
 QRect Rect(int gauche, int haut, int largeur, int hauteur) {
     return {Px(gauche), Px(haut), Px(largeur), Px(hauteur)};
-}
-
-QFont Fn_PoliceArial(double points, bool gras, bool italique) {
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(points);
-    police.setBold(gras);
-    police.setItalic(italique);
-    return police;
 }
 
 } // namespace
