@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <future>
+
 namespace {
 
 const QString kTitre = QStringLiteral("Zapelo");
@@ -69,6 +71,11 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
       m_fenetres(fenetres), m_chemins(chemins) {
+    // The records are read while the window is built: with a class of many pupils,
+    // or on a network share, the reading is the longest part of the roster's start.
+    auto entrees = std::async(std::launch::async, [bilans = m_chemins.bilans] {
+        return Fn_EntreesJoueurs(Fn_LitFiches(bilans));
+    });
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
     if (!Fn_EstDossier(m_chemins.bilans)) {
@@ -85,7 +92,7 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     setWindowIcon(Fn_IconeFenetre(m_chemins.ressources, "zapelo.ico", devicePixelRatioF()));
     setWindowTitle(kTitre);
     m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp"));
-    Chargejoueurs();
+    remplit(entrees.get());
     metAJourBtnScore();
     m_saisieNom->setFocus();
 }
@@ -179,12 +186,16 @@ void ChoixEleve::paintEvent(QPaintEvent* evenement) {
 }
 
 void ChoixEleve::Chargejoueurs() {
+    remplit(Fn_EntreesJoueurs(Fn_LitFiches(m_chemins.bilans)));
+}
+
+void ChoixEleve::remplit(const std::vector<std::string>& entrees) {
     m_listeJoueurs->clear();
     m_btnCommencer->setEnabled(false);
     // The entries come in the list's order: put in as they are, with no comparison
     // each, and sorted insertion back on for a player added later.
     m_listeJoueurs->setSortingEnabled(false);
-    for (const auto& entree : Fn_EntreesJoueurs(Fn_LitFiches(m_chemins.bilans))) {
+    for (const auto& entree : entrees) {
         m_listeJoueurs->addItem(new EntreeJoueur(entree));
     }
     m_listeJoueurs->setSortingEnabled(true);

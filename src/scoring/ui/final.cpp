@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <future>
+
 namespace {
 
 constexpr int Px(int twips) {
@@ -26,6 +28,11 @@ QRect Rect(int gauche, int haut, int largeur, int hauteur) {
 
 Final::Final(const Chemins& chemins, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_chemins(chemins) {
+    // Every record is read afresh while the window is built: with many pupils, or on
+    // a network share, the reading is the longest part of the opening.
+    auto palmares = std::async(std::launch::async, [bilans = m_chemins.bilans] {
+        return Fn_Palmares(Fn_LitFiches(bilans));
+    });
     setObjectName(QStringLiteral("Final"));
     setWindowTitle(QStringLiteral("Zapelo"));
     setFixedSize(Px(10245), Px(5460));
@@ -75,11 +82,10 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_etiq->setText(QStringLiteral("Zapelo : dessins, sons et niveaux faits par l'équipe Zapelo. "
                                    "Bravo à tous les joueurs !"));
 
-    ChargeScores();
+    ChargeScores(palmares.get());
 }
 
-void Final::ChargeScores() {
-    const auto palmares = Fn_Palmares(Fn_LitFiches(m_chemins.bilans));
+void Final::ChargeScores(const Palmares& palmares) {
     m_etiqChampion->setText(Fn_VersQString(palmares.champion));
     m_saisieScores->setPlainText(Fn_TexteAffiche(palmares.autres));
 }
