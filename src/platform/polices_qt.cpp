@@ -2,6 +2,7 @@
 #include "polices_qt.hpp"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace {
 
@@ -9,7 +10,9 @@ namespace {
 // every first use of a size and style, several milliseconds before the first paint;
 // the DejaVu faces come with the game's package and look the part.
 QString Fn_FamilleInstallee(const QString& voulue, const QString& remplacante) {
-    return QFontDatabase::hasFamily(voulue) ? voulue : remplacante;
+    // The installed families as they are, without fontconfig's aliases: an alias
+    // (Arial for Liberation Sans, say) is exactly the fallback this avoids.
+    return QFontDatabase::families().contains(voulue, Qt::CaseInsensitive) ? voulue : remplacante;
 }
 
 } // namespace
