@@ -8,31 +8,39 @@
 # Needs (Debian 12): qt6-base-dev g++ pkg-config imagemagick sox espeak-ng
 #                    fonts-noto-color-emoji fonts-dejavu-core python3
 # (the sound tool brings in SVOX Pico from Debian's non-free section itself).
-# Usage: bash tools/regenerate-ressources.sh [sounds]
-#   sounds  only the WAV files, pictures untouched
+# Usage: bash tools/regenerate-ressources.sh [images|sons|tout]   (default: tout)
+#   images: the pictures and the contact sheet only; sons: the sounds only.
 set -euo pipefail
+
+what="${1:-tout}"
+case "$what" in
+    images | sons | tout) ;;
+    *) echo "usage: regenerate-ressources.sh [images|sons|tout]" >&2; exit 2 ;;
+esac
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 res="$root/ressources"
-
-if [[ "${1:-}" == sounds ]]; then
-    for tool in sox espeak-ng iconv python3; do
-        command -v "$tool" >/dev/null || { echo "regenerate-ressources: $tool is missing" >&2; exit 1; }
-    done
-    bash "$root/tools/sounds/make-sounds.sh" "$res"
-    exit 0
-fi
 sheet="$root/tools/art/contact-sheet.png"
 convert=/usr/bin/convert  # ImageMagick's own, whatever else is first on PATH
 
-for tool in g++ pkg-config sox espeak-ng iconv python3 "$convert"; do
-    command -v "$tool" >/dev/null || { echo "regenerate-ressources: $tool is missing" >&2; exit 1; }
-done
-fc-list | grep -q "Noto Color Emoji" || { echo "regenerate-ressources: fonts-noto-color-emoji is missing" >&2; exit 1; }
-fc-list | grep -q "DejaVu Sans" || { echo "regenerate-ressources: fonts-dejavu-core is missing" >&2; exit 1; }
-
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+
+if [ "$what" != images ]; then
+    for tool in sox espeak-ng iconv; do
+        command -v "$tool" >/dev/null || { echo "regenerate-ressources: $tool is missing" >&2; exit 1; }
+    done
+    echo "== sounds"
+    bash "$root/tools/sounds/make-sounds.sh" "$res"
+fi
+[ "$what" = sons ] && { echo "regenerate-ressources: sounds done"; exit 0; }
+
+for tool in g++ pkg-config python3 "$convert"; do
+    command -v "$tool" >/dev/null || { echo "regenerate-ressources: $tool is missing" >&2; exit 1; }
+done
+# (no "fc-list | grep -q": under pipefail, grep's early exit makes fc-list fail)
+[ -n "$(fc-list "Noto Color Emoji")" ] || { echo "regenerate-ressources: fonts-noto-color-emoji is missing" >&2; exit 1; }
+[ -n "$(fc-list "DejaVu Sans")" ] || { echo "regenerate-ressources: fonts-dejavu-core is missing" >&2; exit 1; }
 
 echo "== building the picture tool"
 # shellcheck disable=SC2046 # pkg-config prints several flags
@@ -63,9 +71,6 @@ done
 # the program icon, six sizes in one file
 "$convert" "$f/icon-016.png" "$f/icon-032.png" "$f/icon-048.png" "$f/icon-064.png" \
     "$f/icon-128.png" "$f/icon-256.png" -define png:exclude-chunks=date,time "$res/zapelo.ico"
-
-echo "== sounds"
-bash "$root/tools/sounds/make-sounds.sh" "$res"
 
 echo "== contact sheet"
 "$work/zapelo-art" sheet "$res" "$sheet"

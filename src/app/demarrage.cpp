@@ -19,10 +19,10 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou,
     CopieUnique copie(cheminVerrou);
     if (!copie.prend()) {
         messages.affiche(nullptr, QString(),
-                         QStringLiteral("Zapelo est déjà ouvert sur ce poste dans la Barre des "
-                                        "Tâches.\nSi vous utilisez deux sessions en même temps les "
-                                        "bilans risquent de se mélanger !\nCette session va se "
-                                        "terminer."),
+                         QStringLiteral("Zapelo est déjà ouvert sur ce poste : sa fenêtre est "
+                                        "peut-être cachée derrière une autre.\nSi vous utilisez "
+                                        "deux sessions en même temps les bilans risquent de se "
+                                        "mélanger !\nCette session va se terminer."),
                          IconeMessage::Critique);
         return 0;
     }
@@ -30,8 +30,10 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou,
     const Chemins chemins = Fn_Chemins(dossierProgramme);
     // Where no sound card answers, the ALSA player stays silent with the same pace.
     LecteurSonAlsa son;
-    FenetresJeu fenetres(son, messages, chemins);
-    ChoixEleve roster(messages, fenetres, chemins);
+    // Measured once: every window of the game is fitted into this free area.
+    const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
+    FenetresJeu fenetres(son, messages, chemins, ecran);
+    ChoixEleve roster(messages, fenetres, chemins, ecran);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));
     roster.show();

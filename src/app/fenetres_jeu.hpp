@@ -4,13 +4,16 @@
 #include "chemins.hpp"
 #include "fenetres.hpp"
 
+#include <QSize>
+
 class LecteurSon;
 class Messages;
 
 class FenetresJeu : public Fenetres {
 public:
-    FenetresJeu(LecteurSon& son, Messages& messages, const Chemins& chemins)
-        : m_son(son), m_messages(messages), m_chemins(chemins) {}
+    // `ecran`: the free area of the screen the windows are fitted into; empty for none.
+    FenetresJeu(LecteurSon& son, Messages& messages, const Chemins& chemins, QSize ecran = {})
+        : m_son(son), m_messages(messages), m_chemins(chemins), m_ecran(ecran) {}
 
     void ouvrePlateau(QWidget* parent, const std::string& fichier) override;
     void ouvreResultats(QWidget* parent) override;
@@ -19,4 +22,5 @@ private:
     LecteurSon& m_son;
     Messages& m_messages;
     const Chemins& m_chemins;
+    const QSize m_ecran;
 };

@@ -1,8 +1,9 @@
-// Composition root: the application, the real message boxes and the lock of the
-// user's running copy; the start itself is Fn_Demarre.
+// Composition root: the application in French, the real message boxes and the
+// lock of the user's running copy; the start itself is Fn_Demarre.
 #include "copie_unique.hpp"
 #include "demarrage.hpp"
 #include "messages.hpp"
+#include "traductions.hpp"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
+    const auto traductions = Fn_TraductionsQt();
     MessagesQt messages;
     return Fn_Demarre(messages, CopieUnique::Fn_CheminVerrouParDefaut(),
                       QCoreApplication::applicationDirPath().toStdString());

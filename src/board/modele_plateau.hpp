@@ -72,6 +72,8 @@ public:
     int etatScene(int s) const { return m_scenes.at(static_cast<std::size_t>(s)); }
     bool cibleAllumee(int s) const { return m_cibles.at(static_cast<std::size_t>(s)); }
     int taille() const { return m_taille; }
+    // Whether scene s lies outside the grid of the level's cast: never in play.
+    bool horsDuJeu(int s) const { return Fn_SceneInterdite(s, m_taille); }
     int nombreBoites() const { return static_cast<int>(m_boites.size()); }
     char lettre(int k) const { return m_boites.at(static_cast<std::size_t>(k)).lettre; }
     bool dansLaRangee(int k) const { return m_boites.at(static_cast<std::size_t>(k)).dansLaRangee; }

@@ -79,6 +79,21 @@ std::vector<int> Fn_ScenesPermises(char lettre, int taille) {
     return scenes;
 }
 
+unsigned Fn_PositionsPermises(char lettre, int taille) {
+    if (!Fn_EstPersonnage(lettre) || !Fn_TailleDistributionValide(taille)) {
+        return 0;
+    }
+    const int etage = Fn_EtageDePersonnage(lettre);
+    const auto utiles = Fn_ScenesUtiles(taille);
+    unsigned positions = 0;
+    for (std::size_t j = 0; j < utiles.size(); ++j) {
+        if (etage < 0 || Fn_EtageDeScene(utiles[j]) == etage) {
+            positions |= 1u << j;
+        }
+    }
+    return positions;
+}
+
 int Fn_Largeur(std::size_t longueur) {
     return longueur == 4 || longueur == 8 || longueur == 12 ? 4 : 3;
 }

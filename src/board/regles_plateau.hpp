@@ -45,6 +45,11 @@ std::vector<int> Fn_ScenesPermises(char lettre);
 // The same, among the scenes a cast of that size uses.
 std::vector<int> Fn_ScenesPermises(char lettre, int taille);
 
+// The positions of the placement string a character may take at that cast size,
+// as bits (bit j: position j + 1); none for a letter that is no character or a
+// size no level has.
+unsigned Fn_PositionsPermises(char lettre, int taille);
+
 // Trees across the placement string: 4 for 4, 8 or 12 letters, otherwise 3.
 // The width follows from the length alone.
 int Fn_Largeur(std::size_t longueur);

@@ -82,19 +82,13 @@ bool Recherche::prepare(const Probleme& probleme) {
     if (!Fn_TailleDistributionValide(m_taille)) {
         return false;
     }
-    const auto utiles = Fn_ScenesUtiles(m_taille);
     m_largeur = Fn_Largeur(m_distribution.size());
     for (int i = 0; i < m_taille; ++i) {
         const char lettre = m_distribution[static_cast<std::size_t>(i)];
         if (!Fn_EstPersonnage(lettre) || Fn_Indice(lettre) != i) {
             return false;
         }
-        const int etage = Fn_EtageDePersonnage(lettre);
-        for (int j = 0; j < m_taille; ++j) {
-            if (etage < 0 || Fn_EtageDeScene(utiles[static_cast<std::size_t>(j)]) == etage) {
-                m_domaines[static_cast<std::size_t>(i)] |= 1u << j;
-            }
-        }
+        m_domaines[static_cast<std::size_t>(i)] = Fn_PositionsPermises(lettre, m_taille);
     }
     return std::all_of(probleme.codes.begin(), probleme.codes.end(),
                        [this](const std::string& code) { return ajouteLigne(code); });

@@ -142,9 +142,10 @@ private slots:
         const auto& message = m_messages.montres.front();
         QCOMPARE(message.titre, QString());
         QCOMPARE(message.texte,
-                 QStringLiteral("Zapelo est déjà ouvert sur ce poste dans la Barre des Tâches.\n"
-                                "Si vous utilisez deux sessions en même temps les bilans risquent "
-                                "de se mélanger !\nCette session va se terminer."));
+                 QStringLiteral("Zapelo est déjà ouvert sur ce poste : sa fenêtre est peut-être "
+                                "cachée derrière une autre.\nSi vous utilisez deux sessions en "
+                                "même temps les bilans risquent de se mélanger !\nCette session va "
+                                "se terminer."));
         QCOMPARE(message.icone, IconeMessage::Critique);
         QVERIFY(!message.question);
         QCOMPARE(temoin.montrees, QStringList());

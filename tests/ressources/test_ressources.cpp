@@ -161,6 +161,39 @@ private slots:
         QVERIFY(cotes.contains(256));
     }
 
+    void imagesDoubles_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("alpha"); // see-through by alpha (GIF marks) or by white (BMP)
+        QStringList bmp;
+        for (int s = 0; s < 12; ++s) {
+            bmp << QStringLiteral("fa%1").arg(s, 2, 10, QLatin1Char('0'));
+        }
+        bmp << "fa04B" << Fn_Lettres("@ABCDEFGHIJKLMNOPQRSTUVWXYZ") << "accueil"
+            << "final";
+        for (const auto& nom : bmp) {
+            QTest::newRow(qPrintable(nom)) << nom << "bmp" << false;
+        }
+        QTest::newRow("oui") << "oui"
+                             << "gif" << true;
+        QTest::newRow("non") << "non"
+                             << "gif" << true;
+        for (const char* nom : {"suite", "stop", "verifier"}) {
+            QTest::newRow(nom) << nom << "gif" << false;
+        }
+    }
+    void imagesDoubles() {
+        // Beside each picture, the same drawing at twice its size for 2x screens.
+        QFETCH(QString, nom);
+        QFETCH(QString, format);
+        QFETCH(bool, alpha);
+        const QImage simple = image(nom + "." + format, qPrintable(format));
+        const QImage double_ = image(nom + "@2x.png", "png");
+        QVERIFY2(!double_.isNull(), qPrintable(nom));
+        QCOMPARE(double_.size(), simple.size() * 2);
+        QCOMPARE(double_.hasAlphaChannel(), alpha);
+    }
+
     void sons() {
         QStringList noms{"Reussi.wav", "B_CAMEL.wav", "b_glissad.wav", "b_goiing.wav"};
         for (const auto& l : Fn_Lettres("@ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {

@@ -3,10 +3,11 @@
 // contact sheet that shows them working together.
 //
 //   zapelo-art draw  <ressources-dir> <work-dir>
-//       writes the BMP files into <ressources-dir> and, into <work-dir>, the
-//       PNG frames that tools/regenerate-ressources.sh turns into GIF and ICO;
+//       writes the BMP files and every picture's 2x drawing (NAME@2x.png)
+//       into <ressources-dir> and, into <work-dir>, the PNG frames that
+//       tools/regenerate-ressources.sh turns into GIF and ICO;
 //   zapelo-art sheet <ressources-dir> <contact-sheet.png>
-//       reads the finished files back (BMP, GIF, ICO) and draws the sheet.
+//       reads the finished files back (BMP, GIF, ICO, PNG) and draws the sheet.
 //
 // Run with QT_QPA_PLATFORM=offscreen. No randomness except a fixed-seed
 // generator, so the same fonts give the same pictures byte for byte.
@@ -196,8 +197,9 @@ QFont uiFont(int px, bool bold = true) {
 }
 
 void save(const QImage& img, const QString& path) {
+    // 24-bit wherever white is the see-through colour; PNG keeps alpha where it has one
     QImage out = img;
-    if (path.endsWith(QStringLiteral(".bmp")))
+    if (path.endsWith(QStringLiteral(".bmp")) || !img.hasAlphaChannel())
         out = img.convertToFormat(QImage::Format_RGB888);
     if (!out.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -207,6 +209,8 @@ void save(const QImage& img, const QString& path) {
 
 QImage load(const QString& path) {
     QImage img(path);
+    img.setDevicePixelRatio(
+        1); // Qt reads "@2x" in a name as a pixel ratio of 2: here a pixel is a pixel
     if (img.isNull()) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
         std::exit(1);
@@ -313,7 +317,11 @@ void drawLeaf(QPainter& p, QPointF base, double deg, double len, double width, Q
 // ---------------------------------------------------------------------------
 // Emoji sprites (Noto Color Emoji), cropped, premultiplied
 
-QImage emoji(const QString& text, int px = 136) {
+// At pixel size 128 the colour emoji font draws its own 128-px bitmaps, not a
+// resampled copy: every sprite below is in these units.
+constexpr int kEmojiPx = 128;
+
+QImage emoji(const QString& text, int px = kEmojiPx) {
     QImage img = newArgb(px * 3 / 2, px * 3 / 2);
     QPainter p(&img);
     smooth(p);
@@ -357,8 +365,54 @@ void drawCap(QPainter& p, QPointF top, double w, bool brimLeft) {
                QStringLiteral("Z"));
 }
 
+// A figure in emoji units: the sprite, and the row its feet stand on. Only the
+// birds and the koala have parts below that row (a tail, dangling legs): on a
+// branch they hang behind it, as a perched animal's do.
+struct Figure {
+    QImage sprite;
+    double perch;
+};
+
+Figure plainFigure(const QImage& sprite) {
+    return {sprite, double(sprite.height())};
+}
+
+// Draws `part` centred on `at`, `scale` times its size.
+void drawPart(QPainter& p, const QImage& part, QPointF at, double scale) {
+    const QSizeF size(part.width() * scale, part.height() * scale);
+    p.drawImage(QRectF(at - QPointF(size.width() / 2, size.height() / 2), size), part);
+}
+
+QPainterPath ellipsePath(QPointF centre, double rx, double ry, double degrees = 0) {
+    QPainterPath path;
+    path.addEllipse(QPointF(0, 0), rx, ry);
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(degrees);
+    return t.map(path);
+}
+
+void fill(QPainter& p, const QPainterPath& path, QColor c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+// A rounded limb from `a` to `b`, `w` thick.
+void limb(QPainter& p, QPointF a, QPointF b, double w, QColor c) {
+    QPen pen(c, w, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(a, b);
+    p.setPen(Qt::NoPen);
+}
+
+Figure cropped(const QImage& canvas, double perch) {
+    const QRect box = opaqueBox(canvas, 1);
+    return {canvas.copy(box), perch - box.top()};
+}
+
 // 🐒 with a red cap and a red scarf: the hero.
-QImage zapeloSprite() {
+Figure zapeloFigure() {
     QImage base = emoji(QStringLiteral("🐒"));
     // room above for the cap
     const int pad = base.width() / 8;
@@ -387,7 +441,186 @@ QImage zapeloSprite() {
     p.drawPath(tail);
     drawCap(p, QPointF(38 * k, pad + 17 * k), 58 * k, true);
     p.end();
-    return img.copy(opaqueBox(img, 1));
+    const QRect box = opaqueBox(img, 1);
+    return plainFigure(img.copy(box));
+}
+
+// The frog, fox and koala of the font are heads only: each gets a body drawn
+// here in the font's flat colours, so that all thirteen are whole animals.
+
+// 🐸 on a squat body, front feet together, thighs folded on either side.
+Figure frogFigure() {
+    const QColor green(183, 208, 25), shade(146, 170, 18), belly(236, 238, 168), toe(164, 188, 22);
+    QImage c = newArgb(200, 200);
+    QPainter p(&c);
+    smooth(p);
+    // folded hind legs, behind the body
+    for (int side : {-1, 1}) {
+        fill(p, ellipsePath({100 + side * 42.0, 150}, 24, 17, side * -25.0), shade);
+        fill(p, ellipsePath({100 + side * 54.0, 170}, 19, 7), toe);
+    }
+    fill(p, ellipsePath({100, 138}, 44, 36), green);
+    fill(p, ellipsePath({100, 146}, 26, 24), belly);
+    // front legs and round toes on the ground
+    for (int side : {-1, 1}) {
+        limb(p, {100 + side * 20.0, 130}, {100 + side * 14.0, 166}, 13, green);
+        for (int t = -1; t <= 1; ++t)
+            fill(p, ellipsePath({100 + side * 14.0 + t * 6.5, 170}, 4.5, 4), toe);
+    }
+    drawPart(p, emoji(QStringLiteral("🐸")), {100, 88}, 0.82);
+    p.end();
+    return plainFigure(c.copy(opaqueBox(c, 1)));
+}
+
+// 🦊 sitting, its big white-tipped tail curled up on its right.
+Figure foxFigure() {
+    const QColor orange(255, 106, 24), light(255, 148, 17), white(246, 240, 232), sock(60, 52, 48);
+    QImage c = newArgb(220, 220);
+    QPainter p(&c);
+    smooth(p);
+    // the tail, behind
+    QPainterPath tail;
+    tail.moveTo(110, 196);
+    tail.cubicTo(150, 200, 190, 180, 186, 130);
+    tail.cubicTo(184, 112, 172, 100, 160, 104);
+    tail.cubicTo(170, 130, 160, 160, 112, 170);
+    tail.closeSubpath();
+    fill(p, tail, orange);
+    QPainterPath tip;
+    tip.moveTo(186, 130);
+    tip.cubicTo(184, 112, 172, 100, 160, 104);
+    tip.cubicTo(166, 116, 168, 126, 166, 136);
+    tip.closeSubpath();
+    fill(p, tip, white);
+    // haunches, body, chest
+    for (int side : {-1, 1})
+        fill(p, ellipsePath({90 + side * 27.0, 180}, 22, 17), light);
+    QPainterPath body;
+    body.moveTo(72, 112);
+    body.cubicTo(58, 150, 58, 188, 90, 196);
+    body.cubicTo(122, 188, 122, 150, 108, 112);
+    body.closeSubpath();
+    fill(p, body, orange);
+    fill(p, ellipsePath({90, 140}, 15, 26), white);
+    // front legs with dark socks
+    for (int side : {-1, 1}) {
+        limb(p, {90 + side * 10.0, 150}, {90 + side * 11.0, 190}, 12, orange);
+        limb(p, {90 + side * 11.0, 180}, {90 + side * 11.5, 192}, 13, sock);
+    }
+    drawPart(p, emoji(QStringLiteral("🦊")), {90, 76}, 0.8);
+    p.end();
+    return plainFigure(c.copy(opaqueBox(c, 1)));
+}
+
+// 🐨 sitting on its branch, hands on it, legs dangling below.
+Figure koalaFigure() {
+    const QColor grey(176, 176, 176), shade(150, 150, 152), belly(206, 204, 205), pad(48, 48, 48);
+    QImage c = newArgb(220, 220);
+    QPainter p(&c);
+    smooth(p);
+    const double seat = 150;
+    // dangling legs, behind the branch on the board
+    for (int side : {-1, 1}) {
+        limb(p, {100 + side * 22.0, seat - 12}, {100 + side * 25.0, seat + 14}, 22, shade);
+        fill(p, ellipsePath({100 + side * 25.0, seat + 22}, 10, 6), pad);
+    }
+    fill(p, ellipsePath({100, 120}, 48, 38), grey);
+    fill(p, ellipsePath({100, 126}, 28, 26), belly);
+    // arms reaching down to the branch
+    for (int side : {-1, 1}) {
+        limb(p, {100 + side * 38.0, 104}, {100 + side * 36.0, seat - 7}, 19, grey);
+        fill(p, ellipsePath({100 + side * 36.0, seat - 3}, 11, 5.5), pad);
+    }
+    drawPart(p, emoji(QStringLiteral("🐨")), {100, 70}, 0.82);
+    p.end();
+    return cropped(c, seat + 1);
+}
+
+// 🦉 with its feet on the branch and its tail feathers below it.
+Figure owlFigure() {
+    QImage owl = emoji(QStringLiteral("🦉"));
+    // the font's owl stands on a grey shadow: gone, since it sits on a branch
+    for (int y = owl.height() * 3 / 4; y < owl.height(); ++y)
+        for (int x = 0; x < owl.width(); ++x) {
+            const QColor c = QColor::fromRgba(owl.pixel(x, y));
+            if (c.alpha() && std::abs(c.red() - c.blue()) < 12 &&
+                std::abs(c.red() - c.green()) < 12)
+                owl.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    const QRect box = opaqueBox(owl, 1);
+    owl = owl.copy(box);
+    const double w = owl.width(), h = owl.height();
+    QImage c = newArgb(int(w) + 20, int(h) + 40);
+    QPainter p(&c);
+    smooth(p);
+    const QColor feather(110, 79, 68), dark(84, 58, 50);
+    const double cx = 10 + w * 0.5;
+    for (int i = -1; i <= 1; ++i)
+        fill(p, ellipsePath({cx + i * 8.0, h + 2}, 8, 15, i * -14.0), i ? dark : feather);
+    p.drawImage(QPointF(10, 0), owl);
+    p.end();
+    return cropped(c, h - 2);
+}
+
+// 🦜 without the font's long legs, tilted upright on short toes so that its
+// tail hangs down as a perched parrot's does.
+Figure parrotFigure() {
+    QImage bird = emoji(QStringLiteral("🦜"));
+    const double w = bird.width(), h = bird.height();
+    // legs: everything low and left of the tail
+    for (int y = int(h * 0.8); y < int(h); ++y)
+        for (int x = 0; x < int(w * 0.67); ++x)
+            bird.setPixel(x, y, qRgba(0, 0, 0, 0));
+    QImage c = newArgb(260, 260);
+    QPainter p(&c);
+    smooth(p);
+    const QPointF belly(130, 150);
+    p.save();
+    p.translate(belly);
+    p.rotate(28);
+    p.drawImage(QPointF(-w * 0.42, -h * 0.73), bird);
+    p.restore();
+    const QColor toe(254, 186, 2), toeDark(226, 152, 0);
+    for (double x : {-8.0, 10.0}) {
+        limb(p, belly + QPointF(x, -6), belly + QPointF(x, 4), 7, toeDark);
+        fill(p, ellipsePath(belly + QPointF(x, 6), 9, 4.5), toe);
+    }
+    p.end();
+    return cropped(c, belly.y() + 10.5);
+}
+
+Figure castFigure(char letter) {
+    switch (letter) {
+    case '@':
+        return zapeloFigure();
+    case 'A':
+        return plainFigure(emoji(QStringLiteral("🦔")));
+    case 'B':
+        return plainFigure(emoji(QStringLiteral("🐢")));
+    case 'C':
+        return frogFigure();
+    case 'D':
+        return foxFigure();
+    case 'E':
+        return plainFigure(emoji(QStringLiteral("🐿")));
+    case 'F':
+        return plainFigure(emoji(QStringLiteral("🐈")));
+    case 'G':
+        return plainFigure(emoji(QStringLiteral("🐍")));
+    case 'H':
+        return koalaFigure();
+    case 'I':
+        return owlFigure();
+    case 'J':
+        return parrotFigure();
+    case 'K':
+        return plainFigure(emoji(QStringLiteral("🦇")));
+    case 'L':
+        return plainFigure(emoji(QStringLiteral("🦋")));
+    default:
+        std::fprintf(stderr, "no figure for %c\n", letter);
+        std::exit(1);
+    }
 }
 
 // 🐵 (the face) with the red cap: the program icon.
@@ -411,63 +644,95 @@ QImage zapeloHead() {
     return sq;
 }
 
-struct CastMember {
-    char letter;
-    const char* emoji;
-    int maxHeight; // how tall the figure may be in its 90 x 90 cell
-    int maxWidth = 84;
-};
-const std::array<CastMember, 13> kCast{{{'@', nullptr, 76},
-                                        {'A', "🦔", 62},
-                                        {'B', "🐢", 62},
-                                        {'C', "🐸", 62},
-                                        {'D', "🦊", 62},
-                                        {'E', "🐿", 74},
-                                        {'F', "🐈", 70},
-                                        {'G', "🐍", 70},
-                                        {'H', "🐨", 64},
-                                        {'I', "🦉", 68},
-                                        {'J', "🦜", 62},
-                                        {'K', "🦇", 60},
-                                        {'L', "🦋", 60}}};
+// ---------------------------------------------------------------------------
+// Character pictures
 
-QImage castSprite(const CastMember& m) {
-    return m.emoji ? emoji(QString::fromUtf8(m.emoji)) : zapeloSprite();
+// Every portrait has the same amount of figure (kFigureArea opaque pixels in
+// the 100 x 100 file), so that the owl and the hedgehog look as big as each
+// other on the sheet. Where it stands is fixed by the game's hot spot: feet
+// on y = 90 - DecalageY, the feet's centre within kFootSlack of DecalageX. Inside
+// that slack the figure is pulled towards the middle of the 100 x 100 portrait.
+constexpr double kFigureArea = 3000;
+constexpr int kFootSlack = 12;
+constexpr int kFigureMax = 78; // widest or tallest a figure may be
+constexpr int kTopMargin = 4;
+// how far right of DecalageX a figure may reach: scene 8 drops characters at
+// x 129, and its crown's rim starts about 44 px further right
+constexpr int kMaxReach = 46;
+
+struct Placement {
+    double scale; // emoji units to 1x pixels
+    int offX;     // where the scaled sprite's left edge goes, at 1x
+};
+
+int countOpaque(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += qAlpha(img.pixel(x, y)) >= 128;
+    return n;
 }
 
-// A 100 x 100 character picture: figure on pure white, feet on y = 90 - dy,
-// the centre of its lower part on x = dx, all inside the top-left 90 x 90.
-QImage makeCharacter(const CastMember& m) {
-    const HotSpot& h = hot(m.letter);
-    const int feetY = kCell - h.dy;
-    QImage sprite = castSprite(m);
-    const int maxH = std::min(m.maxHeight, feetY - 4);
-    const int maxW = m.maxWidth;
-    const double scale = std::min(double(maxH) / sprite.height(), double(maxW) / sprite.width());
-    QImage scaled = sprite.scaled(int(std::round(sprite.width() * scale)),
-                                  int(std::round(sprite.height() * scale)), Qt::IgnoreAspectRatio,
-                                  Qt::SmoothTransformation);
-    // decide which pixels are figure before placing it, so the feet land exactly
-    QImage flat = flattenOnWhite(scaled);
-    QRect box = opaqueBox(scaled);
-    // horizontal centre of the lowest quarter of the figure: where it stands
+QImage scaledSprite(const Figure& f, double scale) {
+    return f.sprite.scaled(int(std::round(f.sprite.width() * scale)),
+                           int(std::round(f.sprite.height() * scale)), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+}
+
+// The last row of the scaled sprite that the feet stand on.
+int perchRow(const Figure& f, const QImage& scaled, double scale) {
+    if (f.perch >= f.sprite.height() - 0.5)
+        return opaqueBox(scaled).bottom();
+    return int(std::round(f.perch * scale)) - 1;
+}
+
+// Centre of the feet: the figure's pixels in the few rows above its perch row.
+double feetCentre(const QImage& scaled, int perch) {
+    const int band = std::max(2, scaled.height() / 10);
     long sum = 0, n = 0;
-    for (int y = box.bottom() - box.height() / 4; y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
+    for (int y = std::max(0, perch - band); y <= perch; ++y)
+        for (int x = 0; x < scaled.width(); ++x)
             if (qAlpha(scaled.pixel(x, y)) >= 128) {
                 sum += x;
                 ++n;
             }
-    const double footX = n ? double(sum) / n : box.center().x();
-    int offX = int(std::lround(h.dx - footX));
-    offX = std::clamp(offX, 1 - box.left(), kCell - 2 - box.right());
-    const int offY = feetY - 1 - box.bottom();
-    QImage out = newRgb(kCharFile, kCharFile, Qt::white);
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            QRgb c = flat.pixel(x, y);
-            if ((c & 0xffffffu) != 0xffffffu)
-                out.setPixel(x + offX, y + offY, c);
+    return n ? double(sum) / n : scaled.width() / 2.0;
+}
+
+Placement place(char letter, const Figure& f) {
+    const HotSpot& h = hot(letter);
+    const int feetY = kCell - h.dy;
+    const QImage natural = scaledSprite(f, 0.5);
+    double scale = 0.5 * std::sqrt(kFigureArea / countOpaque(natural));
+    const double above = f.perch, below = f.sprite.height() - f.perch;
+    scale = std::min({scale, double(kFigureMax) / f.sprite.width(),
+                      double(kFigureMax) / f.sprite.height(), (feetY - kTopMargin) / above});
+    if (below > 0.5)
+        scale = std::min(scale, (kCell - feetY) / below);
+    const QImage scaled = scaledSprite(f, scale);
+    const QRect box = opaqueBox(scaled);
+    const int anchored = int(std::lround(h.dx - feetCentre(scaled, perchRow(f, scaled, scale))));
+    const int centred = int(std::lround(kCharFile / 2.0 - (box.left() + box.right() + 1) / 2.0));
+    int offX = std::clamp(centred, anchored - kFootSlack, anchored + kFootSlack);
+    offX = std::min(offX, h.dx + kMaxReach - box.right());
+    offX = std::clamp(offX, 2 - box.left(), kCell - 2 - box.right());
+    return {scale, offX};
+}
+
+// A character picture at `k` times the game's size: the figure on pure white,
+// inside the top-left k*90 x k*90, its feet on the row above k*(90 - DecalageY).
+QImage makeCharacter(char letter, const Figure& f, const Placement& at, int k) {
+    const int feetY = kCell - hot(letter).dy;
+    const QImage scaled = scaledSprite(f, at.scale * k);
+    const QImage flat = flattenOnWhite(scaled);
+    const int offY = k * feetY - 1 - perchRow(f, scaled, at.scale * k);
+    QImage out = newRgb(k * kCharFile, k * kCharFile, Qt::white);
+    for (int y = 0; y < flat.height(); ++y)
+        for (int x = 0; x < flat.width(); ++x) {
+            const QRgb c = flat.pixel(x, y);
+            const int tx = x + k * at.offX, ty = y + offY;
+            if ((c & 0xffffffu) != 0xffffffu && tx < k * kCell && ty < k * kCell)
+                out.setPixel(tx, ty, c);
         }
     return out;
 }
@@ -513,6 +778,54 @@ struct SceneCtx {
     // may a decoration with this bounding box be drawn? (foreground scenes:
     // only where no character can stand)
     bool free(const QRectF& r) const { return !mask || !touches(*mask, r); }
+    const std::map<char, QImage>& characters;
+};
+
+// The crown's rim on a foreground scene: a clump of leaves there passes in
+// front of whoever stands on the branch. So that the rim stays closed, a clump
+// may cover a little of a character, up to kRimShare of each one's pixels.
+class RimBudget {
+public:
+    static constexpr double kRimShare = 0.05;
+
+    explicit RimBudget(const SceneCtx& c) {
+        for (const auto& [letter, pic] : c.characters) {
+            const HotSpot& h = hot(letter);
+            Body b;
+            const QPoint at(kDrop[c.s].x() - h.dx, kDrop[c.s].y() + h.dy);
+            for (int y = 0; y < kCell; ++y)
+                for (int x = 0; x < kCell; ++x)
+                    if ((pic.pixel(x, y) & 0xffffffu) != 0xffffffu)
+                        b.pixels.push_back(at + QPoint(x, y));
+            b.covered.assign(b.pixels.size(), false);
+            m_bodies.push_back(std::move(b));
+        }
+    }
+
+    // Takes the disc if every character keeps its share; says whether it did.
+    bool take(QPointF centre, double radius) {
+        auto inside = [&](QPoint q) {
+            return QLineF(centre, q + QPointF(0.5, 0.5)).length() <= radius;
+        };
+        for (const auto& b : m_bodies) {
+            std::size_t n = 0;
+            for (std::size_t i = 0; i < b.pixels.size(); ++i)
+                n += b.covered[i] || inside(b.pixels[i]);
+            if (n > kRimShare * b.pixels.size())
+                return false;
+        }
+        for (auto& b : m_bodies)
+            for (std::size_t i = 0; i < b.pixels.size(); ++i)
+                b.covered[i] = b.covered[i] || inside(b.pixels[i]);
+        return true;
+    }
+
+private:
+    struct Body {
+        std::vector<QPoint> pixels;
+        std::vector<bool> covered;
+    };
+    std::vector<Body> m_bodies;
 };
 
 // Trunk of tree `col`, in column coordinates: y from 0 (top of the treetop
@@ -774,7 +1087,7 @@ void drawGroundScene(QPainter& p, const SceneCtx& c) {
     p.setPen(Qt::NoPen);
     // foreground scene: a grass tuft in front of a foot
     if (isForeground(s)) {
-        const double x = kDrop[s].x() + 16, gt = groundTop(s, x);
+        const double x = kDrop[s].x() + 20, gt = groundTop(s, x);
         p.setPen(QPen(QColor(64, 150, 52), 3, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(x, gt + 1), QPointF(x - 4, gt - 9));
         p.drawLine(QPointF(x + 3, gt + 1), QPointF(x + 3, gt - 11));
@@ -809,9 +1122,13 @@ void drawMiddleScene(QPainter& p, const SceneCtx& c, QImage* tuftLayer) {
         // drawn on its own layer so that fa04B can be cut from it exactly
         QPainter q(tuftLayer);
         smooth(q);
+        q.setTransform(p.transform());
         drawTuft(q, c, 122, sl, 17);
         q.end();
+        p.save();
+        p.resetTransform();
         p.drawImage(0, 0, *tuftLayer);
+        p.restore();
     } else if (isForeground(s)) {
         drawTuft(p, c, kDrop[s].x() + 20, sl, 13);
     }
@@ -822,7 +1139,9 @@ void drawTopScene(QPainter& p, const SceneCtx& c) {
     const int s = c.s;
     const double sl = standLine(s);
     // the crown: one flat inner colour, edged with leaf clumps
-    const QRectF crown(8, 20, 164, 138);
+    // scene 8's drop point is far right: its crown reaches the scene's edge, its
+    // rim there half cut by it, so that the characters keep clear of the leaves
+    const QRectF crown(8, 20, s == 8 ? 172 : 164, 138);
     p.setPen(Qt::NoPen);
     p.setBrush(t.inner);
     p.drawRoundedRect(crown, 46, 46);
@@ -846,18 +1165,36 @@ void drawTopScene(QPainter& p, const SceneCtx& c) {
     const double len = edge.length();
     Lcg rng(200 + s);
     int made = 0;
+    RimBudget rim(c);
     for (double d = 0; d < len; d += 17) {
         QPointF at = edge.pointAtPercent(edge.percentAtLength(d));
-        const double r = rng.range(12, 16);
+        double r = rng.range(12, 16);
         at += QPointF(rng.range(-2, 2), rng.range(-2, 2));
-        at.setX(std::clamp(at.x(), r + 1, kScene - r - 2.5));
-        QRectF box(at.x() - r, at.y() - r, 2 * r + 2, 2 * r + 2);
-        if (!c.free(box))
+        // where a full clump would cover a character, a smaller one further out
+        bool fits = false;
+        for (double shrink : {1.0, 0.75, 0.55}) {
+            const double rr = r * shrink;
+            QPointF out =
+                at + (at - crown.center()) / QLineF(at, crown.center()).length() * (r - rr);
+            out.setX(std::clamp(out.x(), rr + 1, s == 8 ? kScene + 1.0 : kScene - rr - 2.5));
+            QRectF box(out.x() - rr, out.y() - rr, 2 * rr + 2, 2 * rr + 2);
+            if (c.free(box) || (c.mask && rim.take(out + QPointF(0.75, 1), rr + 2.5))) {
+                at = out;
+                r = rr;
+                fits = true;
+                break;
+            }
+        }
+        if (!fits)
             continue;
         drawClump(p, t, at, r);
         if (made++ % 3 == 1)
             drawFruit(p, t, at + QPointF(rng.range(-4, 4), rng.range(-2, 5)));
     }
+    // scene 8's right rim: small clumps half beyond the edge, clear of the characters
+    if (s == 8)
+        for (double y = 34; y <= 146; y += 8)
+            drawClump(p, t, {kScene + 1.0, y}, 7);
     // a few leaves inside the crown, where nobody stands
     for (int i = 0; i < 40; ++i) {
         QPointF at(rng.range(30, 150), rng.range(40, 150));
@@ -881,16 +1218,19 @@ void drawTopScene(QPainter& p, const SceneCtx& c) {
     }
 }
 
-QImage drawScene(int s, const std::map<char, QImage>& characters, QImage* tuftLayer) {
+// Scene s at k times its size. What is drawn where is decided on the 1x grid
+// (the keep-out mask), so both sizes show the same picture.
+QImage drawScene(int s, const std::map<char, QImage>& characters, QImage* tuftLayer, int k) {
     const int col = s % 4, row = s / 4;
     QImage mask;
     if (isForeground(s))
         mask = keepOut(s, characters);
-    SceneCtx c{s, col, row, kTrees[col], isForeground(s) ? &mask : nullptr};
-    QImage img = newRgb(kScene, kScene, kSky);
+    SceneCtx c{s, col, row, kTrees[col], isForeground(s) ? &mask : nullptr, characters};
+    QImage img = newRgb(k * kScene, k * kScene, kSky);
     QPainter p(&img);
     smooth(p);
     p.setClipRect(img.rect());
+    p.scale(k, k);
     if (row == 0)
         drawGroundScene(p, c);
     if (row == 1)
@@ -899,19 +1239,19 @@ QImage drawScene(int s, const std::map<char, QImage>& characters, QImage* tuftLa
         drawTopScene(p, c);
     p.end();
     // no pure white anywhere in a scene (white is see-through in fa04B)
-    for (int y = 0; y < kScene; ++y)
-        for (int x = 0; x < kScene; ++x)
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
             if ((img.pixel(x, y) & 0xffffffu) == 0xffffffu)
                 img.setPixel(x, y, qRgb(254, 254, 254));
     return img;
 }
 
 // fa04B: scene 4's pixels where the tuft is, white elsewhere.
-QImage makePiece(const QImage& fa04, const QImage& tuftLayer) {
-    QImage piece = newRgb(kCharFile, kCharFile, Qt::white);
-    for (int y = 0; y < kPieceH; ++y)
-        for (int x = 0; x < kPieceW; ++x) {
-            const int sx = kPieceAt.x() + x, sy = kPieceAt.y() + y;
+QImage makePiece(const QImage& fa04, const QImage& tuftLayer, int k) {
+    QImage piece = newRgb(k * kCharFile, k * kCharFile, Qt::white);
+    for (int y = 0; y < k * kPieceH; ++y)
+        for (int x = 0; x < k * kPieceW; ++x) {
+            const int sx = k * kPieceAt.x() + x, sy = k * kPieceAt.y() + y;
             if (qAlpha(tuftLayer.pixel(sx, sy)) >= 128)
                 piece.setPixel(x, y, fa04.pixel(sx, sy));
         }
@@ -919,61 +1259,95 @@ QImage makePiece(const QImage& fa04, const QImage& tuftLayer) {
 }
 
 // ---------------------------------------------------------------------------
-// Relation symbols (64 x 43, white see-through)
+// Relation symbols (43 px high, white see-through), read at a glance on the
+// sheet: a tree, its number, a red cross for "not", and two faces for the two
+// characters of a line: orange for the portrait on the left of the symbol,
+// blue for the one on its right, always in that order (orange first: left of
+// or above blue).
 
-constexpr int kSymW = 64, kSymH = 43;
+constexpr int kSymH = 43;
 
-void symTree(QPainter& p, double cx, double bottom, double h, QColor crown = {70, 170, 70}) {
-    const double tw = h * 0.2, cr = h * 0.34;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(140, 90, 45));
-    p.drawRoundedRect(QRectF(cx - tw / 2, bottom - h * 0.5, tw, h * 0.5), 1.5, 1.5);
-    p.setBrush(crown);
-    p.drawEllipse(QPointF(cx, bottom - h + cr + 0.5), cr, cr);
-    p.setBrush(crown.darker(125));
-    p.drawEllipse(QPointF(cx + cr * 0.45, bottom - h + cr * 1.35), cr * 0.45, cr * 0.45);
+const QColor kCrossRed(225, 30, 30);
+const QColor kFaceFirst(255, 150, 30);
+const QColor kFaceSecond(70, 140, 255);
+const QColor kTreeGreen(70, 170, 70);
+const QColor kDigitBlue(20, 70, 170);
+
+int symbolWidth(char letter) {
+    switch (letter) {
+    case 'M':
+    case 'N':
+    case 'O':
+    case 'P':
+        return 58;
+    case 'S':
+        return 40;
+    case 'Q':
+        return 42;
+    case 'T':
+        return 50;
+    case 'V':
+        return 60;
+    default: // U X Y Z R W
+        return 64;
+    }
 }
 
-void symHead(QPainter& p, QPointF at, double r, QColor c) {
-    p.setPen(QPen(kInk, 1.2));
+// A round-crowned tree standing on y = 42 (a pixel above the picture's edge),
+// crown of radius r centred at (cx, crownY), shaded on its lower right.
+void symTree(QPainter& p, double cx, double r, double crownY) {
+    const double tw = std::max(6.0, r * 0.55);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(140, 90, 45));
+    p.drawRoundedRect(QRectF(cx - tw / 2, crownY, tw, kSymH - 1 - crownY), 1.5, 1.5);
+    p.setBrush(kTreeGreen.darker(125));
+    p.drawEllipse(QPointF(cx, crownY), r, r);
+    p.setBrush(kTreeGreen);
+    p.drawEllipse(QPointF(cx - 1.2, crownY - 1.2), r - 1.6, r - 1.6);
+}
+
+// A character as a round face with eyes and a smile, outlined in dark ink.
+void symFace(QPainter& p, QPointF at, QColor c, double r = 8) {
+    p.setPen(QPen(kInk, 1.4));
     p.setBrush(c);
     p.drawEllipse(at, r, r);
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawEllipse(at + QPointF(-r * 0.35, -r * 0.1), r * 0.16, r * 0.16);
-    p.drawEllipse(at + QPointF(r * 0.35, -r * 0.1), r * 0.16, r * 0.16);
-}
-
-void symCross(QPainter& p, QRectF r) {
-    QPen pen(kRed, 4.5);
-    pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
-    p.drawLine(r.topLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomLeft());
+    p.drawEllipse(at + QPointF(-r * 0.36, -r * 0.18), r * 0.16, r * 0.2);
+    p.drawEllipse(at + QPointF(r * 0.36, -r * 0.18), r * 0.16, r * 0.2);
+    QPen smile(kInk, 1.2, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(smile);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(at.x() - r * 0.5, at.y() - r * 0.25, r, r * 0.8), -30 * 16, -120 * 16);
     p.setPen(Qt::NoPen);
 }
 
-void symArrow(QPainter& p, QPointF from, QPointF to, QColor c, double w, bool both,
-              bool dashed = false) {
+// "Not": a thick red X from corner to corner of `r`, edged with the sheet's
+// colour so that it stays one clean shape over the tree.
+void symCross(QPainter& p, QRectF r) {
+    for (const auto& [colour, width] : {std::pair{kSheetBg, 7.5}, std::pair{kCrossRed, 4.5}}) {
+        QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+    }
+    p.setPen(Qt::NoPen);
+}
+
+void symArrow(QPainter& p, QPointF from, QPointF to, QColor c, double w, bool both) {
     QLineF line(from, to);
-    const double head = w * 2.2;
-    QLineF body = line;
+    const double head = w * 2.0;
     QLineF unit = line.unitVector();
     QPointF u(unit.dx(), unit.dy());
-    body.setP2(to - u * head * 0.8);
-    if (both)
-        body.setP1(from + u * head * 0.8);
-    QPen pen(c, w, dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap);
-    if (dashed)
-        pen.setDashPattern({1.2, 0.9});
-    p.setPen(pen);
+    QLineF body(both ? from + u * head * 0.8 : from, to - u * head * 0.8);
+    p.setPen(QPen(c, w, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(body);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     auto tipAt = [&](QPointF tip, QPointF dir) {
         QPointF n(-dir.y(), dir.x());
         QPolygonF tri;
-        tri << tip << tip - dir * head + n * head * 0.7 << tip - dir * head - n * head * 0.7;
+        tri << tip << tip - dir * head + n * head * 0.75 << tip - dir * head - n * head * 0.75;
         p.drawPolygon(tri);
     };
     tipAt(to, u);
@@ -981,11 +1355,7 @@ void symArrow(QPainter& p, QPointF from, QPointF to, QColor c, double w, bool bo
         tipAt(from, -u);
 }
 
-const QColor kHeadA(255, 150, 40);  // the character of the line
-const QColor kHeadB(120, 170, 255); // the other one
-
-// A digit in blue with a thin light halo, so it stays readable over a red cross.
-void symDigit(QPainter& p, int n, QRectF box, bool halo) {
+void symDigit(QPainter& p, int n, QRectF box) {
     QFont f = uiFont(38);
     QPainterPath path;
     QFontMetricsF fm(f);
@@ -994,102 +1364,76 @@ void symDigit(QPainter& p, int n, QRectF box, bool halo) {
     path.addText(QPointF(box.center().x() - w / 2,
                          box.top() + (box.height() + fm.ascent() - fm.descent()) / 2),
                  f, text);
-    if (halo) {
-        p.setPen(QPen(kSheetBg, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-    }
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 70, 170));
+    p.setBrush(kDigitBlue);
     p.drawPath(path);
 }
 
-QImage makeSymbol(char letter) {
-    QImage img = newArgb(kSymW, kSymH);
-    QPainter p(&img);
-    smooth(p);
-    // M-P: a tree and its number; U, X, Y, Z: the same, crossed out in red
-    auto treeWithDigit = [&](int n, bool crossed) {
-        symTree(p, 15, 42, 40);
+void drawSymbol(QPainter& p, char letter) {
+    // M-P: tree n; U, X, Y, Z: the tree crossed out, its number left whole beside it
+    auto treeNumber = [&](int n, bool crossed) {
+        symTree(p, 16, 14.5, 16);
         if (crossed)
-            symCross(p, {4, 4, 56, 35});
-        symDigit(p, n, QRectF(30, 0, 34, 43), crossed);
+            symCross(p, {4.5, 4.5, 23.5, 33.5});
+        symDigit(p, n, QRectF(crossed ? 33 : 30, 0, 28, kSymH));
     };
-    // S: both characters in one tree, one up and one down
-    auto sameTree = [&]() {
-        const double cx = 28;
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(140, 90, 45));
-        p.drawRoundedRect(QRectF(cx - 5, 17, 10, 26), 2, 2);
-        p.setBrush(QColor(70, 170, 70));
-        p.drawEllipse(QPointF(cx, 15), 18, 15);
-        p.setBrush(QColor(56, 136, 56));
-        p.drawEllipse(QPointF(cx + 9, 20), 8, 7);
-        symHead(p, {cx - 5, 12}, 6.5, kHeadA);
-        symHead(p, {cx, 35}, 6.5, kHeadB);
-        symArrow(p, {54, 5}, {54, 39}, QColor(20, 70, 170), 3, true);
+    // S and T: both in one tree, one high and one low
+    auto oneTree = [&](double cx, bool crossed) {
+        symTree(p, cx, 18, 19);
+        if (crossed)
+            symCross(p, {cx - 19.5, 4.5, 39, 33.5});
+        symFace(p, {cx, 13.5}, kFaceFirst);
+        symFace(p, {cx, 33.5}, kFaceSecond);
     };
     switch (letter) {
     case 'M':
-        treeWithDigit(1, false);
-        break;
     case 'N':
-        treeWithDigit(2, false);
-        break;
     case 'O':
-        treeWithDigit(3, false);
-        break;
     case 'P':
-        treeWithDigit(4, false);
+        treeNumber(letter - 'M' + 1, false);
         break;
     case 'U':
-        treeWithDigit(1, true);
+        treeNumber(1, true);
         break;
     case 'X':
-        treeWithDigit(2, true);
-        break;
     case 'Y':
-        treeWithDigit(3, true);
-        break;
     case 'Z':
-        treeWithDigit(4, true);
+        treeNumber(letter - 'X' + 2, true);
         break;
     case 'S':
-        sameTree();
+        oneTree(20, false);
         break;
-    case 'T':
-        sameTree();
-        symCross(p, {6, 4, 52, 35});
+    case 'T': // S crossed out; the faces stay in front of the cross
+        oneTree(25, true);
         break;
-    case 'V': // two trees side by side, a green double arrow between them
-        symTree(p, 13, 42, 36);
-        symTree(p, 51, 42, 36);
-        symHead(p, {13, 15}, 6.5, kHeadA);
-        symHead(p, {51, 15}, 6.5, kHeadB);
-        symArrow(p, {20, 33}, {44, 33}, QColor(30, 160, 60), 3.5, true);
+    case 'V': // two trees side by side, a short double arrow between them
+        symTree(p, 15, 14, 15);
+        symTree(p, 45, 14, 15);
+        symFace(p, {15, 15}, kFaceFirst);
+        symFace(p, {45, 15}, kFaceSecond);
+        symArrow(p, {19.5, 34}, {40.5, 34}, QColor(30, 150, 60), 3.5, true);
         break;
-    case 'W': // two trees far apart, at least one tree between them
-        symTree(p, 8, 42, 34);
-        symTree(p, 56, 42, 34);
-        symTree(p, 32, 42, 20, QColor(150, 200, 150));
-        symHead(p, {8, 13}, 6.5, kHeadA);
-        symHead(p, {56, 13}, 6.5, kHeadB);
-        symArrow(p, {16, 8}, {48, 8}, QColor(235, 120, 20), 3, true);
+    case 'W': // a tree between theirs
+        for (double cx : {12.0, 32.0, 52.0})
+            symTree(p, cx, 11, 13);
+        symFace(p, {12, 13}, kFaceFirst);
+        symFace(p, {52, 13}, kFaceSecond);
         break;
-    case 'R': // a big arrow pointing left, to a tree
-        symTree(p, 11, 42, 34);
-        symHead(p, {11, 14}, 6.5, kHeadA);
-        symArrow(p, {62, 22}, {24, 22}, QColor(20, 90, 200), 7, false);
+    case 'R': // the first further left: a big arrow from the second's tree to the first's
+        symTree(p, 12, 11, 13);
+        symTree(p, 52, 11, 13);
+        symFace(p, {12, 13}, kFaceFirst);
+        symFace(p, {52, 13}, kFaceSecond);
+        symArrow(p, {48, 33}, {16, 33}, kDigitBlue, 6, false);
         break;
     case 'Q': { // a grey question mark, crossed out: never true
-        p.setFont(uiFont(42));
-        p.setPen(QColor(110, 110, 110));
-        p.drawText(QRectF(0, 0, kSymW, kSymH), Qt::AlignCenter, QStringLiteral("?"));
-        QPen pen(kRed, 4);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-        p.drawLine(QPointF(14, 6), QPointF(50, 37));
-        p.drawLine(QPointF(50, 6), QPointF(14, 37));
+        symCross(p, {6, 5, 30, 33});
+        QPainterPath q;
+        q.addText(QPointF(0, 0), uiFont(36), QStringLiteral("?"));
+        const QRectF b = q.boundingRect();
+        p.setPen(QPen(kSheetBg, 3));
+        p.setBrush(QColor(110, 110, 110));
+        p.drawPath(q.translated(21 - b.center().x(), 21.5 - b.center().y()));
         p.setPen(Qt::NoPen);
         break;
     }
@@ -1097,6 +1441,14 @@ QImage makeSymbol(char letter) {
         std::fprintf(stderr, "no symbol for %c\n", letter);
         std::exit(1);
     }
+}
+
+QImage makeSymbol(char letter, int k) {
+    QImage img = newArgb(k * symbolWidth(letter), k * kSymH);
+    QPainter p(&img);
+    smooth(p);
+    p.scale(k, k);
+    drawSymbol(p, letter);
     p.end();
     return flattenOnMatte(img, kSheetBg);
 }
@@ -1104,27 +1456,28 @@ QImage makeSymbol(char letter) {
 // ---------------------------------------------------------------------------
 // Marks and buttons (PNG frames; GIF made by convert)
 
-QImage makeTick(int side, QColor c, double width) {
-    QImage img = newArgb(side, side);
+QImage makeTick(int k) {
+    QImage img = newArgb(32 * k, 32 * k);
     QPainter p(&img);
     smooth(p);
-    QPen pen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.scale(k, k);
+    QPen pen(QColor(30, 165, 50), 5.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
-    const double k = side / 32.0;
     QPolygonF tick;
-    tick << QPointF(5 * k, 17 * k) << QPointF(12.5 * k, 25 * k) << QPointF(27 * k, 7 * k);
+    tick << QPointF(5, 17) << QPointF(12.5, 25) << QPointF(27, 7);
     p.drawPolyline(tick);
     p.end();
     return img;
 }
 
-QImage makeCrossMark(int side) {
-    QImage img = newArgb(side, side);
+QImage makeCrossMark(int k) {
+    QImage img = newArgb(32 * k, 32 * k);
     QPainter p(&img);
     smooth(p);
-    QPen pen(QColor(215, 25, 25), side * 0.17, Qt::SolidLine, Qt::RoundCap);
+    p.scale(k, k);
+    QPen pen(QColor(215, 25, 25), 32 * 0.17, Qt::SolidLine, Qt::RoundCap);
     p.setPen(pen);
-    const double a = side * 0.2, b = side * 0.8;
+    const double a = 32 * 0.2, b = 32 * 0.8;
     p.drawLine(QPointF(a, a), QPointF(b, b));
     p.drawLine(QPointF(b, a), QPointF(a, b));
     p.end();
@@ -1155,10 +1508,11 @@ QImage binaryAlpha(const QImage& src) {
 
 constexpr int kButtonW = 64, kButtonH = 60;
 
-QImage makeButton(const QString& which) {
-    QImage img = newRgb(kButtonW, kButtonH, Qt::white);
+QImage makeButton(const QString& which, int k) {
+    QImage img = newRgb(k * kButtonW, k * kButtonH, Qt::white);
     QPainter p(&img);
     smooth(p);
+    p.scale(k, k);
     if (which == QStringLiteral("suite")) { // a big green arrow forward
         QPainterPath a;
         a.moveTo(6, 22);
@@ -1215,12 +1569,15 @@ QImage makeButton(const QString& which) {
 // ---------------------------------------------------------------------------
 // Welcome and results pictures
 
-// Draws a character sprite (premultiplied, any size) so that its bottom
-// centre is at `foot`, `height` px tall.
-void placeSprite(QPainter& p, const QImage& sprite, QPointF foot, double height) {
-    const double w = sprite.width() * height / sprite.height();
-    p.drawImage(QRectF(foot.x() - w / 2, foot.y() - height, w, height), sprite);
+// Draws a figure standing on `foot` (the middle of its perch), `height` px
+// tall above it; a perched bird's tail hangs below.
+void placeFigure(QPainter& p, const Figure& f, QPointF foot, double height) {
+    const double s = height / f.perch;
+    const double w = f.sprite.width() * s;
+    p.drawImage(QRectF(foot.x() - w / 2, foot.y() - height, w, f.sprite.height() * s), f.sprite);
 }
+
+using Figures = std::map<char, Figure>;
 
 void bigTree(QPainter& p, const TreeLook& t, double cx, double groundY, double crownY,
              double crownR, int seed) {
@@ -1291,10 +1648,11 @@ void drawTitle(QPainter& p, const QString& text, QRectF box, int px, QColor fill
     p.drawPath(path);
 }
 
-QImage makeWelcome(const std::map<char, QImage>& sprites) {
-    QImage img = newRgb(682, 363, kCalm);
+QImage makeWelcome(const Figures& cast, int k) {
+    QImage img = newRgb(k * 682, k * 363, kCalm);
     QPainter p(&img);
     smooth(p);
+    p.scale(k, k);
     // title and subtitle
     drawTitle(p, QStringLiteral("Zapelo"), QRectF(10, 4, 400, 110), 92, QColor(255, 170, 30),
               QColor(150, 70, 10));
@@ -1324,26 +1682,34 @@ QImage makeWelcome(const std::map<char, QImage>& sprites) {
     bigTree(p, kTrees[0], 305, ground + 2, 228, 56, 1);
     bigTree(p, kTrees[2], 580, ground, 140, 76, 3);
     bigTree(p, kTrees[1], 445, ground - 2, 192, 58, 2);
-    // branch for the hero
+    // branches for the hero and the squirrel, a leaf at the squirrel's branch tip
     p.setBrush(kTrees[2].trunk);
     p.drawRoundedRect(QRectF(460, 236, 120, 11), 5, 5);
-    placeSprite(p, sprites.at('@'), {515, 237}, 86);
-    placeSprite(p, sprites.at('I'), {305, 250}, 52);
-    placeSprite(p, sprites.at('J'), {445, 210}, 48);
-    placeSprite(p, sprites.at('L'), {610, 110}, 40);
-    placeSprite(p, sprites.at('A'), {270, ground + 14}, 40);
-    placeSprite(p, sprites.at('B'), {365, ground + 16}, 40);
-    placeSprite(p, sprites.at('C'), {498, ground + 16}, 36);
-    placeSprite(p, sprites.at('D'), {640, ground + 18}, 44);
-    placeSprite(p, sprites.at('E'), {395, 262}, 44);
+    p.setBrush(kTrees[1].trunk);
+    p.drawRoundedRect(QRectF(364, 262, 80, 10), 5, 5);
+    p.setBrush(kTrees[1].trunkDark);
+    p.drawRoundedRect(QRectF(366, 268, 76, 4), 2, 2);
+    drawLeaf(p, {366, 266}, 200, 16, 5, kTrees[1].clump, kTrees[1].clumpDark);
+    drawLeaf(p, {368, 266}, 150, 13, 4.5, kTrees[1].clumpLight, kTrees[1].clumpDark);
+    const auto at = [&](char c) -> const Figure& { return cast.at(c); };
+    placeFigure(p, at('@'), {515, 237}, 86);
+    placeFigure(p, at('I'), {305, 250}, 50);
+    placeFigure(p, at('J'), {445, 214}, 44);
+    placeFigure(p, at('L'), {610, 110}, 40);
+    placeFigure(p, at('A'), {270, ground + 14}, 40);
+    placeFigure(p, at('B'), {365, ground + 16}, 40);
+    placeFigure(p, at('C'), {498, ground + 16}, 44);
+    placeFigure(p, at('D'), {640, ground + 18}, 52);
+    placeFigure(p, at('E'), {398, 263}, 46);
     p.end();
     return img;
 }
 
-QImage makeFinal(const std::map<char, QImage>& sprites) {
-    QImage img = newRgb(683, 364, kCalm);
+QImage makeFinal(const Figures& cast, int k) {
+    QImage img = newRgb(k * 683, k * 364, kCalm);
     QPainter p(&img);
     smooth(p);
+    p.scale(k, k);
     drawBunting(p, 175, 540, 4, 5);
     drawTitle(p, QString::fromUtf8("Palmarès"), QRectF(165, 26, 370, 112), 70, QColor(255, 200, 40),
               QColor(160, 60, 120));
@@ -1371,7 +1737,7 @@ QImage makeFinal(const std::map<char, QImage>& sprites) {
         p.restore();
     }
     // trophy, and the hero on the podium
-    placeSprite(p, emoji(QStringLiteral("🏆")), {88, 120}, 100);
+    placeFigure(p, plainFigure(emoji(QStringLiteral("🏆"))), {88, 120}, 100);
     const double base = 312;
     const QColor pod(120, 150, 230), podDark(80, 105, 190);
     p.setBrush(pod);
@@ -1386,9 +1752,9 @@ QImage makeFinal(const std::map<char, QImage>& sprites) {
     p.setPen(QColor(235, 235, 245));
     p.drawText(QRectF(10, base - 38, 46, 38), Qt::AlignCenter, QStringLiteral("2"));
     p.drawText(QRectF(116, base - 28, 46, 28), Qt::AlignCenter, QStringLiteral("3"));
-    placeSprite(p, sprites.at('@'), {86, base - 62}, 78);
-    placeSprite(p, sprites.at('D'), {33, base - 38}, 44);
-    placeSprite(p, sprites.at('C'), {139, base - 28}, 40);
+    placeFigure(p, cast.at('@'), {86, base - 62}, 78);
+    placeFigure(p, cast.at('D'), {33, base - 38}, 52);
+    placeFigure(p, cast.at('C'), {139, base - 28}, 44);
     p.end();
     return img;
 }
@@ -1396,36 +1762,59 @@ QImage makeFinal(const std::map<char, QImage>& sprites) {
 // ---------------------------------------------------------------------------
 // draw: every picture
 
+// Every picture at the game's size (k = 1: BMP, and PNG frames for GIF and
+// ICO) and at twice that size for 2x screens (k = 2: "name@2x.png" beside it,
+// with the same see-through rule as its 1x file).
+void drawAtScale(const QString& resDir, const QString& workDir, const Figures& cast,
+                 const std::map<char, Placement>& placements, int k) {
+    const auto name = [&](const QString& base, const char* ext) {
+        return resDir + "/" + base +
+               (k == 1 ? QString::fromLatin1(ext) : QStringLiteral("@2x.png"));
+    };
+    std::map<char, QImage> characters1x;
+    for (const auto& [letter, f] : cast) {
+        characters1x[letter] = makeCharacter(letter, f, placements.at(letter), 1);
+        save(k == 1 ? characters1x[letter] : makeCharacter(letter, f, placements.at(letter), k),
+             name(QString(QChar(letter)), ".bmp"));
+    }
+    for (int s = 0; s < 12; ++s) {
+        QImage tuft = newArgb(k * kScene, k * kScene);
+        QImage scene = drawScene(s, characters1x, s == 4 ? &tuft : nullptr, k);
+        save(scene, name(QStringLiteral("fa%1").arg(s, 2, 10, QLatin1Char('0')), ".bmp"));
+        if (s == 4)
+            save(makePiece(scene, tuft, k), name(QStringLiteral("fa04B"), ".bmp"));
+    }
+    for (char l : QByteArrayLiteral("MNOPQRSTUVWXYZ"))
+        save(makeSymbol(l, k), name(QString(QChar(l)), ".bmp"));
+    // the GIF files are converted from PNG frames; their 2x pictures are PNG already
+    const QString frames = k == 1 ? workDir : resDir;
+    const QString suffix = k == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+    save(binaryAlpha(makeTick(k)), frames + "/oui" + suffix);
+    save(binaryAlpha(makeCrossMark(k)), frames + "/non" + suffix);
+    for (const char* b : {"suite", "stop", "verifier"})
+        save(makeButton(QString::fromLatin1(b), k), frames + "/" + b + suffix);
+    save(makeWelcome(cast, k), name(QStringLiteral("accueil"), ".bmp"));
+    save(makeFinal(cast, k), name(QStringLiteral("final"), ".bmp"));
+}
+
 int drawAll(const QString& resDir, const QString& workDir) {
     QDir().mkpath(resDir);
     QDir().mkpath(workDir);
-    std::map<char, QImage> characters, sprites;
-    for (const auto& m : kCast) {
-        characters[m.letter] = makeCharacter(m);
-        sprites[m.letter] = castSprite(m);
-        save(characters[m.letter], resDir + "/" + QChar(m.letter) + ".bmp");
+    Figures cast;
+    std::map<char, Placement> placements;
+    for (const auto& h : kHot) {
+        cast[h.letter] = castFigure(h.letter);
+        placements[h.letter] = place(h.letter, cast[h.letter]);
     }
-    for (int s = 0; s < 12; ++s) {
-        QImage tuft = newArgb(kScene, kScene);
-        QImage scene = drawScene(s, characters, s == 4 ? &tuft : nullptr);
-        save(scene, resDir + QStringLiteral("/fa%1.bmp").arg(s, 2, 10, QLatin1Char('0')));
-        if (s == 4)
-            save(makePiece(scene, tuft), resDir + "/fa04B.bmp");
-    }
-    for (char l : QByteArrayLiteral("MNOPQRSTUVWXYZ"))
-        save(makeSymbol(l), resDir + "/" + QChar(l) + ".bmp");
-    save(binaryAlpha(makeTick(32, QColor(30, 165, 50), 5.5)), workDir + "/oui.png");
-    save(binaryAlpha(makeCrossMark(32)), workDir + "/non.png");
-    for (const char* b : {"suite", "stop", "verifier"})
-        save(makeButton(QString::fromLatin1(b)), workDir + "/" + b + ".png");
+    drawAtScale(resDir, workDir, cast, placements, 1);
+    drawAtScale(resDir, workDir, cast, placements, 2);
+    // the icon holds its own sizes, up to 256 px
     const QImage head = zapeloHead();
     for (int size : {16, 32, 48, 64, 128, 256}) {
         QImage frame = head.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         save(frame.convertToFormat(QImage::Format_ARGB32),
              workDir + QStringLiteral("/icon-%1.png").arg(size, 3, 10, QLatin1Char('0')));
     }
-    save(makeWelcome(sprites), resDir + "/accueil.bmp");
-    save(makeFinal(sprites), resDir + "/final.bmp");
     return 0;
 }
 
@@ -1472,6 +1861,26 @@ QImage composeBoard(const std::vector<QImage>& scenes, const QImage& piece,
     return board;
 }
 
+// Nearest-pixel shrink, as the game's see-through copy does it.
+QImage shrinkNearest(const QImage& src, int side) {
+    QImage out = newRgb(side, side, Qt::white);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            out.setPixel(x, y, src.pixel(x * src.width() / side, y * src.height() / side));
+    return out;
+}
+
+// A portrait as the game shows it on the sheet colour: the top-left 100 x 100
+// of the picture into the 72 x 72 box of the row, and that box into 43 x 43.
+QImage gamePortrait(const QImage& character, int side) {
+    QImage box = shrinkNearest(character.copy(0, 0, kCharFile, kCharFile), 72);
+    if (side != 72)
+        box = shrinkNearest(box, side);
+    QImage on = newRgb(side, side, kSheetBg);
+    drawKeyed(on, box, {0, 0}, qRgb(255, 255, 255));
+    return on;
+}
+
 void outline(QPainter& p, QRectF r, QColor c) {
     QPen pen(c, 1, Qt::DashLine);
     p.setPen(pen);
@@ -1490,7 +1899,7 @@ int drawSheet(const QString& resDir, const QString& outPath) {
     for (const auto& h : kHot)
         characters[h.letter] = R(QString(QChar(h.letter)) + ".bmp");
 
-    Sheet sh(1500, 4200);
+    Sheet sh(1500, 4600);
     QPainter& p = sh.p;
     sh.y = 6;
     sh.p.setFont(uiFont(26));
@@ -1565,12 +1974,8 @@ int drawSheet(const QString& resDir, const QString& outPath) {
                 drawKeyed(bg, c.copy(0, 0, 90, 90), {0, 0}, qRgb(255, 255, 255));
                 p.drawImage(QRectF(x + (k % 2) * 50, sh.y + 122 + (k / 2) * 50, 45, 45), bg);
             }
-            QImage on = newRgb(100, 100, kSheetBg);
-            drawKeyed(on, c, {0, 0}, qRgb(255, 255, 255));
-            p.drawImage(x + 4, sh.y + 276,
-                        on.scaled(72, 72, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            p.drawImage(x + 4, sh.y + 354,
-                        on.scaled(43, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            p.drawImage(x + 4, sh.y + 276, gamePortrait(c, 72));
+            p.drawImage(x + 4, sh.y + 354, gamePortrait(c, 43));
             x += 112;
         }
         sh.y += 410;
@@ -1596,12 +2001,7 @@ int drawSheet(const QString& resDir, const QString& outPath) {
         sh.y += 74;
         // lines on the sheet colour, portraits 43 x 43 from the 72 x 72 box
         const QImage oui = R(QStringLiteral("oui.gif")), non = R(QStringLiteral("non.gif"));
-        auto portrait = [&](char l) {
-            QImage on = newRgb(100, 100, kSheetBg);
-            drawKeyed(on, characters.at(l), {0, 0}, qRgb(255, 255, 255));
-            return on.scaled(72, 72, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .scaled(43, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        };
+        auto portrait = [&](char l) { return gamePortrait(characters.at(l), 43); };
         const char* lines[14] = {"@M", "AN",  "BO",  "CP",  "DU",  "EX",  "FY",
                                  "GZ", "HSI", "JTK", "LV@", "AWB", "CRD", "EQ"};
         for (int i = 0; i < 14; ++i) {
@@ -1658,6 +2058,34 @@ int drawSheet(const QString& resDir, const QString& outPath) {
             x += f.width() + 12;
         }
         sh.y += 290;
+    }
+
+    // the 2x pictures, at 1:1: what a 2x screen shows
+    sh.heading(QString::fromUtf8("Images @2x pour les écrans HiDPI (1:1) : symboles, "
+                                 "personnages, fa08@2x, oui@2x et suite@2x"));
+    {
+        int x = 16;
+        for (const char* name : {"U", "T", "W", "S", "R"}) {
+            QImage m = R(QString::fromLatin1(name) + QStringLiteral("@2x.png"));
+            QImage on = newRgb(m.width(), m.height(), kSheetBg);
+            drawKeyed(on, m, {0, 0}, qRgb(255, 255, 255));
+            p.drawImage(x, sh.y, on);
+            x += m.width() + 14;
+        }
+        for (const char* name : {"@", "A", "J"}) {
+            QImage m = R(QString::fromLatin1(name) + QStringLiteral("@2x.png"));
+            p.drawImage(x, sh.y, m);
+            outline(p, QRectF(x, sh.y, m.width(), m.height()), QColor(200, 200, 200));
+            x += m.width() + 14;
+        }
+        sh.y += 2 * kCharFile + 14;
+        x = 16;
+        p.drawImage(x, sh.y, R(QStringLiteral("fa08@2x.png")));
+        x += 2 * kScene + 14;
+        p.fillRect(QRectF(x, sh.y, 72, 72), QColor(212, 208, 200));
+        p.drawImage(x + 4, sh.y + 4, R(QStringLiteral("oui@2x.png")));
+        p.drawImage(x, sh.y + 90, R(QStringLiteral("suite@2x.png")));
+        sh.y += 2 * kScene + 16;
     }
 
     // welcome and results, with their quiet areas outlined

@@ -4,6 +4,7 @@
 #include "bilans.hpp"
 #include "fichiers.hpp"
 #include "lecture.hpp"
+#include "table_grades.hpp"
 
 #include "catalogue.hpp"
 #include "controle_niveaux.hpp"
@@ -120,6 +121,22 @@ int Fn_CommandeResous(const std::string& chemin, const std::string& niveau) {
         std::cout << "  ... et " << resolution.nombre - resolution.solutions.size()
                   << " autre(s)\n";
     }
+    return kSortieReussie;
+}
+
+int Fn_CommandeGrade(const std::string& chemin) {
+    const auto lu = Fn_LitCatalogue(chemin);
+    if (!lu.lisible) {
+        return Fn_ErreurFichier(chemin, "fichier absent ou illisible");
+    }
+    std::vector<Probleme> problemes;
+    for (int numero = 1; numero <= kNombreNiveaux; ++numero) {
+        problemes.push_back(Fn_ProblemeDuScript(Fn_ExtraitScript(lu.texte, numero)));
+    }
+    const auto niveaux = Fn_NiveauxGrades(problemes);
+    std::cout << Fn_TableGrades(niveaux) << "\n"
+              << Fn_TableGroupes(niveaux) << "\n"
+              << Fn_TableApparitions(niveaux);
     return kSortieReussie;
 }
 

@@ -14,4 +14,5 @@ int Fn_CommandeValide(const std::string& chemin);
 int Fn_CommandeResous(const std::string& chemin, const std::string& niveau);
 int Fn_CommandeCrypte(const std::string& source, const std::string& sortie);
 int Fn_CommandeDecrypte(const std::string& chemin);
+int Fn_CommandeGrade(const std::string& chemin);
 int Fn_CommandeBilans(const std::string& dossier);

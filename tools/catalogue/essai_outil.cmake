@@ -1,6 +1,6 @@
 # The command line of zapelo-catalogue end to end: a scramble that unscrambles to
-# its source, a level solved from the scrambled file, a broken catalogue refused,
-# a class's progress, and the exit codes of wrong use.
+# its source, a level solved from the scrambled file, the grade table, a broken
+# catalogue refused, a class's progress, and the exit codes of wrong use.
 # Run by CTest: cmake -DOUTIL=... -DSOURCE=... -DTRAVAIL=... -P essai_outil.cmake
 file(REMOVE_RECURSE ${TRAVAIL})
 file(MAKE_DIRECTORY ${TRAVAIL}/bilans)
@@ -28,6 +28,12 @@ if(NOT sortie MATCHES "\n1 solution")
   message(FATAL_ERROR "level 7 should have one solution:\n${sortie}")
 endif()
 
+# The grade table from the scrambled file: a row for level 88, no level needing a guess.
+lance(0 grade ${TRAVAIL}/Fiches.txt)
+if(NOT sortie MATCHES "\n\\| 88 \\| `@" OR sortie MATCHES "\\| guess \\| [0-9]")
+  message(FATAL_ERROR "unexpected grade table:\n${sortie}")
+endif()
+
 # Level 05 taken out: refused, and the message names it.
 file(STRINGS ${SOURCE} lignes)
 list(FILTER lignes EXCLUDE REGEX "^05\\[")
@@ -49,5 +55,7 @@ endif()
 
 lance(2 inconnue)
 lance(2 resous ${SOURCE} 89)
+lance(2 grade)
 lance(3 valide ${TRAVAIL}/absent.txt)
 lance(3 bilans ${TRAVAIL}/absent)
+lance(3 grade ${TRAVAIL}/absent.txt)

@@ -16,6 +16,10 @@ const char* kAide =
     "                           formés, une seule solution, aucune ligne inutile\n"
     "  resous CATALOGUE NIVEAU  montre la ou les solutions d'un niveau (1 à 88) ;\n"
     "                           CATALOGUE est la source ou un Fiches.txt brouillé\n"
+    "  grade CATALOGUE          le grade de chaque niveau, en tableau Markdown : le\n"
+    "                           raisonnement le plus simple qui le résout (étapes,\n"
+    "                           paires, ou essai s'il faut essayer un placement),\n"
+    "                           ses tours et ses étapes de paires\n"
     "  crypte SOURCE SORTIE     brouille la source (UTF-8) en Fiches.txt (Windows-1252)\n"
     "  decrypte FICHES          écrit le texte clair d'un Fiches.txt, en UTF-8\n"
     "  bilans DOSSIER           progrès des élèves d'un dossier de bilans, en CSV\n"
@@ -49,6 +53,9 @@ int main(int argc, char** argv) {
     if (commande == "resous" && n == 2) {
         return Fn_CommandeResous(args[1], args[2]);
     }
+    if (commande == "grade" && n == 1) {
+        return Fn_CommandeGrade(args[1]);
+    }
     if (commande == "crypte" && n == 2) {
         return Fn_CommandeCrypte(args[1], args[2]);
     }
@@ -58,8 +65,8 @@ int main(int argc, char** argv) {
     if (commande == "bilans" && n == 1) {
         return Fn_CommandeBilans(args[1]);
     }
-    const bool connue = commande == "valide" || commande == "resous" || commande == "crypte" ||
-                        commande == "decrypte" || commande == "bilans";
+    const bool connue = commande == "valide" || commande == "resous" || commande == "grade" ||
+                        commande == "crypte" || commande == "decrypte" || commande == "bilans";
     return Fn_Usage(connue ? "mauvais nombre d'arguments pour « " + commande + " »"
                            : "commande inconnue « " + commande + " »");
 }

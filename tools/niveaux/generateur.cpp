@@ -8,11 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 namespace {
 
-// Levels that fit, drawn for one plan before the one at its rank is taken.
+// Levels that fit, drawn for one plan before one of them is chosen.
 constexpr int kCandidats = 40;
 constexpr int kEssaisMax = 20000;
 // Lines tried at each step of the narrowing, the one that narrows most kept.
@@ -207,7 +208,11 @@ bool Fn_ConvientAuPlan(const PlanNiveau& plan, const Probleme& probleme) {
     }
     const bool requisesLa = std::all_of(plan.requises.begin(), plan.requises.end(),
                                         [&](Famille f) { return familles.count(f) > 0; });
-    return requisesLa && static_cast<int>(familles.size()) >= plan.famillesMin;
+    const bool relationLa =
+        plan.relationRequise == '\0' ||
+        std::any_of(probleme.codes.begin(), probleme.codes.end(),
+                    [&](const std::string& code) { return code[1] == plan.relationRequise; });
+    return requisesLa && relationLa && static_cast<int>(familles.size()) >= plan.famillesMin;
 }
 
 // Lines about one character first, then in the order of the families, so that
@@ -233,35 +238,22 @@ std::optional<NiveauGenere> Fn_Essai(const PlanNiveau& plan, Alea& alea) {
         return std::nullopt;
     }
     OrdonneLignes(niveau.probleme);
-    const auto resolution = Fn_Resous(niveau.probleme);
-    niveau.noeuds = resolution.noeuds;
-    niveau.deduction = Fn_MesureDeduction(niveau.probleme);
+    niveau.grade = Fn_Grade(niveau.probleme);
+    if (niveau.grade.modele > plan.modeleMax) {
+        return std::nullopt;
+    }
     return niveau;
 }
 
 } // namespace
 
-int NiveauGenere::Fn_Difficulte() const {
-    return 10 * deduction.hypotheses + deduction.tours + static_cast<int>(probleme.codes.size());
-}
-
-std::optional<NiveauGenere> Fn_GenereNiveau(const PlanNiveau& plan, std::uint32_t graine,
-                                            const std::string& distributionPrecedente) {
+std::vector<NiveauGenere> Fn_Candidats(const PlanNiveau& plan, std::uint32_t graine) {
     Alea alea(graine);
     std::vector<NiveauGenere> trouves;
     for (int essai = 0; essai < kEssaisMax && trouves.size() < kCandidats; ++essai) {
-        auto niveau = Fn_Essai(plan, alea);
-        // Two levels in a row with the same cast would look like one level twice.
-        if (niveau && niveau->probleme.distribution != distributionPrecedente) {
+        if (auto niveau = Fn_Essai(plan, alea)) {
             trouves.push_back(std::move(*niveau));
         }
     }
-    if (trouves.empty()) {
-        return std::nullopt;
-    }
-    std::stable_sort(trouves.begin(), trouves.end(), [](const auto& x, const auto& y) {
-        return x.Fn_Difficulte() < y.Fn_Difficulte();
-    });
-    const auto rang = static_cast<std::size_t>(plan.rangDifficulte * (trouves.size() - 1) + 0.5);
-    return trouves[rang];
+    return trouves;
 }

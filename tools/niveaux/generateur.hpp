@@ -1,26 +1,22 @@
 // The making of one level: a cast and a hidden placement drawn at random, then
 // true lines added while they narrow the solutions down to that one placement,
-// then every line that is not needed taken away.
+// then every line that is not needed taken away; the level is graded by the two
+// models of reasoning (raisonnement.hpp).
 #pragma once
 
-#include "deduction.hpp"
 #include "plan.hpp"
+#include "raisonnement.hpp"
 #include "solveur.hpp"
 
 #include <cstdint>
-#include <optional>
+#include <vector>
 
 struct NiveauGenere {
     Probleme probleme; // the cast and the line codes
     std::string cible; // the single solution, as a placement string
-    std::uint64_t noeuds = 0;
-    MesureDeduction deduction;
-
-    // The score that orders the levels of a group from easy to hard.
-    int Fn_Difficulte() const;
+    Grade grade;
 };
 
-// A level that fits the plan, chosen among several drawn from the seed, with a
-// cast other than the previous level's; nothing when no draw fits.
-std::optional<NiveauGenere> Fn_GenereNiveau(const PlanNiveau& plan, std::uint32_t graine,
-                                            const std::string& distributionPrecedente);
+// The levels that fit the plan and need no stronger reasoning than it allows,
+// drawn from the seed, in the order drawn.
+std::vector<NiveauGenere> Fn_Candidats(const PlanNiveau& plan, std::uint32_t graine);

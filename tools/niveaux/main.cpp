@@ -1,9 +1,12 @@
 // zapelo-niveaux: makes the 88 levels and writes fiches.txt (the catalogue's
-// plain source, UTF-8) and PROGRESSION.md. Every level is drawn from its own
-// fixed seed, so the same program always writes the same files.
+// plain source, UTF-8), PROGRESSION.md and the plot progression.svg. Every level is drawn from its
+// own fixed seed, so the same program always writes the same files.
+#include "choix.hpp"
+#include "courbe.hpp"
 #include "generateur.hpp"
 #include "phrases.hpp"
 #include "plan.hpp"
+#include "table_grades.hpp"
 
 #include "catalogue.hpp"
 #include "controle_niveaux.hpp"
@@ -37,112 +40,47 @@ std::string Fn_Groupe(const std::string& code) {
     return groupe;
 }
 
-std::string Fn_FamillesDe(const Probleme& probleme) {
-    std::set<Famille> familles;
-    for (const auto& code : probleme.codes) {
-        familles.insert(Fn_FamilleDeRelation(code[1]));
-    }
-    std::string texte;
-    for (const auto f : familles) {
-        texte +=
-            (texte.empty() ? "" : ", ") + std::string(kNomsFamilles[static_cast<std::size_t>(f)]);
-    }
-    return texte;
-}
-
 std::string Fn_LignesSource(int numero, const NiveauGenere& niveau, const Phrases& phrases) {
     const std::string nn = Fn_DeuxChiffres(numero);
     std::string texte = nn + "[Co]" + niveau.probleme.distribution + "\n";
     for (std::size_t i = 0; i < niveau.probleme.codes.size(); ++i) {
         const auto& code = niveau.probleme.codes[i];
         texte += nn + "[" + Fn_DeuxChiffres(static_cast<int>(i) + 1) + "]" + Fn_Groupe(code) + " " +
-                 phrases.Fn_Phrase(code) + "\n";
+                 phrases.phrase(code) + "\n";
     }
     return texte;
-}
-
-std::string Fn_LigneProgression(int numero, const NiveauGenere& niveau) {
-    std::ostringstream ligne;
-    ligne << "| " << numero << " | " << niveau.probleme.distribution.size() << " | `"
-          << niveau.probleme.distribution << "` | " << niveau.probleme.codes.size() << " | "
-          << Fn_FamillesDe(niveau.probleme) << " | " << niveau.noeuds << " | "
-          << niveau.deduction.tours << " | " << niveau.deduction.hypotheses << " |\n";
-    return ligne.str();
 }
 
 const char* kEnteteProgression =
     "# Level progression\n"
     "\n"
-    "Written by `zapelo-niveaux` with `fiches.txt`; do not edit by hand.\n"
+    "Written by `zapelo-niveaux` with `fiches.txt` and `progression.svg`; do not edit by\n"
+    "hand. `zapelo-catalogue grade CATALOGUE` prints the same tables for any catalogue.\n"
     "\n"
-    "- *cast*: the characters of the level, `@` being Zapelo.\n"
-    "- *lines*: the sheet's lines; each one is needed, and the level has one solution.\n"
+    "Each level is graded by two models of how a child reasons without ever trying a\n"
+    "placement to see whether it fails (`src/board/raisonnement.hpp`):\n"
+    "\n"
+    "- *step reasoning*: a line about one character and a tree rules places out; a line\n"
+    "  about two characters, one of them placed, rules out the other's places that would\n"
+    "  make it false; a placed character's place is taken from all others; a place only\n"
+    "  one character can still take is that character's.\n"
+    "- *pair reasoning*: the same, and when those rules find nothing, a line about two\n"
+    "  characters that are both unplaced rules out a place of one where no place left to\n"
+    "  the other makes the line true (one *pair step*, on the first such line of the sheet).\n"
+    "\n"
+    "- *model*: the weakest model that places every character (`guess`: neither does).\n"
+    "- *rounds*: rounds of that model that changed something; a round applies every step\n"
+    "  rule once to the state at its start, or one pair step when they change nothing.\n"
+    "- *pair steps*: the rounds that needed a pair step.\n"
+    "- *difficulty*, to order levels and to measure the rise along a cast size: the model\n"
+    "  first, then the rounds, then the pair steps, then the lines\n"
+    "  (`Grade::difficulte`); *rank correlation* is Spearman's, of difficulty with\n"
+    "  level number.\n"
     "- *families*: in tree (M N O P), not in tree (U X Y Z), same tree (S T),\n"
     "  neighbours (V W), left of (R).\n"
-    "- *search nodes*: characters put down by the solver's depth-first search.\n"
-    "- *rounds*: rounds of plain deductions (a line rules places out, a character with\n"
-    "  one place left takes it, a place only one character can take is its own).\n"
-    "- *guesses*: times those deductions stall and a guess must be tried, over the\n"
-    "  whole tree of guesses (0: deductions alone solve the level).\n"
-    "\n";
-
-const char* kEnteteTable =
-    "## Level by level\n"
     "\n"
-    "| level | size | cast | lines | families | search nodes | rounds | guesses |\n"
-    "| ---: | ---: | --- | ---: | --- | ---: | ---: | ---: |\n";
-
-struct Resume {
-    int premier = 0;
-    int dernier = 0;
-    std::size_t taille = 0;
-    std::size_t lignesMin = 99;
-    std::size_t lignesMax = 0;
-    int hypothesesMax = 0;
-    std::set<Famille> nouvelles; // families first seen in this run of levels
-};
-
-// The levels in runs of one cast size: lines, families brought in, hardest guess count.
-std::string Fn_Resume(const std::vector<NiveauGenere>& niveaux) {
-    std::vector<Resume> resumes;
-    std::set<Famille> vues;
-    for (std::size_t i = 0; i < niveaux.size(); ++i) {
-        const auto& probleme = niveaux[i].probleme;
-        const int numero = static_cast<int>(i) + 1;
-        if (resumes.empty() || resumes.back().taille != probleme.distribution.size()) {
-            Resume nouveau;
-            nouveau.premier = numero;
-            nouveau.taille = probleme.distribution.size();
-            resumes.push_back(nouveau);
-        }
-        auto& r = resumes.back();
-        r.dernier = numero;
-        r.lignesMin = std::min(r.lignesMin, probleme.codes.size());
-        r.lignesMax = std::max(r.lignesMax, probleme.codes.size());
-        r.hypothesesMax = std::max(r.hypothesesMax, niveaux[i].deduction.hypotheses);
-        for (const auto& code : probleme.codes) {
-            const auto f = Fn_FamilleDeRelation(code[1]);
-            if (vues.insert(f).second) {
-                r.nouvelles.insert(f);
-            }
-        }
-    }
-    std::ostringstream texte;
-    texte << "## Summary\n\n"
-             "| levels | cast size | lines | families brought in | most guesses |\n"
-             "| --- | ---: | --- | --- | ---: |\n";
-    for (const auto& r : resumes) {
-        std::string nouvelles;
-        for (const auto f : r.nouvelles) {
-            nouvelles += (nouvelles.empty() ? "" : ", ") +
-                         std::string(kNomsFamilles[static_cast<std::size_t>(f)]);
-        }
-        texte << "| " << r.premier << "-" << r.dernier << " | " << r.taille << " | " << r.lignesMin
-              << "-" << r.lignesMax << " | " << nouvelles << " | " << r.hypothesesMax << " |\n";
-    }
-    texte << "\n";
-    return texte.str();
-}
+    "![Rounds of reasoning of each level, by model](progression.svg)\n"
+    "\n";
 
 bool Fn_Ecrit(const std::string& chemin, const std::string& texte) {
     std::ofstream fichier(chemin, std::ios::binary);
@@ -167,33 +105,42 @@ int main(int argc, char** argv) {
     const std::string premier = argc > 1 ? argv[1] : "";
     if (premier == "--help" || premier == "-h" || argc > 2) {
         std::cout << "usage : zapelo-niveaux [DOSSIER]\n"
-                     "Fabrique les 88 niveaux et écrit DOSSIER/fiches.txt et "
-                     "DOSSIER/PROGRESSION.md\n(par défaut tools/niveaux des sources).\n";
+                     "Fabrique les 88 niveaux et écrit DOSSIER/fiches.txt, "
+                     "DOSSIER/PROGRESSION.md et\nDOSSIER/progression.svg "
+                     "(par défaut tools/niveaux des sources).\n";
         return argc > 2 ? 2 : 0;
     }
     const std::string dossier = argc > 1 ? premier : ZAPELO_SOURCE_DIR "/tools/niveaux";
     const Phrases phrases(ZAPELO_SOURCE_DIR "/ressources/etiquettes.txt");
-    if (!phrases.Fn_Complet()) {
+    if (!phrases.complet()) {
         std::cerr << "zapelo-niveaux : noms des personnages introuvables dans etiquettes.txt\n";
         return 3;
     }
-    std::string source;
-    std::string table = kEnteteTable;
-    std::vector<NiveauGenere> niveaux;
-    std::string distributionPrecedente;
-    for (const auto& plan : Fn_Plan()) {
-        const auto niveau = Fn_GenereNiveau(plan, Fn_Graine(plan.numero), distributionPrecedente);
-        if (!niveau) {
-            std::cerr << "zapelo-niveaux : aucun niveau " << plan.numero << " ne suit le plan\n";
-            return 1;
-        }
-        distributionPrecedente = niveau->probleme.distribution;
-        source += Fn_LignesSource(plan.numero, *niveau, phrases);
-        table += Fn_LigneProgression(plan.numero, *niveau);
-        niveaux.push_back(*niveau);
-        std::cout << Fn_LigneProgression(plan.numero, *niveau) << std::flush;
+    const auto plans = Fn_Plan();
+    std::vector<std::vector<NiveauGenere>> candidats;
+    for (const auto& plan : plans) {
+        candidats.push_back(Fn_Candidats(plan, Fn_Graine(plan.numero)));
+        std::cout << "niveau " << plan.numero << " : " << candidats.back().size() << " candidats\n"
+                  << std::flush;
     }
-    const std::string progression = kEnteteProgression + Fn_Resume(niveaux) + table;
+    const auto choix = Fn_ChoisisNiveaux(plans, candidats);
+    if (choix.groupeSansChoix != 0) {
+        std::cerr << "zapelo-niveaux : aucun choix de niveaux à partir du niveau "
+                  << choix.groupeSansChoix << " ne suit le plan\n";
+        return 1;
+    }
+    std::string source;
+    std::vector<NiveauGrade> niveaux;
+    for (std::size_t i = 0; i < choix.niveaux.size(); ++i) {
+        const auto& niveau = choix.niveaux[i];
+        source += Fn_LignesSource(plans[i].numero, niveau, phrases);
+        niveaux.push_back({niveau.probleme, niveau.grade});
+    }
+    const std::string progression = kEnteteProgression + std::string("## By cast size\n\n") +
+                                    Fn_TableGroupes(niveaux) + "\n## First levels\n\n" +
+                                    Fn_TableApparitions(niveaux) + "\n## Level by level\n\n" +
+                                    Fn_TableGrades(niveaux);
+    std::cout << progression;
     const auto defauts = Fn_DefautsCatalogue(Fn_CatalogueJeu(source));
     for (const auto& defaut : defauts) {
         std::cerr << Fn_Cp1252VersUtf8(defaut) << "\n";
@@ -202,7 +149,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!Fn_Ecrit(dossier + "/fiches.txt", source) ||
-        !Fn_Ecrit(dossier + "/PROGRESSION.md", progression)) {
+        !Fn_Ecrit(dossier + "/PROGRESSION.md", progression) ||
+        !Fn_Ecrit(dossier + "/progression.svg", Fn_CourbeSvg(niveaux))) {
         std::cerr << "zapelo-niveaux : écriture impossible dans " << dossier << "\n";
         return 3;
     }

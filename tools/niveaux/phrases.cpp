@@ -30,20 +30,20 @@ Phrases::Phrases(const std::string& cheminEtiquettes) {
     }
 }
 
-std::string Phrases::Fn_Nom(char lettre) const {
+std::string Phrases::nom(char lettre) const {
     const auto it = m_noms.find(lettre);
     return it == m_noms.end() ? std::string(1, lettre) : it->second;
 }
 
-std::string Phrases::Fn_Phrase(const std::string& code) const {
+std::string Phrases::phrase(const std::string& code) const {
     const Relation* relation = Fn_Relation(code[1]);
-    std::string phrase = Fn_Majuscule(Fn_Nom(code[0]));
+    std::string phrase = Fn_Majuscule(nom(code[0]));
     if (relation == nullptr) {
         return phrase + ".";
     }
     phrase += std::string(" ") + relation->mots;
     if (relation->deuxPersonnages) {
-        phrase += " " + Fn_Nom(code.back());
+        phrase += " " + nom(code.back());
     }
     return phrase + ".";
 }

@@ -10,13 +10,13 @@ public:
     // Reads the names "[A]le hérisson"... from the labels file (Windows-1252).
     explicit Phrases(const std::string& cheminEtiquettes);
 
-    bool Fn_Complet() const { return m_noms.size() == 13; }
+    bool complet() const { return m_noms.size() == 13; }
 
     // The sentence (UTF-8) of a line code such as "A-R-@" without its dashes: "AR@".
-    std::string Fn_Phrase(const std::string& code) const;
+    std::string phrase(const std::string& code) const;
 
 private:
-    std::string Fn_Nom(char lettre) const;
+    std::string nom(char lettre) const;
 
     std::map<char, std::string> m_noms; // UTF-8
 };

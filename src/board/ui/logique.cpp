@@ -11,6 +11,7 @@
 #include "relations.hpp"
 #include "son_lecteur.hpp"
 #include "texte_qt.hpp"
+#include "toile.hpp"
 #include "vues_plateau.hpp"
 
 #include <QApplication>
@@ -25,9 +26,9 @@
 
 namespace {
 
-// Client area of the board; every position below is in pixels from its top-left.
-constexpr int kLargeur = 1000;
-constexpr int kHauteur = 640;
+constexpr int kLargeur = Logique::kTaille.width();
+// Room for a window manager's title bar and borders around the board.
+constexpr QSize kCadreFenetre(16, 40);
 
 constexpr QPoint kOrigineFond0(260, 376);
 constexpr int kHautBoites = 563;
@@ -74,19 +75,21 @@ std::string Fn_NomScene(int s) {
 } // namespace
 
 Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Chemins& chemins,
-                 const std::string& fichier, QWidget* parent)
+                 const std::string& fichier, QWidget* parent, QSize ecran)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
       m_partie(chemins.ressources, Fn_CheminFichier(chemins.bilans, fichier)),
-      m_modele(m_partie.modele()) {
+      m_modele(m_partie.modele()), m_toile(new QWidget) {
     setObjectName(QStringLiteral("logique"));
     setWindowTitle(QStringLiteral("Zapelo"));
-    setFixedSize(kLargeur, kHauteur);
-    setMouseTracking(true);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
+    m_toile->setFixedSize(kTaille);
+    m_toile->setMouseTracking(true);
+    m_toile->setAutoFillBackground(true);
+    m_toile->setBackgroundRole(QPalette::Base);
+    m_toile->installEventFilter(this);
     construit();
+    PoseToile(*this, m_toile, ecran, kCadreFenetre);
     Place_Fond();
     Place_Validation();
     commenceNiveau();
@@ -101,16 +104,16 @@ QString Logique::cheminRessource(const std::string& nom) const {
 // ============================================================ load
 
 void Logique::construit() {
-    m_limite = new QFrame(this);
+    m_limite = new QFrame(m_toile);
     m_limite->setObjectName(QStringLiteral("Limite"));
     m_limite->setGeometry(8, kLimiteHaut, 13, kLimiteHauteur);
     m_limite->setStyleSheet(QStringLiteral("border: 1px solid rgb(224, 224, 224);"));
-    m_jauge = new QFrame(this);
+    m_jauge = new QFrame(m_toile);
     m_jauge->setObjectName(QStringLiteral("Jauge"));
     m_jauge->setGeometry(8, 628, 13, 5);
     m_jauge->setStyleSheet(QStringLiteral("background: rgb(0, 255, 255); border: none;"));
 
-    m_carte = new VueCarte(this);
+    m_carte = new VueCarte(m_toile);
     m_carte->move(40, 16);
     connect(m_carte, &VueCarte::pressee, this, &Logique::ecouteLigne);
     connect(m_carte, &VueCarte::survolee, this, &Logique::nommeLigne);
@@ -124,24 +127,24 @@ void Logique::construit() {
     m_etiqAide->hide();
 
     for (int s = 0; s < kNombreScenes; ++s) {
-        auto* fond = new VueScene(s, this);
+        auto* fond = new VueScene(s, m_toile);
         connect(fond, &VueScene::survolee, this, &Logique::survoleScene);
         connect(fond, &VueScene::pressee, this, &Logique::presseScene);
         m_fonds[static_cast<std::size_t>(s)] = fond;
     }
 
-    auto* premier = new VuePersonnage(0, this);
+    auto* premier = new VuePersonnage(0, m_toile);
     premier->move(252, kHautBoites);
     connect(premier, &VuePersonnage::clique, this, &Logique::choisit);
     m_personnages.push_back(premier);
 
-    m_cadreSelection = new Cadre(QColor(255, 255, 0), 3, 8, this);
+    m_cadreSelection = new Cadre(QColor(255, 255, 0), 3, 8, m_toile);
     m_cadreSelection->setObjectName(QStringLiteral("Cadre_Selection"));
     m_cadreSelection->setGeometry(248, 560, 79, 79);
     m_cadreSelection->hide();
 
     for (int i = 1; i <= 6; ++i) {
-        auto* chiffre = new QLabel(QStringLiteral("0"), this);
+        auto* chiffre = new QLabel(QStringLiteral("0"), m_toile);
         chiffre->setObjectName(QStringLiteral("etiq_score(%1)").arg(i));
         chiffre->setGeometry(36 + 28 * (i - 1), 584, 25, 33);
         chiffre->setAlignment(Qt::AlignCenter);
@@ -151,11 +154,13 @@ void Logique::construit() {
     }
     colorieScore(kNoir);
 
-    m_btnCommencer = Fn_BoutonImage(this, QStringLiteral("Btn_Commencer"), QStringLiteral("Suite"),
-                                    cheminRessource("suite.gif"), {544, 564, 73, 69});
-    m_btnVerifier = Fn_BoutonImage(this, QStringLiteral("Btn_Vérifier"), QStringLiteral("Vérifier"),
-                                   cheminRessource("verifier.gif"), {544, 564, 73, 69});
-    m_btnQuitter = Fn_BoutonImage(this, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
+    m_btnCommencer =
+        Fn_BoutonImage(m_toile, QStringLiteral("Btn_Commencer"), QStringLiteral("Suite"),
+                       cheminRessource("suite.gif"), {544, 564, 73, 69});
+    m_btnVerifier =
+        Fn_BoutonImage(m_toile, QStringLiteral("Btn_Vérifier"), QStringLiteral("Vérifier"),
+                       cheminRessource("verifier.gif"), {544, 564, 73, 69});
+    m_btnQuitter = Fn_BoutonImage(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
                                   cheminRessource("stop.gif"), {632, 564, 73, 69});
     connect(m_btnCommencer, &QPushButton::clicked, this, &Logique::commenceNiveau);
     connect(m_btnVerifier, &QPushButton::clicked, this, &Logique::verifie);
@@ -179,7 +184,7 @@ void Logique::Place_Fond() {
 
 void Logique::Place_Validation() {
     for (int i = 1; i <= kLignesParFiche; ++i) {
-        auto* marque = new QLabel(this);
+        auto* marque = new QLabel(m_toile);
         marque->setObjectName(QStringLiteral("Image_Valide(%1)").arg(i));
         marque->setGeometry(204, 24 + 49 * (i - 1), 32, 32);
         m_imagesValide[static_cast<std::size_t>(i - 1)] = marque;
@@ -227,7 +232,9 @@ QImage Logique::imageScene(int s) const {
 
 void Logique::charge_fond() {
     for (int s = 0; s < kNombreScenes; ++s) {
-        m_fonds[static_cast<std::size_t>(s)]->setImage(imageScene(s));
+        auto* fond = m_fonds[static_cast<std::size_t>(s)];
+        fond->setImage(imageScene(s));
+        fond->setVoile(m_modele.horsDuJeu(s));
     }
     montrePointeurs();
 }
@@ -244,7 +251,7 @@ void Logique::Charge_Personnages() {
     for (int k = 0; k < m_modele.nombreBoites(); ++k) {
         if (k > 0) {
             gauche += kCoteBoite + kEcartBoites;
-            auto* boite = new VuePersonnage(k, this);
+            auto* boite = new VuePersonnage(k, m_toile);
             boite->move(gauche, kHautBoites);
             connect(boite, &VuePersonnage::clique, this, &Logique::choisit);
             m_personnages.push_back(boite);
@@ -322,10 +329,13 @@ void Logique::survoleScene(int) {
     montrePointeurs();
 }
 
-void Logique::mouseMoveEvent(QMouseEvent* evenement) {
-    m_modele.eteintCibles();
-    montrePointeurs();
-    QDialog::mouseMoveEvent(evenement);
+bool Logique::eventFilter(QObject* objet, QEvent* evenement) {
+    // The pointer over the board's own surface, outside every scene, box and sheet.
+    if (objet == m_toile && evenement->type() == QEvent::MouseMove) {
+        m_modele.eteintCibles();
+        montrePointeurs();
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 void Logique::presseScene(int s) {

@@ -28,17 +28,21 @@ class VueScene;
 class Logique : public QDialog {
     Q_OBJECT
 public:
+    // The board's client area; every position inside it is in these pixels.
+    static constexpr QSize kTaille{1000, 640};
+
     // Loads the board and starts the level of the player whose record, in the
     // reports folder, has the Windows-1252 file name `fichier`. The results window
-    // opens through `fenetres` once the last level is passed.
+    // opens through `fenetres` once the last level is passed. The board is drawn
+    // smaller where it would not fit `ecran`, the free area of the screen.
     Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Chemins& chemins,
-            const std::string& fichier, QWidget* parent = nullptr);
+            const std::string& fichier, QWidget* parent = nullptr, QSize ecran = {});
     ~Logique() override;
 
     const Partie& partie() const { return m_partie; }
 
 protected:
-    void mouseMoveEvent(QMouseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
@@ -90,6 +94,8 @@ private:
     Fenetres& m_fenetres;
     Partie m_partie;
     ModelePlateau& m_modele;
+    // Every control stands on this surface, in the board's own pixels.
+    QWidget* m_toile;
     CasesScore m_cases{'0', '0', '0', '0', '0', '0'};
 
     std::array<VueScene*, 12> m_fonds{};

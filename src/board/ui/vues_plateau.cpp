@@ -8,6 +8,8 @@ namespace {
 
 const QColor kJaune(255, 255, 0);
 const QColor kFondCarte(240, 255, 255);
+// The scenes a level leaves out show through a mist of the window's own white.
+const QColor kVoile(255, 255, 255, 175);
 constexpr int kCotePointeur = 130;
 
 } // namespace
@@ -32,9 +34,19 @@ void VueScene::setPointeurVisible(bool visible) {
     }
 }
 
+void VueScene::setVoile(bool voile) {
+    if (voile != m_voile) {
+        m_voile = voile;
+        update();
+    }
+}
+
 void VueScene::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
     peintre.drawImage(0, 0, m_image);
+    if (m_voile) {
+        peintre.fillRect(rect(), kVoile);
+    }
     if (!m_pointeurVisible) {
         return;
     }
@@ -63,6 +75,11 @@ VuePersonnage::VuePersonnage(int index, QWidget* parent) : QWidget(parent), m_in
 
 void VuePersonnage::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, m_image);
+}
+
+// Taken, so that the release comes back here even through a scaled board's view.
+void VuePersonnage::mousePressEvent(QMouseEvent* evenement) {
+    evenement->accept();
 }
 
 void VuePersonnage::mouseReleaseEvent(QMouseEvent* evenement) {

@@ -15,6 +15,10 @@ public:
     void setImage(const QImage& image);
     void setPointeurVisible(bool visible);
     bool pointeurVisible() const { return m_pointeurVisible; }
+    // A light veil over a scene that the level leaves out, so that the board a
+    // child sees has the shape of the level.
+    void setVoile(bool voile);
+    bool voile() const { return m_voile; }
 
 signals:
     void survolee(int index);
@@ -29,6 +33,7 @@ private:
     int m_index;
     QImage m_image;
     bool m_pointeurVisible = false;
+    bool m_voile = false;
 };
 
 // A character still to be placed, 72 x 72, clicked to pick it.
@@ -44,6 +49,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
 
 private:

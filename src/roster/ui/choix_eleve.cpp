@@ -13,6 +13,7 @@
 #include "ressources_qt.hpp"
 #include "texte_balise.hpp"
 #include "texte_qt.hpp"
+#include "toile.hpp"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,6 +28,10 @@
 namespace {
 
 const QString kTitre = QStringLiteral("Zapelo");
+// The control that has the focus is framed in blue, thick enough to be seen from
+// the back of the room.
+const QString kStyleFocus =
+    QStringLiteral("%1 { border: 1px solid #808080; } %1:focus { border: 3px solid #1565c0; }");
 
 // The window's layout is given in twips; the screens served have 15 twips to the pixel.
 constexpr int Px(int twips) {
@@ -60,17 +65,19 @@ QPushButton* Fn_BoutonSymbole(QWidget* parent, const char* nom, const QString& s
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPointSizeF(15.75);
     bouton->setFont(police);
-    bouton->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid "
-                                         "#808080; } QPushButton:disabled { color: #b0b0b0; }"));
+    bouton->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; border: 1px solid #808080; } "
+                       "QPushButton:focus { border: 3px solid #1565c0; } "
+                       "QPushButton:disabled { color: #b0b0b0; }"));
     return bouton;
 }
 
 } // namespace
 
-ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins, QSize ecran,
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
-      m_fenetres(fenetres), m_chemins(chemins) {
+      m_fenetres(fenetres), m_chemins(chemins), m_toile(new QWidget) {
     // The records are read while the window is built: with a class of many pupils,
     // or on a network share, the reading is the longest part of the roster's start.
     auto entrees = std::async(std::launch::async, [bilans = m_chemins.bilans] {
@@ -78,6 +85,8 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     });
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
+    // No frame around the roster: it needs only its own size.
+    PoseToile(*this, m_toile, ecran, QSize());
     if (!Fn_EstDossier(m_chemins.bilans)) {
         const auto creation = CreeDossier(m_chemins.bilans);
         if (!creation.reussi) {
@@ -98,27 +107,29 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
 }
 
 void ChoixEleve::construit() {
-    setFixedSize(Px(11250), Px(7065));
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
+    m_toile->setFixedSize(Px(11250), Px(7065));
+    m_toile->setAutoFillBackground(true);
+    m_toile->setBackgroundRole(QPalette::Base);
+    m_toile->installEventFilter(this);
 
-    m_fond = new QLabel(this);
+    m_fond = new QLabel(m_toile);
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setGeometry(Rect(480, 420, 10230, 5445));
     m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_saisieNom = new QLineEdit(this);
+    m_saisieNom = new QLineEdit(m_toile);
     m_saisieNom->setObjectName(QStringLiteral("Saisie_Nom"));
     m_saisieNom->setGeometry(Rect(720, 3120, 2415, 375));
     m_saisieNom->setMaxLength(static_cast<int>(kLongueurNomMax));
     m_saisieNom->setFont(Fn_PoliceCourierNew(12));
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
+    m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
 
-    m_btnAjouter = Fn_BoutonSymbole(this, "Btn_Ajouter", QStringLiteral("↵"),
+    m_btnAjouter = Fn_BoutonSymbole(m_toile, "Btn_Ajouter", QStringLiteral("↵"),
                                     QStringLiteral("Ajouter le nom à la liste"));
     m_btnAjouter->setGeometry(Rect(3180, 3120, 375, 375));
 
-    m_listeJoueurs = new QListWidget(this);
+    m_listeJoueurs = new QListWidget(m_toile);
     m_listeJoueurs->setObjectName(QStringLiteral("Liste_Joueurs"));
     m_listeJoueurs->setGeometry(Rect(720, 3600, 2835, 1380));
     m_listeJoueurs->setFont(Fn_PoliceCourierNew(12));
@@ -126,18 +137,20 @@ void ChoixEleve::construit() {
     // The file name stands beyond the list's right edge and is never seen.
     m_listeJoueurs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listeJoueurs->setTextElideMode(Qt::ElideNone);
+    m_listeJoueurs->setStyleSheet(kStyleFocus.arg(QStringLiteral("QListWidget")));
 
-    m_btnCommencer = Fn_BoutonSymbole(this, "Btn_Commencer", QStringLiteral("✔"),
+    m_btnCommencer = Fn_BoutonSymbole(m_toile, "Btn_Commencer", QStringLiteral("✔"),
                                       QStringLiteral("Commencer la partie"));
     m_btnCommencer->setGeometry(Rect(1380, 5100, 2175, 555));
 
-    m_btnScore = Fn_BoutonSymbole(this, "Btn_Score", QStringLiteral("⚑"), QStringLiteral("Scores"));
+    m_btnScore =
+        Fn_BoutonSymbole(m_toile, "Btn_Score", QStringLiteral("⚑"), QStringLiteral("Scores"));
     m_btnScore->setGeometry(Rect(720, 5100, 615, 555));
 
-    m_btnQuitter = Fn_BoutonSymbole(this, "Btn_Quitter", QStringLiteral("☒"), QString());
+    m_btnQuitter = Fn_BoutonSymbole(m_toile, "Btn_Quitter", QStringLiteral("☒"), QString());
     m_btnQuitter->setGeometry(Rect(10140, 420, 555, 555));
 
-    m_etiq = new QLabel(this);
+    m_etiq = new QLabel(m_toile);
     m_etiq->setObjectName(QStringLiteral("etiq(0)"));
     m_etiq->setGeometry(Rect(420, 5940, 10275, 255));
     m_etiq->setAlignment(Qt::AlignCenter);
@@ -170,15 +183,16 @@ void ChoixEleve::construit() {
                     m_btnCommencer->setEnabled(true);
                 }
             });
+    connect(m_listeJoueurs, &QListWidget::itemDoubleClicked, this, &ChoixEleve::commence);
     connect(m_btnAjouter, &QPushButton::clicked, this, &ChoixEleve::ajoute);
     connect(m_btnCommencer, &QPushButton::clicked, this, &ChoixEleve::commence);
     connect(m_btnScore, &QPushButton::clicked, this, &ChoixEleve::montreScores);
     connect(m_btnQuitter, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void ChoixEleve::paintEvent(QPaintEvent* evenement) {
-    QWidget::paintEvent(evenement);
-    QPainter peintre(this);
+// The thin rounded frame around the roster, drawn on the surface under every control.
+void ChoixEleve::peintCadre() {
+    QPainter peintre(m_toile);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(QPen(palette().color(QPalette::WindowText), 1));
     peintre.drawRoundedRect(QRectF(Rect(60, 180, 11055, 6735)).adjusted(0.5, 0.5, -0.5, -0.5), 12,
@@ -295,6 +309,32 @@ bool ChoixEleve::traiteTouche(int touche) {
         EffaceJoueur();
         return true;
     }
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        return valide();
+    }
+    return false;
+}
+
+// Enter does what the pupil is at: adds the name typed, starts the pupil chosen
+// in the list, or presses the button that has the focus.
+bool ChoixEleve::valide() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == m_saisieNom) {
+        if (m_btnAjouter->isEnabled()) {
+            ajoute();
+        }
+        return true;
+    }
+    if (focus == m_listeJoueurs) {
+        if (!entreeSelectionnee().empty()) {
+            commence();
+        }
+        return true;
+    }
+    if (auto* bouton = qobject_cast<QPushButton*>(focus); bouton && bouton->isEnabled()) {
+        bouton->click();
+        return true;
+    }
     return false;
 }
 
@@ -303,6 +343,9 @@ bool ChoixEleve::eventFilter(QObject* objet, QEvent* evenement) {
     if (evenement->type() == QEvent::KeyPress &&
         traiteTouche(static_cast<QKeyEvent*>(evenement)->key())) {
         return true;
+    }
+    if (objet == m_toile && evenement->type() == QEvent::Paint) {
+        peintCadre();
     }
     return QWidget::eventFilter(objet, evenement);
 }

@@ -19,7 +19,8 @@ class Messages;
 class ChoixEleve : public QWidget {
     Q_OBJECT
 public:
-    ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+    // Drawn smaller where it would not fit `ecran`, the free area of the screen.
+    ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins, QSize ecran = {},
                QWidget* parent = nullptr);
 
     // Refills the list from the records; nothing is selected afterwards.
@@ -28,10 +29,10 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
-    void paintEvent(QPaintEvent* evenement) override;
 
 private:
     void construit();
+    void peintCadre();
     // The list from entries already in its order; nothing selected.
     void remplit(const std::vector<std::string>& entrees);
     void ajoute();
@@ -39,12 +40,15 @@ private:
     void montreScores();
     void EffaceJoueur();
     bool traiteTouche(int touche);
+    bool valide();
     void metAJourBtnScore();
     std::string entreeSelectionnee() const;
 
     Messages& m_messages;
     Fenetres& m_fenetres;
     const Chemins m_chemins;
+    // Every control stands on this surface, in the roster's own pixels.
+    QWidget* m_toile;
     QLabel* m_fond = nullptr;
     QLineEdit* m_saisieNom = nullptr;
     QPushButton* m_btnAjouter = nullptr;

@@ -190,12 +190,18 @@ private slots:
         joueur(niveau, 0);
         ouvre();
         QStringList libres;
+        QStringList claires;
         for (int s = 0; s < 12; ++s) {
             if (modele().etatScene(s) == kSceneLibre) {
                 libres << QString::number(s);
             }
+            if (!scene(s)->voile()) {
+                claires << QString::number(s);
+            }
         }
         QCOMPARE(libres.join(','), enJeu);
+        // The scenes left out are veiled; those in play look as they are.
+        QCOMPARE(claires.join(','), enJeu);
     }
 
     void aideEtJaugeAuxPremiersNiveaux() {

@@ -272,6 +272,31 @@ private slots:
         QVERIFY(!m_roster->isVisible());
     }
 
+    // A child types a name and presses Enter, then starts with Enter or a double click.
+    void entreeAjouteEtCommence() {
+        ouvre();
+        tape(QStringLiteral("Léa"));
+        QTest::keyClick(saisie(), Qt::Key_Return);
+        QCOMPARE(entrees(), QStringList{QStringLiteral("Léa") + QString(27, ' ') + "lea.txt"});
+        QVERIFY(saisie()->text().isEmpty());
+        // Enter in an empty box adds nothing.
+        QTest::keyClick(saisie(), Qt::Key_Enter);
+        QCOMPARE(liste()->count(), 1);
+        QVERIFY(m_messages.montres.empty());
+
+        liste()->setFocus();
+        liste()->setCurrentRow(0);
+        QTest::keyClick(liste(), Qt::Key_Return);
+        QCOMPARE(m_fenetres.ouvertes, QStringList{"plateau"});
+        QCOMPARE(m_fenetres.fichier, std::string("lea.txt"));
+
+        const QRect zone = liste()->visualItemRect(liste()->item(0));
+        // A double click is a first click, then the second one.
+        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, zone.center());
+        QTest::mouseDClick(liste()->viewport(), Qt::LeftButton, {}, zone.center());
+        QCOMPARE(m_fenetres.ouvertes, (QStringList{"plateau", "plateau"}));
+    }
+
     void commenceOuvreLePlateauOuLesResultats() {
         ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
         ecritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
