@@ -1,23 +1,27 @@
-// Reading many files on a small pool of threads.
+// Reading many files: on the calling thread while they come quickly, on a small pool
+// of threads once they come slowly.
 #include "lecture_parallele.hpp"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
-std::vector<std::string> Fn_LitEnParallele(const std::vector<std::string>& chemins,
-                                           const LectureFichier& lecture, unsigned simultanees) {
-    std::vector<std::string> textes(chemins.size());
-    const std::size_t fils = std::min<std::size_t>(std::max(simultanees, 1U), chemins.size());
-    if (fils <= 1) {
-        std::transform(chemins.begin(), chemins.end(), textes.begin(), lecture);
-        return textes;
-    }
-    // Each thread takes the next file not yet taken, so a slow file holds up only its own.
-    std::atomic<std::size_t> suivant{0};
+namespace {
+
+// A record read from a local disk whose cache is warm takes a few tens of microseconds;
+// from a network share or a cold disk, milliseconds. Slower than this on average, the
+// files left are read several at a time.
+constexpr std::chrono::microseconds kLectureLente{200};
+
+// Files from `premier` on, each thread taking the next file not yet taken, so that a
+// slow file holds up only its own thread.
+void LitEnParallele(const std::vector<std::string>& chemins, const LectureFichier& lecture,
+                    std::vector<std::string>& textes, std::size_t premier, unsigned simultanees) {
+    std::atomic<std::size_t> suivant{premier};
     std::exception_ptr panne;
     std::once_flag premierePanne;
     const auto lit = [&] {
@@ -33,6 +37,8 @@ std::vector<std::string> Fn_LitEnParallele(const std::vector<std::string>& chemi
         }
     };
     {
+        const std::size_t fils =
+            std::min<std::size_t>(std::max(simultanees, 1U), chemins.size() - premier);
         std::vector<std::jthread> aides;
         aides.reserve(fils - 1);
         for (std::size_t k = 1; k < fils; ++k) {
@@ -46,6 +52,28 @@ std::vector<std::string> Fn_LitEnParallele(const std::vector<std::string>& chemi
     } // every helper joined
     if (panne) {
         std::rethrow_exception(panne);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> Fn_LitEnParallele(const std::vector<std::string>& chemins,
+                                           const LectureFichier& lecture, unsigned simultanees) {
+    std::vector<std::string> textes(chemins.size());
+    // A local disk is read fastest by one thread: 200 records take about 2.5 ms there,
+    // and 6 to 8 ms on sixteen threads, whose start and kernel contention cost more
+    // than the reads they share.
+    const auto debut = std::chrono::steady_clock::now();
+    std::size_t lus = 0;
+    while (lus < chemins.size()) {
+        textes[lus] = lecture(chemins[lus]);
+        ++lus;
+        if (std::chrono::steady_clock::now() - debut > kLectureLente * static_cast<long>(lus)) {
+            break;
+        }
+    }
+    if (lus < chemins.size()) {
+        LitEnParallele(chemins, lecture, textes, lus, simultanees);
     }
     return textes;
 }

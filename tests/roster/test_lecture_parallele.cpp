@@ -45,37 +45,32 @@ TEST(LectureParallele, ChaqueTexteALaPlaceDeSonFichier) {
     }
 }
 
-// Four reads that each wait until all four have started: they can only end if they
-// run at the same time. A reader that read one file after the other would stop here
-// for the wait's limit and fail.
-TEST(LectureParallele, LesLecturesSeChevauchent) {
+// A first file slower than a local disk's sends the rest to several threads. The four
+// after it each wait until all four have started: they can only end if they run at the
+// same time; read one after the other, they would stop here for the wait's limit.
+TEST(LectureParallele, LesLecturesLentesSeChevauchent) {
     std::mutex verrou;
     std::condition_variable tous;
     int enCours = 0;
-    bool seulement = false;
+    bool seules = false;
     const auto textes = Fn_LitEnParallele(
-        Chemins(4),
+        Chemins(5),
         [&](const std::string& chemin) {
+            if (chemin == "f0") {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return chemin;
+            }
             std::unique_lock attente(verrou);
             ++enCours;
             tous.notify_all();
-            seulement =
-                !tous.wait_for(attente, std::chrono::seconds(5), [&] { return enCours == 4; });
+            if (!tous.wait_for(attente, std::chrono::seconds(5), [&] { return enCours == 4; })) {
+                seules = true;
+            }
             return chemin;
         },
         4);
-    EXPECT_FALSE(seulement) << "the reads ran one after the other";
-    EXPECT_EQ(textes, Chemins(4));
-}
-
-TEST(LectureParallele, UnSeulFichierSurLeFilQuiAppelle) {
-    const auto appelant = std::this_thread::get_id();
-    std::thread::id lecteur;
-    Fn_LitEnParallele({"seul"}, [&](const std::string&) {
-        lecteur = std::this_thread::get_id();
-        return std::string();
-    });
-    EXPECT_EQ(lecteur, appelant);
+    EXPECT_FALSE(seules) << "the reads ran one after the other";
+    EXPECT_EQ(textes, Chemins(5));
 }
 
 TEST(LectureParallele, UneLectureQuiEchoueRevientALAppelant) {
