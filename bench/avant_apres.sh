@@ -28,17 +28,8 @@ for f in "$avant/zapelo/zapelo" "$avant/bench/fenetres/bench_fiches" "$apres/zap
     "$apres/bench/fenetres/bench_fiches" "$apres/bench/ecrit_fiches" "$mesure" "$nue"; do
     [ -x "$f" ] || { echo "avant_apres: $f is missing" >&2; exit 2; }
 done
-command -v Xvfb >/dev/null || { echo "avant_apres: needs Xvfb (Debian package xvfb)" >&2; exit 2; }
-
-travail=$(mktemp -d)
-xvfb_pid=
-nettoie() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$travail"
-}
-trap nettoie EXIT
-export TMPDIR=$travail XDG_RUNTIME_DIR=$travail
-chmod 700 "$travail"
+. bench/xvfb_prive.sh
+prepare_travail
 
 # One program folder per build and class size, its reports folder filled.
 for cote in avant apres; do
@@ -50,17 +41,7 @@ for cote in avant apres; do
     done
 done
 
-numero=${XVFB_NUMERO:-110}
-while [ -e "/tmp/.X11-unix/X$numero" ] || [ -e "/tmp/.X$numero-lock" ]; do
-    numero=$((numero + 1))
-done
-export DISPLAY=:$numero
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+demarre_xvfb
 
 # Every program of a round: its name, then its command line.
 programmes=("nue" "$nue" "controles" "$nue --controles")
@@ -79,10 +60,6 @@ for _ in $(seq "$runs"); do
     done
 done
 
-mediane() { # field, file
-    sed -n "s/.*\b$1=\([0-9.-]*\).*/\1/p" "$2" | sort -n | awk '{ v[NR] = $1 } END {
-        if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 echo "== whole process on Xvfb, $runs interleaved rounds, medians (ms; resident MiB)"
 printf "%-12s %10s %12s %10s\n" program mapped first-paint resident
 for ((i = 0; i < ${#programmes[@]}; i += 2)); do

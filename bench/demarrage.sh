@@ -18,32 +18,11 @@ nue=$build_dir/bench/fenetres/fenetre_nue
 for f in "$mesure" "$nue" "$build_dir/zapelo/zapelo"; do
     [ -x "$f" ] || { echo "demarrage: $f is missing (Release build with -DZAPELO_BUILD_BENCH=ON, libx11-dev)" >&2; exit 2; }
 done
-command -v Xvfb >/dev/null || { echo "demarrage: needs Xvfb (Debian package xvfb)" >&2; exit 2; }
-
-travail=$(mktemp -d)
-xvfb_pid=
-nettoie() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$travail"
-}
-trap nettoie EXIT
+. bench/xvfb_prive.sh
+prepare_travail
 # A copy of the program folder: the game makes bilans/ beside itself at first start.
 cp -r "$build_dir/zapelo" "$travail/zapelo"
-# The game's single-copy lock lives in the temporary folder: a private one.
-export TMPDIR=$travail XDG_RUNTIME_DIR=$travail
-chmod 700 "$travail"
-
-numero=${XVFB_NUMERO:-110}
-while [ -e "/tmp/.X11-unix/X$numero" ] || [ -e "/tmp/.X$numero-lock" ]; do
-    numero=$((numero + 1))
-done
-export DISPLAY=:$numero
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+demarre_xvfb
 
 # One warm-up run of each, so that both start from the same warm file cache.
 "$mesure" --attente 200 "$nue" >/dev/null
@@ -55,11 +34,6 @@ for i in $(seq "$runs"); do
     "$mesure" "$travail/zapelo/zapelo" >>"$travail/zapelo.txt"
 done
 
-# The median of one field of a results file.
-mediane() {
-    sed -n "s/.*\b$1=\([0-9.-]*\).*/\1/p" "$2" | sort -n | awk '{ v[NR] = $1 } END {
-        if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 taille() { head -1 "$1" | sed 's/.*largeur=\([0-9]*\) hauteur=\([0-9]*\).*/\1 x \2/'; }
 
 echo "runs: $runs of each; window sizes: bare $(taille "$travail/nue.txt"), game $(taille "$travail/zapelo.txt")"

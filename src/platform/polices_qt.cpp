@@ -7,8 +7,10 @@
 namespace {
 
 // A family that is not installed sends Qt through fontconfig's fallback list at
-// every first use of a size and style, several milliseconds before the first paint;
-// the DejaVu faces come with the game's package and look the part.
+// every first use of a size and style, and may land on a face that is slow to load
+// (an OpenType or Type 1 one: 2.5-2.8 ms against 1 ms), all before the first paint.
+// The DejaVu faces come with the game's package and look the part. The list of
+// installed families is read in microseconds once Qt has its font database.
 QString Fn_FamilleInstallee(const QString& voulue, const QString& remplacante) {
     // The installed families as they are, without fontconfig's aliases: an alias
     // (Arial for Liberation Sans, say) is exactly the fallback this avoids.
@@ -18,9 +20,7 @@ QString Fn_FamilleInstallee(const QString& voulue, const QString& remplacante) {
 } // namespace
 
 QFont Fn_PoliceArial(double points, bool gras, bool italique) {
-    static const QString famille =
-        Fn_FamilleInstallee(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
-    QFont police(famille);
+    QFont police(Fn_FamilleInstallee(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")));
     police.setStyleHint(QFont::SansSerif);
     police.setPointSizeF(points);
     police.setBold(gras);
@@ -29,9 +29,8 @@ QFont Fn_PoliceArial(double points, bool gras, bool italique) {
 }
 
 QFont Fn_PoliceCourierNew(double points) {
-    static const QString famille =
-        Fn_FamilleInstallee(QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"));
-    QFont police(famille);
+    QFont police(
+        Fn_FamilleInstallee(QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")));
     police.setStyleHint(QFont::TypeWriter);
     police.setPointSizeF(points);
     return police;
