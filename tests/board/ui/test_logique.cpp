@@ -112,6 +112,13 @@ class TestLogique : public QObject {
     bool scoreVisible() { return m_pilote->scoreVisible(); }
     // The answer of the test catalogue's level 1.
     void resousLeNiveauUn() { m_pilote->poseTout("@DB"); }
+    // A placement of the test catalogue's levels 2 and 3 with one false line, checked.
+    void verifieUnPlacementFaux() {
+        m_pilote->pose('A', 0);
+        m_pilote->pose('@', 1);
+        m_pilote->pose('B', 2);
+        m_pilote->verifie();
+    }
     QStringList sons() {
         QStringList noms;
         for (const auto& son : m_son->sons()) {
@@ -417,10 +424,7 @@ private slots:
     void uneLigneFausseAuNiveauTrois() {
         joueur(3, 81);
         ouvre();
-        m_pilote->pose('A', 0);
-        m_pilote->pose('@', 1);
-        m_pilote->pose('B', 2);
-        m_pilote->verifie();
+        verifieUnPlacementFaux();
         QCOMPARE(m_plateau->partie().nbErreurs(), 1);
         QCOMPARE(sons(), (QStringList{"B_CAMEL.wav", "Reussi.wav", "b_goiing.wav~"}));
         QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]3\r\n[score]60"));
@@ -457,10 +461,7 @@ private slots:
     void auReposQuandLesMarquesFaussesSontParties() {
         joueur(3, 81);
         ouvre();
-        m_pilote->pose('A', 0);
-        m_pilote->pose('@', 1);
-        m_pilote->pose('B', 2);
-        m_pilote->verifie();
+        verifieUnPlacementFaux();
         QTRY_VERIFY_WITH_TIMEOUT(!marque(1)->isVisible(), 2000);
         m_pilote->clique(0);
         QCOMPARE(reveilsAuRepos(QStringLiteral("000060")), 0);
@@ -481,10 +482,7 @@ private slots:
     void reprendrePendantLeRoulement() {
         joueur(2, 500);
         ouvre();
-        m_pilote->pose('A', 0);
-        m_pilote->pose('@', 1);
-        m_pilote->pose('B', 2);
-        m_pilote->verifie();
+        verifieUnPlacementFaux();
         QVERIFY(scoreVisible());
         m_pilote->clique(1);
         QVERIFY(!scoreVisible());
