@@ -13,8 +13,8 @@
 namespace {
 
 const std::string& Fn_Catalogue() {
-    static const std::string catalogue =
-        Fn_LitFichierCode(std::string(ZAPELO_RESSOURCES_DIR "/") + kFichierCatalogue);
+    static const std::string catalogue = Fn_LitFichierCode(
+        std::string(ZAPELO_RESSOURCES_DIR "/") + kFichierCatalogue, Liens::Suivis);
     if (catalogue.empty()) {
         throw std::runtime_error("no Fiches.txt in " ZAPELO_RESSOURCES_DIR);
     }

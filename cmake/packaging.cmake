@@ -1,35 +1,45 @@
 # Installation and the Debian package.
 #
-# `cmake --install` lays out the program folder as the build does: the program
-# with ressources/ beside it, under <prefix>/${ZAPELO_INSTALL_DIR}; the game makes
-# bilans/ there at first start. A link <prefix>/bin/zapelo, a desktop entry and the
-# icon in the desktop's theme come with it. The whole folder can be moved or
-# copied elsewhere (a shared school folder): the program finds its files beside it.
+# `cmake --install` lays out the program folder as the build does: the game and
+# zapelo-bilans with ressources/ beside them, under <prefix>/${ZAPELO_INSTALL_DIR};
+# the game makes bilans/ there at first start. Links <prefix>/games/zapelo and
+# <prefix>/games/zapelo-bilans, the desktop entry, the AppStream metadata, the
+# icons, the manual pages and the documents come with it. The program folder
+# alone can be moved or copied elsewhere (a shared school folder): the programs
+# find their files beside their own real file.
 #
 # `cpack -G DEB` in the build folder packs the same into zapelo_<version>_<arch>.deb
 # for /usr; there the pupils' records live in /var/lib/zapelo/bilans, which the
 # package's scripts make writable and link as bilans/ of the program folder.
 
 set(ZAPELO_INSTALL_DIR "lib/zapelo" CACHE STRING
-  "Program folder under the install prefix (the program with ressources/ beside it)")
+  "Program folder under the install prefix (the programs with ressources/ beside them)")
+# Section games: what a pupil or a teacher starts lives in <prefix>/games.
+set(ZAPELO_INSTALL_LIENS_DIR "games")
+set(ZAPELO_PAQUET_SOURCE ${PROJECT_SOURCE_DIR}/packaging)
+set(ZAPELO_PAQUET_BUILD ${CMAKE_BINARY_DIR}/paquet)
 
-install(TARGETS zapelo RUNTIME DESTINATION ${ZAPELO_INSTALL_DIR})
+install(TARGETS zapelo zapelo-bilans RUNTIME DESTINATION ${ZAPELO_INSTALL_DIR})
 install(DIRECTORY ${ZAPELO_RESSOURCES_DIR}/ DESTINATION ${ZAPELO_INSTALL_DIR}/ressources)
 
-# The program is started through a link, so that it still sees its own folder.
-install(CODE "
-  set(lien \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/zapelo\")
-  file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
-  file(REMOVE \"\${lien}\")
-  file(RELATIVE_PATH cible \"\${CMAKE_INSTALL_PREFIX}/bin\"
-       \"\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_DIR}/zapelo\")
-  file(CREATE_LINK \"\${cible}\" \"\${lien}\" SYMBOLIC)
-  message(STATUS \"Installing: \${lien} -> \${cible}\")
-")
+# Links, not copies: a program started through its link still resolves its folder
+# (Qt and zapelo-bilans read the real path of /proc/self/exe). Relative, so that
+# the tree can be laid anywhere (DESTDIR, a package, a share).
+foreach(programme zapelo zapelo-bilans)
+  install(CODE "
+    set(lien \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_LIENS_DIR}/${programme}\")
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_LIENS_DIR}\")
+    file(REMOVE \"\${lien}\")
+    file(RELATIVE_PATH cible \"\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_LIENS_DIR}\"
+         \"\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_DIR}/${programme}\")
+    file(CREATE_LINK \"\${cible}\" \"\${lien}\" SYMBOLIC)
+    message(STATUS \"Installing: \${lien} -> \${cible}\")
+  ")
+endforeach()
 
 # The menus' icon: every frame of the game's own icon, as PNG, made at build time.
 find_package(Qt6 REQUIRED COMPONENTS Gui)
-add_executable(zapelo-icones ${PROJECT_SOURCE_DIR}/packaging/icones.cpp)
+add_executable(zapelo-icones ${ZAPELO_PAQUET_SOURCE}/icones.cpp)
 target_link_libraries(zapelo-icones PRIVATE Qt6::Gui)
 set(ZAPELO_ICONES_DIR ${CMAKE_BINARY_DIR}/icones)
 add_custom_command(OUTPUT ${ZAPELO_ICONES_DIR}/256x256/apps/zapelo.png
@@ -38,50 +48,93 @@ add_custom_command(OUTPUT ${ZAPELO_ICONES_DIR}/256x256/apps/zapelo.png
   DEPENDS zapelo-icones ${PROJECT_SOURCE_DIR}/ressources/zapelo.ico
   COMMENT "Icons of the desktop theme from zapelo.ico"
   VERBATIM)
-add_custom_target(zapelo_icones ALL DEPENDS ${ZAPELO_ICONES_DIR}/256x256/apps/zapelo.png)
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/zapelo.desktop DESTINATION share/applications)
+# Manual pages and the Debian changelog, compressed without a time stamp, so that
+# the same sources give the same package.
+set(ZAPELO_COMPRESSES)
+foreach(fichier man/zapelo.6 man/zapelo-bilans.6 man/fr/zapelo.6 man/fr/zapelo-bilans.6 changelog)
+  set(copie ${ZAPELO_PAQUET_BUILD}/${fichier})
+  add_custom_command(OUTPUT ${copie}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${ZAPELO_PAQUET_SOURCE}/${fichier} ${copie}
+    COMMAND gzip -9nf ${copie}
+    DEPENDS ${ZAPELO_PAQUET_SOURCE}/${fichier}
+    VERBATIM)
+  list(APPEND ZAPELO_COMPRESSES ${copie}.gz)
+endforeach()
+add_custom_target(zapelo_paquet_fichiers ALL
+  DEPENDS ${ZAPELO_ICONES_DIR}/256x256/apps/zapelo.png ${ZAPELO_COMPRESSES})
+
+install(FILES ${ZAPELO_PAQUET_SOURCE}/fr.zapelo.Zapelo.desktop DESTINATION share/applications)
+install(FILES ${ZAPELO_PAQUET_SOURCE}/fr.zapelo.Zapelo.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${ZAPELO_ICONES_DIR}/ DESTINATION share/icons/hicolor)
+install(FILES ${ZAPELO_PAQUET_BUILD}/man/zapelo.6.gz ${ZAPELO_PAQUET_BUILD}/man/zapelo-bilans.6.gz
+  DESTINATION share/man/man6)
+install(FILES ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo.6.gz ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo-bilans.6.gz
+  DESTINATION share/man/fr/man6)
+install(FILES ${ZAPELO_PAQUET_SOURCE}/copyright ${PROJECT_SOURCE_DIR}/docs/guide-enseignant.md
+  DESTINATION share/doc/zapelo)
+install(FILES ${ZAPELO_PAQUET_BUILD}/changelog.gz
+  DESTINATION share/doc/zapelo RENAME changelog.Debian.gz)
+install(FILES ${ZAPELO_PAQUET_SOURCE}/zapelo.lintian-overrides
+  DESTINATION share/lintian/overrides RENAME zapelo)
 
 # ---- Debian package
 set(CPACK_PACKAGE_NAME zapelo)
-set(CPACK_PACKAGE_VENDOR "Zapelo")
-set(CPACK_PACKAGE_CONTACT "Zapelo <zapelo@localhost>")
+set(CPACK_PACKAGE_VENDOR "Équipe Zapelo")
+set(CPACK_PACKAGE_CONTACT "Équipe Zapelo <zapelo@zapelo.fr>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://zapelo.fr/")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The Debian revision: packaging/changelog's first entry is
+# zapelo (${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}).
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "decoding and logic puzzle game for children (in French)")
 # One string: a semicolon would split it into a CMake list.
 set(CPACK_PACKAGE_DESCRIPTION "Pupils of a class share one installation: each picks a name in\n\
 the roster, then solves 88 levels by reading a coded sheet of picture lines\n\
-and placing animals in four trees. Progress is saved at every check, and a\n\
-results window ranks the class. The records are kept in /var/lib/zapelo/bilans.")
+and placing animals in four trees. Every line of the sheet can be heard.\n\
+Progress is saved at every check, and a results window ranks the class.\n\
+The records are kept in /var/lib/zapelo/bilans, and the teacher sees the\n\
+class's progress with zapelo-bilans.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-# The Qt libraries at least as new as the build's, since the program uses their symbols.
-set(ZAPELO_QT_MIN "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6widgets6 (>= ${ZAPELO_QT_MIN}), libqt6gui6 (>= ${ZAPELO_QT_MIN}), libqt6core6 (>= ${ZAPELO_QT_MIN}), fonts-dejavu-core, libc6, libstdc++6")
+# The libraries and their version bounds come from dpkg-shlibdeps; the rest is
+# what the game loads without linking it: DejaVu for every text, so that it looks
+# the same on every machine, and Qt's French for its own buttons and menus.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 # The sound goes through ALSA when a card is there; the game plays silently without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2")
 
 set(ZAPELO_DOSSIER_PAQUET ${CPACK_PACKAGING_INSTALL_PREFIX}/${ZAPELO_INSTALL_DIR})
-foreach(script postinst postrm)
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/${script}.in
-    ${CMAKE_BINARY_DIR}/paquet/${script} @ONLY
+foreach(script postinst prerm postrm)
+  configure_file(${ZAPELO_PAQUET_SOURCE}/${script}.in ${ZAPELO_PAQUET_BUILD}/${script} @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                      WORLD_READ WORLD_EXECUTE)
 endforeach()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
-  ${CMAKE_BINARY_DIR}/paquet/postinst ${CMAKE_BINARY_DIR}/paquet/postrm)
+  ${ZAPELO_PAQUET_BUILD}/postinst ${ZAPELO_PAQUET_BUILD}/prerm ${ZAPELO_PAQUET_BUILD}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
 
 if(ZAPELO_BUILD_TESTS)
   add_test(NAME installation
-    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIXE=${CMAKE_BINARY_DIR}/essai_installation
-            -DDOSSIER=${ZAPELO_INSTALL_DIR} -P ${PROJECT_SOURCE_DIR}/packaging/essai_installation.cmake)
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DRACINE=${CMAKE_BINARY_DIR}/essai_installation
+            -DDOSSIER=${ZAPELO_INSTALL_DIR} -DLIENS=${ZAPELO_INSTALL_LIENS_DIR}
+            -DOUTIL=$<TARGET_FILE:zapelo-catalogue>
+            -P ${ZAPELO_PAQUET_SOURCE}/essai_installation.cmake)
+  set_tests_properties(installation PROPERTIES TIMEOUT 120)
+endif()
+# The package is made from a plain build only: a sanitizer build would pack and lint
+# programs that are never handed out.
+if(ZAPELO_BUILD_TESTS AND NOT ZAPELO_SANITIZE)
+  add_test(NAME paquet_debian
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DTRAVAIL=${CMAKE_BINARY_DIR}/essai_paquet
+            -DVERSION=${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}
+            -P ${ZAPELO_PAQUET_SOURCE}/essai_paquet.cmake)
+  set_tests_properties(paquet_debian PROPERTIES TIMEOUT 600
+    SKIP_REGULAR_EXPRESSION "paquet: skipped")
 endif()

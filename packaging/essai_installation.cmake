@@ -1,36 +1,47 @@
-# Installs the build into a fresh folder and checks the program folder it lays
-# out: the program with its resources beside it, the link that starts it, the
-# desktop entry and the icons. Run by CTest (test installation):
-#   cmake -DBUILD=<build dir> -DPREFIXE=<empty folder> -DDOSSIER=lib/zapelo -P essai_installation.cmake
-file(REMOVE_RECURSE "${PREFIXE}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIXE}"
+# Installs the build as the Debian package lays it out (prefix /usr under a
+# fresh DESTDIR) and checks what a class and a teacher rely on: the game starts
+# from its link in games/ and finds its folder, zapelo-bilans reads that folder's
+# records, the desktop entry, metadata and manual pages are there and valid
+# (when the validators are installed), and the documents the package must carry.
+# Run by CTest (test installation):
+#   cmake -DBUILD=<build dir> -DRACINE=<scratch folder> -DDOSSIER=lib/zapelo -DLIENS=games
+#         -DOUTIL=<zapelo-catalogue> -P essai_installation.cmake
+file(REMOVE_RECURSE "${RACINE}")
+set(arbre "${RACINE}/arbre")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${arbre}"
+                        "${CMAKE_COMMAND}" --install "${BUILD}" --prefix /usr
   RESULT_VARIABLE resultat OUTPUT_QUIET)
 if(NOT resultat EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${resultat}")
 endif()
 
-set(programme "${PREFIXE}/${DOSSIER}")
+set(usr "${arbre}/usr")
+set(programme "${usr}/${DOSSIER}")
+set(partage "${usr}/share")
 foreach(attendu
     "${programme}/zapelo"
+    "${programme}/zapelo-bilans"
     "${programme}/ressources/Fiches.txt"
     "${programme}/ressources/accueil.bmp"
     "${programme}/ressources/zapelo.ico"
-    "${PREFIXE}/share/applications/zapelo.desktop"
-    "${PREFIXE}/share/icons/hicolor/48x48/apps/zapelo.png"
-    "${PREFIXE}/share/icons/hicolor/256x256/apps/zapelo.png")
+    "${partage}/applications/fr.zapelo.Zapelo.desktop"
+    "${partage}/metainfo/fr.zapelo.Zapelo.metainfo.xml"
+    "${partage}/icons/hicolor/48x48/apps/zapelo.png"
+    "${partage}/icons/hicolor/256x256/apps/zapelo.png"
+    "${partage}/man/man6/zapelo.6.gz"
+    "${partage}/man/man6/zapelo-bilans.6.gz"
+    "${partage}/man/fr/man6/zapelo.6.gz"
+    "${partage}/man/fr/man6/zapelo-bilans.6.gz"
+    "${partage}/doc/zapelo/copyright"
+    "${partage}/doc/zapelo/changelog.Debian.gz"
+    "${partage}/doc/zapelo/guide-enseignant.md"
+    "${partage}/lintian/overrides/zapelo")
   if(NOT EXISTS "${attendu}")
     message(FATAL_ERROR "missing after install: ${attendu}")
   endif()
 endforeach()
 if(EXISTS "${programme}/bilans")
   message(FATAL_ERROR "an installed program folder must not bring records: ${programme}/bilans")
-endif()
-
-# The link must lead to the program itself, so that it finds its folder.
-file(READ_SYMLINK "${PREFIXE}/bin/zapelo" cible)
-get_filename_component(cible "${cible}" ABSOLUTE BASE_DIR "${PREFIXE}/bin")
-if(NOT cible STREQUAL "${programme}/zapelo")
-  message(FATAL_ERROR "bin/zapelo leads to ${cible}, not ${programme}/zapelo")
 endif()
 
 # Every resource of the build, and nothing more.
@@ -42,12 +53,128 @@ if(NOT livrees STREQUAL installees)
   message(FATAL_ERROR "installed resources differ from the build's")
 endif()
 
-file(STRINGS "${PREFIXE}/share/applications/zapelo.desktop" entree)
-foreach(cle "Exec=zapelo" "Icon=zapelo" "Type=Application")
-  list(FIND entree "${cle}" trouve)
-  if(trouve LESS 0)
-    message(FATAL_ERROR "desktop entry without ${cle}")
+# The links lead to the programs themselves, relatively, so that the tree works
+# wherever it is laid.
+foreach(nom zapelo zapelo-bilans)
+  set(lien "${usr}/${LIENS}/${nom}")
+  if(NOT IS_SYMLINK "${lien}")
+    message(FATAL_ERROR "${lien} is not a link")
+  endif()
+  file(READ_SYMLINK "${lien}" cible)
+  if(IS_ABSOLUTE "${cible}")
+    message(FATAL_ERROR "${lien} leads to an absolute path: ${cible}")
+  endif()
+  get_filename_component(cible "${cible}" ABSOLUTE BASE_DIR "${usr}/${LIENS}")
+  if(NOT cible STREQUAL "${programme}/${nom}")
+    message(FATAL_ERROR "${lien} leads to ${cible}, not ${programme}/${nom}")
   endif()
 endforeach()
-file(REMOVE_RECURSE "${PREFIXE}")
-message(STATUS "install layout: ${programme} with ressources, link, desktop entry, icons")
+
+# ---- The game, started through its link as the menu does: it must find its own
+# folder (bilans/ made beside the real program, not beside the link) and still run
+# a moment later. It has no way to quit by itself, so it is ended once seen running.
+set(temporaire "${RACINE}/tmp")
+file(MAKE_DIRECTORY "${temporaire}")
+file(CHMOD "${temporaire}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(lance_et_arrete [=[
+"$1" & jeu=$!
+for _ in $(seq 300); do
+    [ -d "$2" ] && break
+    kill -0 "$jeu" 2>/dev/null || break
+    sleep 0.1
+done
+sleep 1
+if kill -0 "$jeu" 2>/dev/null; then
+    kill "$jeu"
+    exit 0
+fi
+wait "$jeu"
+echo "the game stopped by itself: exit $?"
+exit 1
+]=])
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "TMPDIR=${temporaire}"
+          "XDG_RUNTIME_DIR=${temporaire}"
+          sh -c "${lance_et_arrete}" sh "${usr}/${LIENS}/zapelo" "${programme}/bilans"
+  TIMEOUT 60
+  RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+if(NOT resultat EQUAL 0)
+  message(FATAL_ERROR "the installed game did not keep running (${resultat}):\n${sortie}")
+endif()
+if(NOT IS_DIRECTORY "${programme}/bilans" OR EXISTS "${usr}/${LIENS}/bilans")
+  message(FATAL_ERROR "the game started through its link did not make bilans/ in ${programme}")
+endif()
+
+# ---- zapelo-bilans, through its link: with no folder it reads the game's own.
+function(bilans attendu)
+  execute_process(COMMAND "${usr}/${LIENS}/zapelo-bilans" ${ARGN}
+    RESULT_VARIABLE code OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
+  if(NOT code EQUAL attendu)
+    message(FATAL_ERROR "zapelo-bilans ${ARGN}: exit ${code}, expected ${attendu}\n${sortie}${erreurs}")
+  endif()
+  set(sortie "${sortie}" PARENT_SCOPE)
+endfunction()
+
+file(WRITE "${RACINE}/lea.txt" "[nom]Léa\n[courant]12\n[score]340\n")
+execute_process(COMMAND "${OUTIL}" crypte "${RACINE}/lea.txt" "${programme}/bilans/lea.txt"
+  RESULT_VARIABLE resultat)
+if(NOT resultat EQUAL 0)
+  message(FATAL_ERROR "could not write a record with ${OUTIL}")
+endif()
+set(csv "nom;niveau;score\nLéa;12;340\n")
+foreach(arguments "" "${programme}/bilans")
+  bilans(0 ${arguments})
+  if(NOT sortie STREQUAL csv)
+    message(FATAL_ERROR "zapelo-bilans ${arguments}: unexpected CSV:\n${sortie}")
+  endif()
+endforeach()
+bilans(0 --help)
+if(NOT sortie MATCHES "^usage : zapelo-bilans")
+  message(FATAL_ERROR "zapelo-bilans --help shows no usage:\n${sortie}")
+endif()
+bilans(3 "${RACINE}/absent")
+bilans(2 "${programme}/bilans" "${RACINE}")
+bilans(2 --inconnue)
+
+# ---- The desktop's files, checked by the validators the software centres use.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${partage}/applications/fr.zapelo.Zapelo.desktop"
+    RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+  if(NOT resultat EQUAL 0 OR NOT sortie STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate:\n${sortie}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate not installed: desktop entry not validated")
+endif()
+
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --no-color
+                          "${partage}/metainfo/fr.zapelo.Zapelo.metainfo.xml"
+    RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+  if(NOT resultat EQUAL 0 OR sortie MATCHES "(^|\n)[EW]:")
+    message(FATAL_ERROR "appstreamcli validate:\n${sortie}")
+  endif()
+else()
+  message(STATUS "appstreamcli not installed: AppStream metadata not validated")
+endif()
+
+# Manual pages as man reads them, with its warnings (what lintian checks).
+find_program(MAN man)
+if(MAN)
+  file(GLOB_RECURSE pages "${partage}/man/*.6.gz")
+  foreach(page ${pages})
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 MANWIDTH=80
+                            "${MAN}" --warnings -E UTF-8 -l -Tutf8 -Z "${page}"
+      RESULT_VARIABLE resultat OUTPUT_QUIET ERROR_VARIABLE erreurs)
+    if(NOT resultat EQUAL 0 OR NOT erreurs STREQUAL "")
+      message(FATAL_ERROR "man ${page}:\n${erreurs}")
+    endif()
+  endforeach()
+else()
+  message(STATUS "man not installed: manual pages not formatted")
+endif()
+
+file(REMOVE_RECURSE "${RACINE}")
+message(STATUS "installed tree: game and zapelo-bilans run from games/, desktop files, manual pages, documents")

@@ -18,18 +18,8 @@ for f in "$programme" "$catalogue_outil"; do
     [ -x "$f" ] || { echo "smoke: $f is missing: build first (bash scripts/zapelo.sh run)" >&2; exit 2; }
 done
 
-paquets=(xvfb xdotool x11-apps x11-utils imagemagick)
-manquants=()
-for p in "${paquets[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${manquants[*]}"
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${manquants[@]}"
-fi
+source "$racine/scripts/paquets.sh"
+install_missing xvfb xdotool x11-apps x11-utils imagemagick
 
 travail=$(mktemp -d)
 xvfb_pid=

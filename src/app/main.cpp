@@ -11,8 +11,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
+    // Wayland desktops match the window to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.zapelo.Zapelo"));
     const auto traductions = Fn_TraductionsQt();
     MessagesQt messages;
-    return Fn_Demarre(messages, CopieUnique::Fn_CheminVerrouParDefaut(),
+    return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(),
                       QCoreApplication::applicationDirPath().toStdString());
 }

@@ -39,7 +39,8 @@ std::string Fn_ExtraitScript(const std::string& catalogue, int courant) {
 }
 
 std::string Fn_ChargeScriptFiche(const std::string& cheminRessources, int courant) {
-    return Fn_ExtraitScript(Fn_LitFichierCode(cheminRessources + kFichierCatalogue), courant);
+    return Fn_ExtraitScript(Fn_LitFichierCode(cheminRessources + kFichierCatalogue, Liens::Suivis),
+                            courant);
 }
 
 std::string Fn_SansBarres(std::string texte) {

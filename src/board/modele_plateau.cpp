@@ -98,6 +98,43 @@ bool ModelePlateau::tousPlaces() const {
                         [](const Boite& b) { return b.dansLaRangee; });
 }
 
+int ModelePlateau::sceneVoisine(int s, int dx, int dy) const {
+    const int colonne = s % kNombreArbres + dx;
+    const int etage = s / kNombreArbres + dy;
+    if (colonne < 0 || colonne >= kNombreArbres || etage < 0 || etage >= kNombreEtages) {
+        return -1;
+    }
+    const int voisine = etage * kNombreArbres + colonne;
+    return horsDuJeu(voisine) ? -1 : voisine;
+}
+
+int ModelePlateau::premiereScene() const {
+    if (m_choisi >= 0) {
+        for (const int s : Fn_ScenesPermises(lettre(m_choisi))) {
+            if (etatScene(s) == kSceneLibre) {
+                return s;
+            }
+        }
+    }
+    for (int s = 0; s < kNombreScenes; ++s) {
+        if (etatScene(s) != kSceneInterdite) {
+            return s;
+        }
+    }
+    return -1;
+}
+
+int ModelePlateau::boiteVoisine(int k, int pas) const {
+    const int n = nombreBoites();
+    for (int i = 1; i <= n; ++i) {
+        const int autre = ((k + pas * i) % n + n) % n;
+        if (dansLaRangee(autre)) {
+            return autre;
+        }
+    }
+    return -1;
+}
+
 std::string ModelePlateau::chaine() const {
     std::string chaine;
     for (const int occupant : m_scenes) {

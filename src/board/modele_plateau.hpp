@@ -56,6 +56,17 @@ public:
     bool placeraitSur(int s) const;
 
     bool tousPlaces() const;
+
+    // ---- moving with the keyboard
+    // The scene in play next to s: dx -1 left, +1 right; dy +1 up, -1 down; -1
+    // when the level has no scene there.
+    int sceneVoisine(int s, int dx, int dy) const;
+    // Where the keyboard goes on the board: the first scene the picked character
+    // may take, or else the first scene in play; -1 when none is in play.
+    int premiereScene() const;
+    // The next character still in the row after box k (pas +1) or before it
+    // (pas -1), going round; -1 when the row is empty.
+    int boiteVoisine(int k, int pas) const;
     // One letter per scene in play, in scene order: what the check judges.
     std::string chaine() const;
 

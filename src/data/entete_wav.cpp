@@ -1,11 +1,9 @@
 // The reading of a WAV header, byte by byte in little-endian order.
 #include "entete_wav.hpp"
 
+#include "fichiers.hpp"
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace {
 
@@ -149,17 +147,8 @@ std::optional<std::chrono::milliseconds> Fn_DureeWav(const std::string& octets) 
 }
 
 std::optional<std::string> Fn_LitFichierWav(const std::string& chemin) {
-    std::error_code erreur;
-    if (!std::filesystem::is_regular_file(chemin, erreur)) {
-        return std::nullopt;
-    }
-    const std::uintmax_t taille = std::filesystem::file_size(chemin, erreur);
-    if (erreur || taille > kTailleFichierWavMax) {
-        return std::nullopt;
-    }
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::string octets{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
-    if (fichier.bad() || !fichier.is_open()) {
+    auto octets = Fn_LitFichierRegulier(chemin, kTailleFichierWavMax + 1, Liens::Suivis);
+    if (!octets || octets->size() > kTailleFichierWavMax) {
         return std::nullopt;
     }
     return octets;

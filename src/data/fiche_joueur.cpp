@@ -76,6 +76,29 @@ template <typename Entier> Entier Fn_Arrondi(const std::string& valeur) {
 
 } // namespace
 
+std::string Fn_NomSansBlancs(const std::string& saisie) {
+    constexpr char kBlancs[] = " \xA0";
+    const auto debut = saisie.find_first_not_of(kBlancs);
+    if (debut == std::string::npos) {
+        return {};
+    }
+    return saisie.substr(debut, saisie.find_last_not_of(kBlancs) - debut + 1);
+}
+
+DefautNom Fn_DefautNom(const std::string& nom) {
+    if (nom.empty()) {
+        return DefautNom::Vide;
+    }
+    const auto invisible = [](char c) { return static_cast<unsigned char>(c) < 32 || c == '\x7F'; };
+    if (std::any_of(nom.begin(), nom.end(), invisible)) {
+        return DefautNom::SigneInvisible;
+    }
+    if (nom.find_first_of("[]") != std::string::npos) {
+        return DefautNom::Crochet;
+    }
+    return DefautNom::Aucun;
+}
+
 std::string Fn_NomFichier(const std::string& nom) {
     std::string souche;
     for (const char c : Fn_MinusculesCp1252(nom)) {

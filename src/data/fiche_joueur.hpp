@@ -12,6 +12,24 @@ inline constexpr const char* kExtensionFiche = ".txt";
 inline constexpr int kNiveauTermine = 89;
 inline constexpr std::size_t kLongueurNomMax = 29;
 
+// What keeps a name typed for a new player from being one.
+enum class DefautNom {
+    Aucun,
+    Vide,
+    // A character below code 32 or code 127: a line break in a name would let it
+    // write keys of its own into the record, and a NUL would cut the file's name.
+    SigneInvisible,
+    // "[" or "]": the record's keys are found anywhere in its text, a name's too.
+    Crochet,
+};
+
+// The name as typed without the spaces around it (no-break spaces included):
+// "Léa " and "Léa" are one pupil.
+std::string Fn_NomSansBlancs(const std::string& saisie);
+
+// The first fault of a name already stripped of its surrounding spaces.
+DefautNom Fn_DefautNom(const std::string& nom);
+
 // The stem of the record's file name (Windows-1252), without ".txt".
 std::string Fn_NomFichier(const std::string& nom);
 

@@ -1,35 +1,98 @@
-// The scrambled one-line file store and the file-system probes.
+// The scrambled one-line file store.
 #include "fichier_code.hpp"
 
 #include "cle_donnees.hpp"
 #include "crypte.hpp"
-#include "fichiers.hpp"
 #include "texte_balise.hpp"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr mode_t kModeFiche = 0644;
+constexpr int kEssaisNomProvisoire = 16;
+constexpr std::size_t kLettresAleatoires = 12;
+
 ResultatEcriture Echec(int erreur) {
     return {false, std::generic_category().message(erreur)};
 }
 
-// Writes every byte and flushes it to the disk before the rename makes it the record.
-ResultatEcriture EcritToutSurDisque(const std::string& chemin, const std::string& contenu) {
-    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return Echec(errno);
+// Twelve letters or digits from the system's random source (71 bits): the name
+// must be unknown to a classmate before it exists, so no seed of ours is used.
+std::string Fn_LettresAleatoires() {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::array<unsigned char, kLettresAleatoires> octets{};
+    std::size_t tires = 0;
+    while (tires < octets.size()) {
+        const ssize_t n = ::getrandom(octets.data() + tires, octets.size() - tires, 0);
+        if (n < 0 && errno != EINTR) {
+            return {};
+        }
+        tires += n > 0 ? static_cast<std::size_t>(n) : 0;
     }
+    std::string lettres;
+    for (const unsigned char o : octets) {
+        lettres += kAlphabet[o % (sizeof kAlphabet - 1)];
+    }
+    return lettres;
+}
+
+struct Provisoire {
+    int fd = -1;
+    std::string chemin;
+    dev_t peripherique = 0;
+    ino_t inode = 0;
+};
+
+// A new file beside the record, made by this call and by no one else: O_EXCL
+// refuses a name that exists, a planted link included.
+Provisoire Fn_CreeProvisoire(const std::string& chemin) {
+    for (int essai = 0; essai < kEssaisNomProvisoire; ++essai) {
+        const std::string lettres = Fn_LettresAleatoires();
+        if (lettres.empty()) {
+            return {};
+        }
+        Provisoire provisoire;
+        provisoire.chemin = chemin + "." + lettres + kExtensionProvisoire;
+        provisoire.fd = ::open(provisoire.chemin.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (provisoire.fd >= 0) {
+            // Cannot fail on a descriptor just opened; if it did, the file would
+            // never be taken for this save's own and would go after a day.
+            struct stat etat {};
+            ::fstat(provisoire.fd, &etat);
+            provisoire.peripherique = etat.st_dev;
+            provisoire.inode = etat.st_ino;
+            return provisoire;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
+    }
+    return {};
+}
+
+// Whether the temporary name still names the file this call made: in a folder
+// every account may write, another one could have put something else there.
+bool Fn_EstLeMien(const Provisoire& provisoire) {
+    struct stat etat {};
+    return ::lstat(provisoire.chemin.c_str(), &etat) == 0 &&
+           etat.st_dev == provisoire.peripherique && etat.st_ino == provisoire.inode;
+}
+
+ResultatEcriture Fn_EcritTout(int fd, const std::string& contenu) {
     std::size_t ecrit = 0;
     while (ecrit < contenu.size()) {
         const ssize_t n = ::write(fd, contenu.data() + ecrit, contenu.size() - ecrit);
@@ -37,58 +100,87 @@ ResultatEcriture EcritToutSurDisque(const std::string& chemin, const std::string
             continue;
         }
         if (n <= 0) {
-            const int erreur = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            return Echec(erreur);
+            return Echec(n < 0 ? errno : ENOSPC);
         }
         ecrit += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        const int erreur = errno;
-        ::close(fd);
-        return Echec(erreur);
-    }
-    if (::close(fd) != 0) {
-        return Echec(errno);
-    }
     return {};
+}
+
+// Writes every byte and flushes it to the disk before the rename makes it the record.
+ResultatEcriture Fn_EcritSurDisque(Provisoire& provisoire, const std::string& contenu) {
+    auto resultat = Fn_EcritTout(provisoire.fd, contenu);
+    // Every account of the class lists every record, whatever this account's umask.
+    // A folder that refuses modes (some network shares) keeps its own, which it
+    // applies to every file alike.
+    ::fchmod(provisoire.fd, kModeFiche);
+    if (resultat.reussi && ::fsync(provisoire.fd) != 0) {
+        resultat = Echec(errno);
+    }
+    if (::close(provisoire.fd) != 0 && resultat.reussi) {
+        resultat = Echec(errno);
+    }
+    provisoire.fd = -1;
+    return resultat;
+}
+
+bool Fn_EstNomProvisoire(const std::string& nom) {
+    const std::string extension = kExtensionProvisoire;
+    return nom.size() > extension.size() &&
+           nom.compare(nom.size() - extension.size(), extension.size(), extension) == 0;
 }
 
 } // namespace
 
 ResultatEcriture EcritFichierCode(const std::string& chemin, const std::string& clair) {
-    // The temporary name does not end in ".txt", so the roster never takes it for a player.
-    const std::string provisoire = chemin + ".part";
-    auto resultat = EcritToutSurDisque(provisoire, Fn_Crypte(clair, Fn_CleDonnees()) + kFinLigne);
-    if (!resultat.reussi) {
-        std::error_code ignore;
-        fs::remove(provisoire, ignore);
-        return resultat;
+    Provisoire provisoire = Fn_CreeProvisoire(chemin);
+    if (provisoire.fd < 0) {
+        return Echec(errno);
     }
-    if (std::rename(provisoire.c_str(), chemin.c_str()) != 0) {
-        const int erreur = errno;
-        std::error_code ignore;
-        fs::remove(provisoire, ignore);
-        return Echec(erreur);
+    auto resultat = Fn_EcritSurDisque(provisoire, Fn_Crypte(clair, Fn_CleDonnees()) + kFinLigne);
+    if (resultat.reussi && !Fn_EstLeMien(provisoire)) {
+        return {false, "le fichier provisoire " + provisoire.chemin + " a été remplacé"};
     }
-    return {};
+    if (resultat.reussi && std::rename(provisoire.chemin.c_str(), chemin.c_str()) != 0) {
+        resultat = Echec(errno);
+    }
+    // Only this save's own file is removed, never what another account put in its place.
+    if (!resultat.reussi && Fn_EstLeMien(provisoire)) {
+        ::unlink(provisoire.chemin.c_str());
+    }
+    return resultat;
 }
 
-std::string Fn_LitFichierCode(const std::string& chemin) {
-    if (!Fn_FichierExiste(chemin) || Fn_EstDossier(chemin)) {
+std::string Fn_LitFichierCode(const std::string& chemin, Liens liens) {
+    const auto lu = Fn_LitFichierRegulier(chemin, kLigneCodeMax + 1, liens);
+    if (!lu) {
         return {};
     }
-    std::ifstream fichier(chemin, std::ios::binary);
-    if (!fichier) {
+    const auto fin = lu->find_first_of("\r\n");
+    if (fin == std::string::npos && lu->size() > kLigneCodeMax) {
         return {};
     }
-    std::string ligne;
-    char c = 0;
-    while (fichier.get(c) && c != '\r' && c != '\n') {
-        if (ligne.size() == kLigneCodeMax) {
-            return {};
+    return Fn_Decrypte(lu->substr(0, fin), Fn_CleDonnees());
+}
+
+void EffaceProvisoiresAbandonnes(const std::string& dossier,
+                                 std::chrono::system_clock::time_point maintenant) {
+    std::error_code erreur;
+    fs::directory_iterator it(dossier, erreur);
+    for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
+        std::error_code ignore;
+        const auto type = it->symlink_status(ignore).type();
+        if (!Fn_EstNomProvisoire(it->path().filename().string()) ||
+            (type != fs::file_type::regular && type != fs::file_type::symlink)) {
+            continue;
         }
-        ligne += c;
+        struct stat etat {};
+        if (::lstat(it->path().c_str(), &etat) != 0) {
+            continue;
+        }
+        if (maintenant - std::chrono::system_clock::from_time_t(etat.st_mtime) >
+            kAgeProvisoireAbandonne) {
+            ::unlink(it->path().c_str());
+        }
     }
-    return Fn_Decrypte(ligne, Fn_CleDonnees());
 }

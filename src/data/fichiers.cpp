@@ -1,15 +1,38 @@
-// The file-system probes and the plain-text file reader.
+// Native paths, the file-system probes, the reading of a regular file and the
+// plain-text reader.
 #include "fichiers.hpp"
 
 #include "cp1252.hpp"
 #include "texte_balise.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
+
+namespace {
+
+class DescripteurLu {
+public:
+    explicit DescripteurLu(int fd) : m_fd(fd) {}
+    ~DescripteurLu() { ::close(m_fd); }
+    DescripteurLu(const DescripteurLu&) = delete;
+    DescripteurLu& operator=(const DescripteurLu&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+constexpr std::size_t kPremierBloc = 4096;
+
+} // namespace
 
 std::string Fn_CheminFichier(const std::string& dossier, const std::string& nomCp1252) {
 #ifdef _WIN32
@@ -36,16 +59,51 @@ void EffaceFichier(const std::string& chemin) {
     }
 }
 
+std::optional<std::string> Fn_LitFichierRegulier(const std::string& chemin, std::size_t limite,
+                                                 Liens liens) {
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    const int drapeaux =
+        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (liens == Liens::Refuses ? O_NOFOLLOW : 0);
+    const int fd = ::open(chemin.c_str(), drapeaux);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    const DescripteurLu fichier(fd);
+    struct stat etat {};
+    // The open file itself is checked: the name may have changed since any earlier look.
+    if (::fstat(fichier.fd(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        return std::nullopt;
+    }
+    // The size announced sizes the buffer; the reads alone say where the file ends.
+    std::string octets(std::min(static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0)), limite),
+                       '\0');
+    std::size_t lus = 0;
+    while (lus < limite) {
+        if (lus == octets.size()) {
+            octets.resize(std::min(limite, std::max(2 * octets.size(), kPremierBloc)));
+        }
+        const ssize_t n = ::read(fichier.fd(), octets.data() + lus, octets.size() - lus);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        lus += static_cast<std::size_t>(n);
+    }
+    octets.resize(lus);
+    return octets;
+}
+
 std::string Fn_LitTexte(const std::string& chemin) {
-    if (!Fn_FichierExiste(chemin) || Fn_EstDossier(chemin)) {
+    const auto lu = Fn_LitFichierRegulier(chemin, kTailleTexteMax + 1, Liens::Suivis);
+    if (!lu || lu->size() > kTailleTexteMax) {
         return {};
     }
-    std::ifstream fichier(chemin, std::ios::binary);
-    if (!fichier) {
-        return {};
-    }
-    const std::string brut{std::istreambuf_iterator<char>(fichier),
-                           std::istreambuf_iterator<char>()};
+    const std::string& brut = *lu;
     std::string resultat;
     resultat.reserve(brut.size() + 2);
     std::string ligne;

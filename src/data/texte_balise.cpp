@@ -19,9 +19,13 @@ std::string Fn_LitCle(const std::string& cle, const std::string& texte) {
         return {};
     }
     const auto debut = position + cle.size();
-    auto fin = texte.find(kFinLigne, debut);
+    // A text editor may save the record with bare LF line ends: the value stops at
+    // the first LF, without the CR that stands before it in the game's own texts.
+    auto fin = texte.find('\n', debut);
     if (fin == std::string::npos) {
         fin = texte.size();
+    } else if (fin > debut && texte[fin - 1] == '\r') {
+        --fin;
     }
     return Fn_SansEspaces(texte.substr(debut, fin - debut));
 }

@@ -28,6 +28,8 @@ void MessagesQt::affiche(QWidget* parent, const QString& titre, const QString& t
 bool MessagesQt::demande(QWidget* parent, const QString& titre, const QString& texte) {
     QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No,
                       parent);
-    boite.setDefaultButton(QMessageBox::Yes);
+    // A pupil pressing Enter must not delete a classmate: No is the default, whatever
+    // the language the buttons are shown in.
+    boite.setDefaultButton(QMessageBox::No);
     return boite.exec() == QMessageBox::Yes;
 }

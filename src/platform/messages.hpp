@@ -13,7 +13,7 @@ public:
     virtual ~Messages() = default;
     virtual void affiche(QWidget* parent, const QString& titre, const QString& texte,
                          IconeMessage icone) = 0;
-    // A question with Yes and No; true for Yes.
+    // A question with Yes and No, No the default; true for Yes.
     virtual bool demande(QWidget* parent, const QString& titre, const QString& texte) = 0;
 };
 

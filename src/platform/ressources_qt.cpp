@@ -3,20 +3,61 @@
 
 #include "fichiers.hpp"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
+
+namespace {
+
+// "fa00.bmp" gives "fa00@2x.png", when that file is there.
+QString Fn_CheminDouble(const std::string& dossier, const std::string& nomFichier) {
+    const auto point = nomFichier.rfind('.');
+    const QString chemin = Fn_CheminRessource(dossier, nomFichier.substr(0, point) + "@2x.png");
+    return QFileInfo(chemin).isFile() ? chemin : QString();
+}
+
+} // namespace
+
+int Fn_Finesse(double pixelsParPoint) {
+    return pixelsParPoint >= 1.5 ? 2 : 1;
+}
 
 QString Fn_CheminRessource(const std::string& dossier, const std::string& nomFichier) {
     return QString::fromStdString(Fn_CheminFichier(dossier, nomFichier));
 }
 
-QPixmap Fn_ImageRessource(const std::string& dossier, const std::string& nomFichier) {
+QPixmap Fn_ImageRessource(const std::string& dossier, const std::string& nomFichier, int finesse) {
+    if (finesse == 2) {
+        if (const QString double_ = Fn_CheminDouble(dossier, nomFichier); !double_.isEmpty()) {
+            return QPixmap(double_);
+        }
+    }
     return QPixmap(Fn_CheminRessource(dossier, nomFichier));
 }
 
 QIcon Fn_IconeRessource(const std::string& dossier, const std::string& nomFichier) {
-    return QIcon(Fn_CheminRessource(dossier, nomFichier));
+    QIcon icone(Fn_CheminRessource(dossier, nomFichier));
+    if (const QString double_ = Fn_CheminDouble(dossier, nomFichier); !double_.isEmpty()) {
+        icone.addFile(double_);
+    }
+    return icone;
+}
+
+QImage Fn_PixelsRessource(const std::string& dossier, const std::string& nomFichier, int finesse) {
+    if (finesse == 2) {
+        if (const QString double_ = Fn_CheminDouble(dossier, nomFichier); !double_.isEmpty()) {
+            QImage image(double_);
+            // Pixels, not points: the board copies them one by one.
+            image.setDevicePixelRatio(1.0);
+            return image;
+        }
+    }
+    const QImage image(Fn_CheminRessource(dossier, nomFichier));
+    if (finesse == 1 || image.isNull()) {
+        return image;
+    }
+    return image.scaled(image.size() * finesse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QIcon Fn_IconeFenetre(const std::string& dossier, const std::string& nomFichier,

@@ -39,20 +39,13 @@ AttenteSansSaisie::AttenteSansSaisie() {
 
 AttenteSansSaisie::~AttenteSansSaisie() {
     QCoreApplication::instance()->removeEventFilter(this);
-    // Posted again in their order, they reach their widgets once the wait is over.
-    for (auto& retenu : m_retenus) {
-        if (retenu.cible) {
-            QCoreApplication::postEvent(retenu.cible, retenu.evenement.release());
-        }
-    }
 }
 
-bool AttenteSansSaisie::eventFilter(QObject* cible, QEvent* evenement) {
-    if (!Fn_EstSaisie(evenement->type())) {
-        return false;
-    }
-    m_retenus.push_back({cible, std::unique_ptr<QEvent>(evenement->clone())});
-    return true;
+// A click made while the game is busy is dropped: held until the end, it would
+// land on whatever the end puts in its place (a double click on Vérifier would
+// press Suite, which appears where Vérifier stood).
+bool AttenteSansSaisie::eventFilter(QObject*, QEvent* evenement) {
+    return Fn_EstSaisie(evenement->type());
 }
 
 void AttenteSansSaisie::attends(std::chrono::milliseconds duree) {
@@ -71,7 +64,9 @@ void AttenteSansSaisie::attends(std::chrono::milliseconds duree) {
     for (auto reste = fin - Horloge::now(); reste > Horloge::duration::zero();
          reste = fin - Horloge::now()) {
         minuterie.start(std::chrono::ceil<std::chrono::milliseconds>(reste));
-        boucle.exec(QEventLoop::ExcludeUserInputEvents);
+        // Input from the window system is let in, to be dropped by the filter: kept
+        // out of the loop, it would wait in the queue and be delivered afterwards.
+        boucle.exec();
         if (minuterie.isActive()) {
             return; // the loop was left before its time: the application is quitting
         }

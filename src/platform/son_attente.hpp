@@ -1,13 +1,10 @@
 // The wait for a sound's end: a local event loop that lets repaints and timers
-// run but holds the player's clicks and keys until the end.
+// run and drops the player's clicks and keys meanwhile.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include <chrono>
-#include <memory>
-#include <vector>
 
 class QEvent;
 
@@ -22,12 +19,4 @@ protected:
 private:
     AttenteSansSaisie();
     ~AttenteSansSaisie() override;
-
-    struct Retenu {
-        QPointer<QObject> cible;
-        std::unique_ptr<QEvent> evenement;
-    };
-    // Input events posted to the application rather than coming from the window
-    // system: the loop's ExcludeUserInputEvents does not hold those back.
-    std::vector<Retenu> m_retenus;
 };

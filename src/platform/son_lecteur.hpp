@@ -6,7 +6,7 @@
 
 enum class Attente {
     // The caller is held until the sound's end, its length read from the WAV header;
-    // repaints and timers go on meanwhile, clicks and keys wait for the end.
+    // repaints and timers go on meanwhile; clicks and keys made meanwhile are dropped.
     JusquAuBout,
     // The sound starts and the caller goes on at once.
     SansAttendre,

@@ -32,8 +32,9 @@ std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFich
     std::error_code erreur;
     fs::directory_iterator it(dossier, erreur);
     for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
+        // The type the folder listing gave: a link is not a record, and is not followed.
         std::error_code ignore;
-        if (!it->is_regular_file(ignore)) {
+        if (it->is_symlink(ignore) || !it->is_regular_file(ignore)) {
             continue;
         }
         const auto nom = Fn_Utf8VersCp1252(it->path().filename().string());

@@ -12,8 +12,9 @@ struct FicheLue {
 };
 
 // Every ordinary file of the folder whose name ends in ".txt" (hidden files,
-// folders and names that Windows-1252 cannot hold are skipped), read and unscrambled,
-// several at a time (Fn_LitEnParallele), in the order of the folder's listing.
+// folders and names that Windows-1252 cannot hold are skipped), read and unscrambled
+// (on one thread while the files come quickly, several at a time once they come
+// slowly: Fn_LitEnParallele), in the order of the folder's listing.
 std::vector<FicheLue> Fn_LitFiches(const std::string& dossier);
 // The same with each file read by `lecture` (given a path, the record's plain text).
 std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFichier& lecture);

@@ -29,7 +29,9 @@ TEST(Aide, TexteCourtEnWindows1252) {
         debut = fin + 1;
     }
     EXPECT_GE(lignes, 8u);
-    EXPECT_LE(lignes, 16u);
+    // The label is 389 px high: eighteen lines of Arial 12 (about 19 px each) leave
+    // room below the last one.
+    EXPECT_LE(lignes, 18u);
 }
 
 } // namespace

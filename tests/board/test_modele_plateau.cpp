@@ -118,6 +118,34 @@ TEST(ModelePlateau, QuelqueChoseClignoteTantQuUnChoixOuUneMarqueFausseReste) {
     EXPECT_FALSE(modele.quelqueChoseClignote());
 }
 
+TEST(ModelePlateau, DeplacementsAuClavier) {
+    // Six characters: three trees, two heights.
+    auto modele = Niveau("@ABEFG");
+    const struct {
+        int scene, dx, dy, attendue;
+    } cas[] = {
+        {0, 1, 0, 1}, {2, 1, 0, -1}, {0, -1, 0, -1}, {1, 0, 1, 5}, {5, 0, 1, -1}, {4, 0, -1, 0},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(modele.sceneVoisine(c.scene, c.dx, c.dy), c.attendue)
+            << c.scene << " " << c.dx << "," << c.dy;
+    }
+
+    // The keyboard goes to the first free scene of the picked character's height.
+    EXPECT_EQ(modele.premiereScene(), 0);
+    Pose(modele, 'E', 4);
+    modele.choisit(modele.Fn_IndicePersonnage('F'));
+    EXPECT_EQ(modele.premiereScene(), 5);
+
+    // Along the row, placed characters are skipped, going round.
+    const int e = modele.Fn_IndicePersonnage('E');
+    const int f = modele.Fn_IndicePersonnage('F');
+    EXPECT_EQ(modele.boiteVoisine(e - 1, 1), f);
+    EXPECT_EQ(modele.boiteVoisine(f, -1), e - 1);
+    EXPECT_EQ(modele.boiteVoisine(modele.nombreBoites() - 1, 1), 0);
+    EXPECT_EQ(Niveau("").boiteVoisine(0, 1), -1);
+}
+
 TEST(ModelePlateau, DistributionVideOuInvalide) {
     auto vide = Niveau("");
     EXPECT_EQ(vide.nombreBoites(), 0);

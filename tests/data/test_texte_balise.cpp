@@ -37,8 +37,25 @@ INSTANTIATE_TEST_SUITE_P(
                       CasCle{"CleEnMilieuDeLigne", "[y]", "[x]ab[y]cd\r\n", "cd"},
                       CasCle{"CleAbsente", "[absent]", "[x]1\r\n", ""},
                       CasCle{"TabulationsGardees", "[x]", "[x]\tval\t \r\n", "\tval\t"},
-                      CasCle{"TexteVide", "[x]", "", ""}),
+                      CasCle{"TexteVide", "[x]", "", ""},
+                      CasCle{"FinDeLigneLfSeul", "[x]", "[x]ab\n[y]cd\n", "ab"},
+                      CasCle{"ValeurVideAvantLf", "[x]", "[x]\n[y]cd", ""},
+                      CasCle{"CrSeulGardeDansLaValeur", "[x]", "[x]a\rb\r\n", "a\rb"},
+                      CasCle{"CrSeulEnFinDeTexte", "[x]", "[x]a\r", "a\r"}),
     [](const ::testing::TestParamInfo<CasCle>& info) { return std::string(info.param.nom); });
+
+// A record opened and saved again by a text editor loses its CR: it reads as the
+// game's own.
+TEST(LitCle, FicheEnregistreeParUnEditeurLueCommeLOriginale) {
+    const std::string crlf = "[nom]L\xE9"
+                             "a\r\n[courant]12\r\n[score]340";
+    std::string lf = crlf;
+    std::erase(lf, '\r');
+    for (const char* cle : {"[nom]", "[courant]", "[score]"}) {
+        EXPECT_EQ(Fn_LitCle(cle, lf), Fn_LitCle(cle, crlf)) << cle;
+        EXPECT_FALSE(Fn_LitCle(cle, crlf).empty()) << cle;
+    }
+}
 
 TEST(LitCle, CleSansSonCrochetTrouveCeQuiSuit) {
     EXPECT_EQ(Fn_LitCle("nom]", "[nom]Lou\r\n"), "Lou");

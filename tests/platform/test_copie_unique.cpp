@@ -1,12 +1,68 @@
-// One running copy per user: a second copy is refused, a crashed one does not block.
+// One running copy per user: a second copy is refused, a crashed one does not block,
+// and no other account can hold the lock.
 #include "copie_unique.hpp"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// A uid no account of the test machine has.
+constexpr uid_t kAutreCompte = 54321;
+
+enum class Lieu { Execution, Maison, Temporaire, Aucun };
+
+// What the fixture can do to each folder before the lock's place is chosen.
+enum class Etat { Absent, Prive, OuvertAuGroupe, AutreCompte, Lien, Fichier };
+
+QByteArray Fn_Natif(const QString& chemin) {
+    return QFile::encodeName(chemin);
+}
+
+// Makes `chemin` in the given state; false when only root could.
+bool Prepare(const QString& chemin, Etat etat, const QString& ailleurs) {
+    switch (etat) {
+    case Etat::Absent:
+        return true;
+    case Etat::Prive:
+        return ::mkdir(Fn_Natif(chemin), 0700) == 0;
+    case Etat::OuvertAuGroupe:
+        return ::mkdir(Fn_Natif(chemin), 0700) == 0 && ::chmod(Fn_Natif(chemin), 0770) == 0;
+    case Etat::AutreCompte:
+        return ::mkdir(Fn_Natif(chemin), 0700) == 0 &&
+               ::chown(Fn_Natif(chemin), kAutreCompte, kAutreCompte) == 0;
+    case Etat::Lien:
+        return ::mkdir(Fn_Natif(ailleurs), 0700) == 0 &&
+               ::symlink(Fn_Natif(ailleurs), Fn_Natif(chemin)) == 0;
+    case Etat::Fichier:
+        return QFile(chemin).open(QIODevice::WriteOnly);
+    }
+    return false;
+}
+
+// The lock file a running copy leaves: this very process, alive.
+void EcritVerrouVivant(const QString& chemin) {
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(QByteArray::number(::getpid()) + "\n" +
+                  QCoreApplication::applicationName().toUtf8() + "\n" +
+                  QSysInfo::machineHostName().toUtf8() + "\n");
+    fichier.close();
+    QVERIFY(::chown(Fn_Natif(chemin), kAutreCompte, kAutreCompte) == 0);
+    QVERIFY(::chmod(Fn_Natif(chemin), 0600) == 0);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Lieu)
+Q_DECLARE_METATYPE(Etat)
 
 class TestCopieUnique : public QObject {
     Q_OBJECT
@@ -36,8 +92,101 @@ private slots:
         QVERIFY(suivante.prend());
     }
 
-    void verrouParUtilisateur() {
-        QVERIFY(CopieUnique::Fn_CheminVerrouParDefaut().contains(QString::number(::getuid())));
+    void lieuDuVerrou_data() {
+        QTest::addColumn<Etat>("execution");
+        QTest::addColumn<Etat>("cache");
+        QTest::addColumn<Etat>("temporaire");
+        QTest::addColumn<Lieu>("attendu");
+        QTest::newRow("dossier d'exécution privé")
+            << Etat::Prive << Etat::Absent << Etat::Absent << Lieu::Execution;
+        QTest::newRow("sans dossier d'exécution")
+            << Etat::Absent << Etat::Absent << Etat::Absent << Lieu::Maison;
+        QTest::newRow("dossier d'exécution ouvert au groupe")
+            << Etat::OuvertAuGroupe << Etat::Absent << Etat::Absent << Lieu::Maison;
+        QTest::newRow("dossier d'exécution d'un autre compte")
+            << Etat::AutreCompte << Etat::Absent << Etat::Absent << Lieu::Maison;
+        QTest::newRow("dossier d'exécution qui est un lien")
+            << Etat::Lien << Etat::Absent << Etat::Absent << Lieu::Maison;
+        QTest::newRow("cache d'un autre compte")
+            << Etat::Absent << Etat::AutreCompte << Etat::Absent << Lieu::Temporaire;
+        QTest::newRow("cache qui est un fichier")
+            << Etat::Absent << Etat::Fichier << Etat::Absent << Lieu::Temporaire;
+        QTest::newRow("dossier temporaire d'un autre compte")
+            << Etat::Absent << Etat::Fichier << Etat::AutreCompte << Lieu::Aucun;
+        QTest::newRow("dossier temporaire qui est un lien")
+            << Etat::Absent << Etat::Fichier << Etat::Lien << Lieu::Aucun;
+        QTest::newRow("dossier temporaire ouvert au groupe")
+            << Etat::Absent << Etat::Fichier << Etat::OuvertAuGroupe << Lieu::Aucun;
+    }
+    void lieuDuVerrou() {
+        QFETCH(Etat, execution);
+        QFETCH(Etat, cache);
+        QFETCH(Etat, temporaire);
+        QFETCH(Lieu, attendu);
+        QTemporaryDir racine;
+        const QDir dossier(racine.path());
+        QVERIFY(dossier.mkpath("maison/.cache") && dossier.mkpath("tmp"));
+        const LieuxVerrou lieux{execution == Etat::Absent ? QString() : dossier.filePath("run"),
+                                dossier.filePath("maison"), dossier.filePath("tmp")};
+        const QString dossierTemporaire = dossier.filePath("tmp/zapelo-%1").arg(::getuid());
+        if (!Prepare(dossier.filePath("run"), execution, dossier.filePath("ailleurs1")) ||
+            !Prepare(dossier.filePath("maison/.cache/zapelo"), cache,
+                     dossier.filePath("ailleurs2")) ||
+            !Prepare(dossierTemporaire, temporaire, dossier.filePath("ailleurs3"))) {
+            QSKIP("un dossier d'un autre compte ne se fait qu'en root");
+        }
+        if (temporaire == Etat::AutreCompte) {
+            // The lock the other account left there, its process alive.
+            EcritVerrouVivant(dossierTemporaire + "/zapelo.lock");
+        }
+
+        const QString verrou = CopieUnique::cheminVerrou(lieux, ::getuid());
+        const QString attendus[] = {dossier.filePath("run/zapelo.lock"),
+                                    dossier.filePath("maison/.cache/zapelo/zapelo.lock"),
+                                    dossierTemporaire + "/zapelo.lock", QString()};
+        QCOMPARE(verrou, attendus[static_cast<int>(attendu)]);
+        if (verrou.isEmpty()) {
+            // With no safe place the pupil still plays, unguarded.
+            QVERIFY(CopieUnique(verrou).prend());
+            return;
+        }
+        struct stat etat {};
+        QCOMPARE(::lstat(Fn_Natif(QFileInfo(verrou).path()), &etat), 0);
+        QCOMPARE(etat.st_uid, ::getuid());
+        QCOMPARE(etat.st_mode & 077, 0u);
+        QVERIFY(CopieUnique(verrou).prend());
+    }
+
+    // The lock under the guessable name of the shared temporary folder, made first
+    // by another account and held, no longer keeps the pupil from playing.
+    void verrouDUnAutreCompteDansLeDossierTemporaire() {
+        QTemporaryDir racine;
+        const QDir dossier(racine.path());
+        QVERIFY(dossier.mkpath("maison") && dossier.mkpath("tmp"));
+        QVERIFY(::chmod(Fn_Natif(dossier.filePath("tmp")), 01777) == 0);
+        if (::geteuid() != 0) {
+            QSKIP("un fichier d'un autre compte ne se fait qu'en root");
+        }
+        EcritVerrouVivant(dossier.filePath("tmp/zapelo-%1.lock").arg(::getuid()));
+        const QByteArray execution = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray maison = qgetenv("HOME");
+        const QByteArray temporaire = qgetenv("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("HOME", Fn_Natif(dossier.filePath("maison")));
+        qputenv("TMPDIR", Fn_Natif(dossier.filePath("tmp")));
+        const QString verrou = CopieUnique::cheminVerrouParDefaut();
+        CopieUnique copie;
+        const bool pris = copie.prend();
+        for (const auto& [nom, valeur] :
+             {std::pair{"XDG_RUNTIME_DIR", execution}, {"HOME", maison}, {"TMPDIR", temporaire}}) {
+            if (valeur.isNull()) {
+                qunsetenv(nom);
+            } else {
+                qputenv(nom, valeur);
+            }
+        }
+        QCOMPARE(verrou, dossier.filePath("maison/.cache/zapelo/zapelo.lock"));
+        QVERIFY(pris);
     }
 };
 

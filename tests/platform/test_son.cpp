@@ -1,6 +1,6 @@
 // The sound player's waits, shared by every player of the game, seen through the
 // silent one: the order of the sounds, how long each holds the game, what cuts
-// what, and that clicks and keys wait while timers and repaints go on.
+// what, and that clicks and keys are dropped while timers and repaints go on.
 #include "son_muet.hpp"
 #include "wav_de_test.hpp"
 
@@ -19,13 +19,10 @@ using std::chrono::milliseconds;
 
 namespace {
 
-// Records the input it receives and its paintings, with the time of each.
+// Records the input it receives and counts its paintings.
 class Temoin : public QWidget {
 public:
-    explicit Temoin(const QElapsedTimer& horloge) : m_horloge(horloge) {}
-
     std::vector<QEvent::Type> saisies;
-    qint64 premiereSaisie = -1;
     int peintures = 0;
 
 protected:
@@ -35,14 +32,7 @@ protected:
     void paintEvent(QPaintEvent*) override { ++peintures; }
 
 private:
-    void note(QEvent* e) {
-        if (saisies.empty()) {
-            premiereSaisie = m_horloge.elapsed();
-        }
-        saisies.push_back(e->type());
-    }
-
-    const QElapsedTimer& m_horloge;
+    void note(QEvent* e) { saisies.push_back(e->type()); }
 };
 
 QMouseEvent* Clic(QEvent::Type type) {
@@ -117,12 +107,13 @@ private slots:
         QCOMPARE(lecteur.sons().at(0).duree, milliseconds(300));
     }
 
-    // A click and a key, one posted before the sound and one during it, reach the
-    // window only after the wait; the timer and the repaint asked meanwhile do not wait.
-    void saisieRetenueMinuteriesEtPeinturesNon() {
+    // A click and a key, one posted before the sound and one during it, never reach
+    // the window, not even after the wait; the timer and the repaint asked meanwhile
+    // do not wait, and a click after the wait arrives at once.
+    void saisieJeteeMinuteriesEtPeinturesNon() {
         QElapsedTimer horloge;
         horloge.start();
-        Temoin temoin(horloge);
+        Temoin temoin;
         temoin.resize(50, 50);
         temoin.show();
         QVERIFY(QTest::qWaitForWindowExposed(&temoin));
@@ -145,12 +136,13 @@ private slots:
 
         QVERIFY(minuterie >= 50 && minuterie < finAttente);
         QVERIFY(temoin.peintures > peinturesAvant);
+        QTest::qWait(100);
         QVERIFY(temoin.saisies.empty());
-        QTRY_COMPARE(temoin.saisies.size(), 3u);
-        QVERIFY(temoin.premiereSaisie >= finAttente);
-        const std::vector<QEvent::Type> ordre = {QEvent::MouseButtonPress,
-                                                 QEvent::MouseButtonRelease, QEvent::KeyPress};
-        QCOMPARE(temoin.saisies, ordre);
+
+        QTest::mouseClick(&temoin, Qt::LeftButton);
+        const std::vector<QEvent::Type> clic = {QEvent::MouseButtonPress,
+                                                QEvent::MouseButtonRelease};
+        QCOMPARE(temoin.saisies, clic);
     }
 
 private:

@@ -162,7 +162,7 @@ int Fn_CommandeDecrypte(const std::string& chemin) {
     if (!Fn_FichierExiste(chemin) || Fn_EstDossier(chemin)) {
         return Fn_ErreurFichier(chemin, "fichier absent");
     }
-    const std::string clair = Fn_LitFichierCode(chemin);
+    const std::string clair = Fn_LitFichierCode(chemin, Liens::Suivis);
     if (clair.empty()) {
         return Fn_ErreurFichier(chemin, "illisible, ou brouillé avec une autre clé");
     }

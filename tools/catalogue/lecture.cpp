@@ -47,7 +47,7 @@ CatalogueLu Fn_LitSource(const std::string& chemin) {
 }
 
 CatalogueLu Fn_LitCatalogue(const std::string& chemin) {
-    const std::string clair = Fn_LitFichierCode(chemin);
+    const std::string clair = Fn_LitFichierCode(chemin, Liens::Suivis);
     if (clair.empty()) {
         return Fn_LitSource(chemin);
     }

@@ -10,6 +10,7 @@
 #include "regles_plateau.hpp"
 #include "relations.hpp"
 #include "son_lecteur.hpp"
+#include "ressources_qt.hpp"
 #include "texte_qt.hpp"
 #include "toile.hpp"
 #include "vues_plateau.hpp"
@@ -18,8 +19,9 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -34,14 +36,15 @@ constexpr QPoint kOrigineFond0(260, 376);
 constexpr int kHautBoites = 563;
 constexpr int kCoteBoite = 72;
 constexpr int kEcartBoites = 5;
-constexpr int kCoteSymbole = 43;
-constexpr int kPasLignes = 48;
+constexpr QRect kCarreScene(0, 0, kCoteScene, kCoteScene);
 constexpr int kLimiteHaut = 8;
 constexpr int kLimiteHauteur = 625;
 
 const QColor kRouge(255, 0, 0);
 const QColor kVert(0, 128, 0);
 const QColor kNoir(0, 0, 0);
+// The frame of the keyboard: blue, apart from the yellow of the mouse's markers.
+const QColor kBleuClavier(21, 101, 192);
 
 QFont Fn_Police(double points, bool gras) {
     QFont police(QStringLiteral("Arial"));
@@ -51,12 +54,12 @@ QFont Fn_Police(double points, bool gras) {
 }
 
 QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& bulle,
-                            const QString& image, QRect place) {
+                            const QIcon& image, QRect place) {
     auto* bouton = new QPushButton(parent);
     bouton->setObjectName(nom);
     bouton->setToolTip(bulle);
     bouton->setGeometry(place);
-    bouton->setIcon(QIcon(image));
+    bouton->setIcon(image);
     bouton->setIconSize(place.size() - QSize(8, 8));
     // White behind the picture through the palette: a style sheet hands the style a
     // new palette at every paint, and Qt's pixmap cache keeps one face of the button
@@ -64,6 +67,8 @@ QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& 
     QPalette blanc = bouton->palette();
     blanc.setColor(QPalette::Button, Qt::white);
     bouton->setPalette(blanc);
+    // The keyboard reaches the buttons through the board's own keys, never by focus.
+    bouton->setFocusPolicy(Qt::NoFocus);
     bouton->hide();
     return bouton;
 }
@@ -80,7 +85,7 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
       m_partie(chemins.ressources, Fn_CheminFichier(chemins.bilans, fichier)),
-      m_modele(m_partie.modele()), m_toile(new QWidget) {
+      m_modele(m_partie.modele()), m_ressources(chemins.ressources), m_toile(new QWidget) {
     setObjectName(QStringLiteral("logique"));
     setWindowTitle(QStringLiteral("Zapelo"));
     m_toile->setFixedSize(kTaille);
@@ -88,18 +93,20 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
     m_toile->setAutoFillBackground(true);
     m_toile->setBackgroundRole(QPalette::Base);
     m_toile->installEventFilter(this);
+    // The pictures come at the finesse of the screen's pixels, once the board is
+    // drawn smaller or not.
+    m_finesse = Fn_Finesse(screen()->devicePixelRatio() *
+                           Fn_EchelleAjustee(ecran, kTaille + kCadreFenetre));
     construit();
     PoseToile(*this, m_toile, ecran, kCadreFenetre);
+    m_toile->setFocusPolicy(Qt::StrongFocus);
+    m_toile->setFocus();
     Place_Fond();
     Place_Validation();
     commenceNiveau();
 }
 
 Logique::~Logique() = default;
-
-QString Logique::cheminRessource(const std::string& nom) const {
-    return QString::fromStdString(m_partie.cheminRessource(nom));
-}
 
 // ============================================================ load
 
@@ -113,9 +120,12 @@ void Logique::construit() {
     m_jauge->setGeometry(8, 628, 13, 5);
     m_jauge->setStyleSheet(QStringLiteral("background: rgb(0, 255, 255); border: none;"));
 
-    m_carte = new VueCarte(m_toile);
+    m_carte = new VueCarte(m_finesse, m_toile);
     m_carte->move(40, 16);
-    connect(m_carte, &VueCarte::pressee, this, &Logique::ecouteLigne);
+    connect(m_carte, &VueCarte::pressee, this, [this](int y) {
+        oublieClavier();
+        ecoute(ligneSousPointeur(y));
+    });
     connect(m_carte, &VueCarte::survolee, this, &Logique::nommeLigne);
     m_etiqAide = new QLabel(m_carte);
     m_etiqAide->setObjectName(QStringLiteral("Etiq_Aide"));
@@ -127,15 +137,18 @@ void Logique::construit() {
     m_etiqAide->hide();
 
     for (int s = 0; s < kNombreScenes; ++s) {
-        auto* fond = new VueScene(s, m_toile);
+        auto* fond = new VueScene(s, m_finesse, m_toile);
         connect(fond, &VueScene::survolee, this, &Logique::survoleScene);
-        connect(fond, &VueScene::pressee, this, &Logique::presseScene);
+        connect(fond, &VueScene::pressee, this, [this](int s) {
+            oublieClavier();
+            presseScene(s);
+        });
         m_fonds[static_cast<std::size_t>(s)] = fond;
     }
 
-    auto* premier = new VuePersonnage(0, m_toile);
+    auto* premier = new VuePersonnage(0, m_finesse, m_toile);
     premier->move(252, kHautBoites);
-    connect(premier, &VuePersonnage::clique, this, &Logique::choisit);
+    connect(premier, &VuePersonnage::clique, this, &Logique::choisitALaSouris);
     m_personnages.push_back(premier);
 
     m_cadreSelection = new Cadre(QColor(255, 255, 0), 3, 8, m_toile);
@@ -156,15 +169,25 @@ void Logique::construit() {
 
     m_btnCommencer =
         Fn_BoutonImage(m_toile, QStringLiteral("Btn_Commencer"), QStringLiteral("Suite"),
-                       cheminRessource("suite.gif"), {544, 564, 73, 69});
+                       Fn_IconeRessource(m_ressources, "suite.gif"), {544, 564, 73, 69});
     m_btnVerifier =
         Fn_BoutonImage(m_toile, QStringLiteral("Btn_Vérifier"), QStringLiteral("Vérifier"),
-                       cheminRessource("verifier.gif"), {544, 564, 73, 69});
+                       Fn_IconeRessource(m_ressources, "verifier.gif"), {544, 564, 73, 69});
     m_btnQuitter = Fn_BoutonImage(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
-                                  cheminRessource("stop.gif"), {632, 564, 73, 69});
-    connect(m_btnCommencer, &QPushButton::clicked, this, &Logique::commenceNiveau);
-    connect(m_btnVerifier, &QPushButton::clicked, this, &Logique::verifie);
+                                  Fn_IconeRessource(m_ressources, "stop.gif"), {632, 564, 73, 69});
+    connect(m_btnCommencer, &QPushButton::clicked, this, [this] {
+        oublieClavier();
+        commenceNiveau();
+    });
+    connect(m_btnVerifier, &QPushButton::clicked, this, [this] {
+        oublieClavier();
+        verifie();
+    });
     connect(m_btnQuitter, &QPushButton::clicked, this, &QDialog::close);
+
+    m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
+    m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
+    m_cadreClavier->hide();
 
     m_minuterieScore.setInterval(100);
     m_timerClignote.setInterval(300);
@@ -221,10 +244,18 @@ void Logique::Jauger() {
     m_jauge->setVisible(h > 0);
 }
 
+QImage Logique::pixels(const std::string& nom) const {
+    return Fn_PixelsRessource(m_ressources, nom, m_finesse);
+}
+
+QRect Logique::fin(QRect rectangle) const {
+    return {rectangle.topLeft() * m_finesse, rectangle.size() * m_finesse};
+}
+
 QImage Logique::imageScene(int s) const {
-    QImage image(cheminRessource(Fn_NomScene(s)));
+    QImage image = pixels(Fn_NomScene(s));
     if (image.isNull()) {
-        image = QImage(kCoteScene, kCoteScene, QImage::Format_RGB32);
+        image = QImage(QSize(kCoteScene, kCoteScene) * m_finesse, QImage::Format_RGB32);
         image.fill(Qt::white);
     }
     return image;
@@ -251,9 +282,9 @@ void Logique::Charge_Personnages() {
     for (int k = 0; k < m_modele.nombreBoites(); ++k) {
         if (k > 0) {
             gauche += kCoteBoite + kEcartBoites;
-            auto* boite = new VuePersonnage(k, m_toile);
+            auto* boite = new VuePersonnage(k, m_finesse, m_toile);
             boite->move(gauche, kHautBoites);
-            connect(boite, &VuePersonnage::clique, this, &Logique::choisit);
+            connect(boite, &VuePersonnage::clique, this, &Logique::choisitALaSouris);
             m_personnages.push_back(boite);
         }
         m_personnages[static_cast<std::size_t>(k)]->show();
@@ -269,10 +300,10 @@ void Logique::Charge_Personnages() {
 void Logique::peintPersonnage(int k) {
     auto* boite = m_personnages[static_cast<std::size_t>(k)];
     boite->image().fill(Qt::white);
-    const QImage rendu = Fn_RenduSurBlanc(
-        cheminRessource(std::string(1, m_modele.lettre(k)) + ".bmp"), {kCoteScene, kCoteScene});
-    CopieTransparente(boite->image(), {0, 0, kCoteBoite, kCoteBoite}, rendu, {0, 0, 100, 100},
-                      kBlanc);
+    const QImage rendu = Fn_RenduSurBlanc(pixels(std::string(1, m_modele.lettre(k)) + ".bmp"),
+                                          fin(kCarreScene).size());
+    CopieTransparente(boite->image(), fin({0, 0, kCoteBoite, kCoteBoite}), rendu,
+                      fin({0, 0, 100, 100}), kBlanc);
     boite->update();
 }
 
@@ -287,17 +318,19 @@ void Logique::ConstruisFiche() {
         for (const char c : groupe) {
             if (Fn_EstPersonnage(c)) {
                 const int k = m_modele.Fn_IndicePersonnage(c);
-                CopieTransparente(m_carte->image(), {x, y, kCoteSymbole, kCoteSymbole},
+                CopieTransparente(m_carte->image(), fin({x, y, kCoteSymbole, kCoteSymbole}),
                                   m_personnages[static_cast<std::size_t>(k)]->image(),
-                                  {0, 0, kCoteBoite, kCoteBoite}, kBlanc);
+                                  fin({0, 0, kCoteBoite, kCoteBoite}), kBlanc);
                 x += kCoteSymbole;
             } else if (Fn_EstRelation(c)) {
-                const QImage symbole(cheminRessource(std::string(1, c) + ".bmp"));
-                const int decalage =
-                    static_cast<int>(std::nearbyint((kCoteSymbole - symbole.height()) / 2.0));
-                CopieTransparente(m_carte->image(), {QPoint(x, y + decalage), symbole.size()},
+                // Centred on the row, in the sheet's own pixels at its finesse.
+                const QImage symbole = pixels(std::string(1, c) + ".bmp");
+                const int decalage = static_cast<int>(
+                    std::nearbyint((kCoteSymbole * m_finesse - symbole.height()) / 2.0));
+                CopieTransparente(m_carte->image(),
+                                  {QPoint(x, y) * m_finesse + QPoint(0, decalage), symbole.size()},
                                   symbole, symbole.rect(), kBlanc);
-                x += symbole.width();
+                x += symbole.width() / m_finesse;
             }
             m_carte->update();
         }
@@ -313,6 +346,9 @@ void Logique::afficheAide() {
 // ============================================================ placing
 
 void Logique::choisit(int k) {
+    if (k < 0) {
+        return;
+    }
     m_timerClignote.stop();
     auto* boite = m_personnages.at(static_cast<std::size_t>(k));
     m_cadreSelection->move(boite->x() - 4, m_cadreSelection->y());
@@ -335,7 +371,15 @@ bool Logique::eventFilter(QObject* objet, QEvent* evenement) {
         m_modele.eteintCibles();
         montrePointeurs();
     }
+    if (objet == m_toile && evenement->type() == QEvent::KeyPress) {
+        return toucheClavier(static_cast<QKeyEvent*>(evenement)->key());
+    }
     return QDialog::eventFilter(objet, evenement);
+}
+
+void Logique::choisitALaSouris(int k) {
+    oublieClavier();
+    choisit(k);
 }
 
 void Logique::presseScene(int s) {
@@ -361,28 +405,27 @@ void Logique::place(int s) {
     }
     attendsDessin();
 
-    const QRgb centre = fond->image().pixel(kCoteScene / 2, kCoteScene / 2);
+    const QRgb centre = fond->image().pixel(QPoint(kCoteScene / 2, kCoteScene / 2) * m_finesse);
     const QImage propre = imageScene(s);
-    const QImage personnage = Fn_RenduSurBlanc(
-        cheminRessource(std::string(1, m_modele.lettre(k)) + ".bmp"), {kCoteScene, kCoteScene});
+    const QImage personnage = Fn_RenduSurBlanc(pixels(std::string(1, m_modele.lettre(k)) + ".bmp"),
+                                               fin(kCarreScene).size());
     const PointDeChute chute = Fn_PointDeChute(s);
-    CopieTransparente(
-        fond->image(),
-        {chute.x - decalage.decalageX, chute.y + decalage.decalageY, kCoteCellule, kCoteCellule},
-        personnage, {0, 0, kCoteCellule, kCoteCellule}, kBlanc);
+    CopieTransparente(fond->image(),
+                      fin({chute.x - decalage.decalageX, chute.y + decalage.decalageY, kCoteCellule,
+                           kCoteCellule}),
+                      personnage, fin({0, 0, kCoteCellule, kCoteCellule}), kBlanc);
     fond->update();
     attendsDessin();
     if (Fn_SceneAAvantPlan(s)) {
-        CopieTransparente(fond->image(), {0, 0, kCoteScene, kCoteScene},
-                          Fn_RenduSurBlanc(propre, {kCoteScene, kCoteScene}),
-                          {0, 0, kCoteScene, kCoteScene}, centre);
+        CopieTransparente(fond->image(), fin(kCarreScene),
+                          Fn_RenduSurBlanc(propre, fin(kCarreScene).size()), fin(kCarreScene),
+                          centre);
     }
     fond->update();
     if (s == kSceneAvecPiece) {
-        const QImage piece =
-            Fn_RenduSurBlanc(cheminRessource(kFichierPiece), {kCoteScene, kCoteScene});
-        CopieTransparente(fond->image(), {kPieceX, kPieceY, kPieceLargeur, kPieceHauteur}, piece,
-                          {0, 0, kPieceLargeur, kPieceHauteur}, kBlanc);
+        const QImage piece = Fn_RenduSurBlanc(pixels(kFichierPiece), fin(kCarreScene).size());
+        CopieTransparente(fond->image(), fin({kPieceX, kPieceY, kPieceLargeur, kPieceHauteur}),
+                          piece, fin({0, 0, kPieceLargeur, kPieceHauteur}), kBlanc);
         fond->update();
     }
 
@@ -527,8 +570,7 @@ int Logique::ligneSousPointeur(int y) const {
     return static_cast<int>(std::floor(double(y) / m_carte->height() * kLignesParFiche)) + 1;
 }
 
-void Logique::ecouteLigne(int y) {
-    const int ligne = ligneSousPointeur(y);
+void Logique::ecoute(int ligne) {
     if (ligne < 1 || ligne > kLignesParFiche) {
         return;
     }
@@ -570,8 +612,8 @@ void Logique::montreMarques() {
             if (marque == Marque::Aucune) {
                 image->clear();
             } else {
-                image->setPixmap(
-                    QPixmap(cheminRessource(marque == Marque::Oui ? "oui.gif" : "non.gif")));
+                image->setPixmap(Fn_ImageRessource(
+                    m_ressources, marque == Marque::Oui ? "oui.gif" : "non.gif", m_finesse));
             }
         }
         image->setVisible(marque == Marque::Aucune || m_modele.marqueVisible(i));

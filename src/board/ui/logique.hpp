@@ -46,6 +46,14 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    // The sheet's rows: portraits and symbols 43 pixels high, a row every 48.
+    static constexpr int kCoteSymbole = 43;
+    static constexpr int kPasLignes = 48;
+
+    // Where the keyboard stands: the sheet, the row of characters, the board or
+    // the buttons; nowhere until the first key, and again after a click.
+    enum class ZoneClavier { Aucune, Fiche, Rangee, Plateau, Boutons };
+
     // ---- load and level start
     void construit();
     void Place_Fond();
@@ -60,6 +68,7 @@ private:
 
     // ---- placing
     void choisit(int k);
+    void choisitALaSouris(int k);
     void survoleScene(int s);
     void presseScene(int s);
     void place(int s);
@@ -78,8 +87,22 @@ private:
 
     // ---- listening
     int ligneSousPointeur(int y) const;
-    void ecouteLigne(int y);
+    void ecoute(int ligne);
     void nommeLigne(int y);
+
+    // ---- keyboard
+    bool toucheClavier(int touche);
+    std::vector<ZoneClavier> zonesOuvertes() const;
+    std::vector<QPushButton*> boutonsVisibles() const;
+    void changeZone(int pas);
+    void entreZone(ZoneClavier zone);
+    void deplace(int dx, int dy);
+    void active();
+    void presseSceneAuClavier();
+    void presseBoutonAuClavier();
+    void montreBulle(int ligne);
+    void oublieClavier();
+    void montreClavier();
 
     // ---- showing the model
     void montreBoites();
@@ -87,13 +110,19 @@ private:
     void montreMarques();
     void attendsDessin();
     QImage imageScene(int s) const;
-    QString cheminRessource(const std::string& nom) const;
+    // A picture's pixels at the board's finesse, and a rectangle of the board's
+    // own pixels in those.
+    QImage pixels(const std::string& nom) const;
+    QRect fin(QRect rectangle) const;
 
     LecteurSon& m_son;
     Messages& m_messages;
     Fenetres& m_fenetres;
     Partie m_partie;
     ModelePlateau& m_modele;
+    const std::string m_ressources;
+    // Pixels of the pictures for each of the board's own: 2 on a screen that doubles.
+    int m_finesse = 1;
     // Every control stands on this surface, in the board's own pixels.
     QWidget* m_toile;
     CasesScore m_cases{'0', '0', '0', '0', '0', '0'};
@@ -111,6 +140,11 @@ private:
     QPushButton* m_btnCommencer = nullptr;
     QPushButton* m_btnVerifier = nullptr;
     QPushButton* m_btnQuitter = nullptr;
+    Cadre* m_cadreClavier = nullptr;
+    ZoneClavier m_zone = ZoneClavier::Aucune;
+    int m_ligneClavier = 1;
+    int m_sceneClavier = 0;
+    int m_boutonClavier = 0;
     QTimer m_minuterieScore;
     QTimer m_timerClignote;
 };

@@ -14,16 +14,29 @@ constexpr int kCotePointeur = 130;
 
 } // namespace
 
-VueScene::VueScene(int index, QWidget* parent) : QWidget(parent), m_index(index) {
+namespace {
+
+// An image of `taille` points at that finesse, filled.
+QImage Fn_ImageFine(QSize taille, int finesse, const QColor& couleur) {
+    QImage image(taille * finesse, QImage::Format_RGB32);
+    image.setDevicePixelRatio(finesse);
+    image.fill(couleur);
+    return image;
+}
+
+} // namespace
+
+VueScene::VueScene(int index, int finesse, QWidget* parent)
+    : QWidget(parent), m_index(index), m_finesse(finesse) {
     setObjectName(QStringLiteral("Fond(%1)").arg(index));
     setMouseTracking(true);
-    m_image = QImage(180, 180, QImage::Format_RGB32);
-    m_image.fill(Qt::white);
-    setFixedSize(m_image.size());
+    m_image = Fn_ImageFine({180, 180}, finesse, Qt::white);
+    setFixedSize(180, 180);
 }
 
 void VueScene::setImage(const QImage& image) {
     m_image = image.convertToFormat(QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_finesse);
     update();
 }
 
@@ -66,11 +79,11 @@ void VueScene::mousePressEvent(QMouseEvent* evenement) {
     emit pressee(m_index);
 }
 
-VuePersonnage::VuePersonnage(int index, QWidget* parent) : QWidget(parent), m_index(index) {
+VuePersonnage::VuePersonnage(int index, int finesse, QWidget* parent)
+    : QWidget(parent), m_index(index) {
     setObjectName(QStringLiteral("Personnage(%1)").arg(index));
-    m_image = QImage(72, 72, QImage::Format_RGB32);
-    m_image.fill(Qt::white);
-    setFixedSize(m_image.size());
+    m_image = Fn_ImageFine({72, 72}, finesse, Qt::white);
+    setFixedSize(72, 72);
 }
 
 void VuePersonnage::paintEvent(QPaintEvent*) {
@@ -88,12 +101,11 @@ void VuePersonnage::mouseReleaseEvent(QMouseEvent* evenement) {
     }
 }
 
-VueCarte::VueCarte(QWidget* parent) : QWidget(parent) {
+VueCarte::VueCarte(int finesse, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Carte"));
     setMouseTracking(true);
-    m_image = QImage(161, 537, QImage::Format_RGB32);
-    efface();
-    setFixedSize(m_image.size());
+    m_image = Fn_ImageFine({161, 537}, finesse, kFondCarte);
+    setFixedSize(161, 537);
 }
 
 void VueCarte::efface() {

@@ -1,5 +1,7 @@
 // The picture widgets of the board: a scene, a character box and the coded sheet.
 // Each shows an image the board draws into and forwards the pointer to the board.
+// The image has `finesse` pixels for each of the widget's own (2 on a screen that
+// doubles everything), so that the pictures stay sharp.
 #pragma once
 
 #include <QImage>
@@ -9,7 +11,7 @@
 class VueScene : public QWidget {
     Q_OBJECT
 public:
-    VueScene(int index, QWidget* parent);
+    VueScene(int index, int finesse, QWidget* parent);
 
     QImage& image() { return m_image; }
     void setImage(const QImage& image);
@@ -31,6 +33,7 @@ protected:
 
 private:
     int m_index;
+    int m_finesse;
     QImage m_image;
     bool m_pointeurVisible = false;
     bool m_voile = false;
@@ -40,7 +43,7 @@ private:
 class VuePersonnage : public QWidget {
     Q_OBJECT
 public:
-    VuePersonnage(int index, QWidget* parent);
+    VuePersonnage(int index, int finesse, QWidget* parent);
 
     QImage& image() { return m_image; }
 
@@ -61,7 +64,7 @@ private:
 class VueCarte : public QWidget {
     Q_OBJECT
 public:
-    explicit VueCarte(QWidget* parent);
+    VueCarte(int finesse, QWidget* parent);
 
     QImage& image() { return m_image; }
     void efface();

@@ -25,6 +25,8 @@
 
 #include <future>
 
+#include <chrono>
+
 namespace {
 
 const QString kTitre = QStringLiteral("Zapelo");
@@ -72,6 +74,20 @@ QPushButton* Fn_BoutonSymbole(QWidget* parent, const char* nom, const QString& s
     return bouton;
 }
 
+QString Fn_MessageNomRefuse(DefautNom defaut) {
+    switch (defaut) {
+    case DefautNom::Vide:
+        return QStringLiteral("Le nom est vide\nÉcrivez d'abord un nom.");
+    case DefautNom::SigneInvisible:
+        return QStringLiteral("Ce nom contient un signe invisible\nProposez-en un autre.");
+    case DefautNom::Crochet:
+        return QStringLiteral("Un nom ne peut pas contenir [ ou ]\nProposez-en un autre.");
+    case DefautNom::Aucun:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins, QSize ecran,
@@ -98,9 +114,11 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
                                IconeMessage::Exclamation);
         }
     }
+    EffaceProvisoiresAbandonnes(m_chemins.bilans, std::chrono::system_clock::now());
     setWindowIcon(Fn_IconeFenetre(m_chemins.ressources, "zapelo.ico", devicePixelRatioF()));
     setWindowTitle(kTitre);
-    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp"));
+    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp",
+                                        Fn_Finesse(screen()->devicePixelRatio())));
     remplit(entrees.get());
     metAJourBtnScore();
     m_saisieNom->setFocus();
@@ -229,15 +247,20 @@ std::string ChoixEleve::entreeSelectionnee() const {
 }
 
 void ChoixEleve::ajoute() {
-    const auto nom = Fn_VersCp1252(m_saisieNom->text());
-    if (!nom) {
+    const auto saisie = Fn_VersCp1252(m_saisieNom->text());
+    if (!saisie) {
         m_messages.affiche(this, kTitre,
                            QStringLiteral("Ce nom contient un signe que Zapelo ne sait pas "
                                           "écrire.\nProposez-en un autre."),
                            IconeMessage::Aucune);
         return;
     }
-    const std::string fichier = Fn_NomFichier(*nom) + kExtensionFiche;
+    const auto nom = Fn_NomSansBlancs(*saisie);
+    if (const auto defaut = Fn_DefautNom(nom); defaut != DefautNom::Aucun) {
+        m_messages.affiche(this, kTitre, Fn_MessageNomRefuse(defaut), IconeMessage::Aucune);
+        return;
+    }
+    const std::string fichier = Fn_NomFichier(nom) + kExtensionFiche;
     const std::string chemin = Fn_CheminFichier(m_chemins.bilans, fichier);
     if (Fn_FichierExiste(chemin)) {
         m_messages.affiche(
@@ -246,7 +269,7 @@ void ChoixEleve::ajoute() {
             IconeMessage::Aucune);
         return;
     }
-    const auto ecriture = EcritFichierCode(chemin, Fn_TexteNouveauJoueur(*nom));
+    const auto ecriture = EcritFichierCode(chemin, Fn_TexteNouveauJoueur(nom));
     if (!ecriture.reussi) {
         m_messages.affiche(
             this, kTitre,
@@ -255,7 +278,7 @@ void ChoixEleve::ajoute() {
             IconeMessage::Exclamation);
         return;
     }
-    auto* item = new EntreeJoueur(Fn_EntreeJoueur(*nom, fichier));
+    auto* item = new EntreeJoueur(Fn_EntreeJoueur(nom, fichier));
     m_listeJoueurs->addItem(item);
     m_listeJoueurs->setCurrentItem(item);
     m_saisieNom->clear();
@@ -326,7 +349,10 @@ bool ChoixEleve::valide() {
         return true;
     }
     if (focus == m_listeJoueurs) {
-        if (!entreeSelectionnee().empty()) {
+        // The name the keyboard stands on is the pupil's choice, even before the
+        // arrows have selected it.
+        if (auto* item = m_listeJoueurs->currentItem()) {
+            item->setSelected(true);
             commence();
         }
         return true;

@@ -42,7 +42,8 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fond->setGeometry(rect());
-    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "final.bmp"));
+    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "final.bmp",
+                                        Fn_Finesse(screen()->devicePixelRatio())));
 
     m_etiqChampion = new QLabel(this);
     m_etiqChampion->setObjectName(QStringLiteral("Etiq_Champion"));
@@ -58,6 +59,7 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_saisieScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_saisieScores->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_saisieScores->setFont(Fn_PoliceArial(14.25, true, false));
+    m_saisieScores->setReadOnly(true);
 
     m_btnQuitter = new QPushButton(this);
     m_btnQuitter->setObjectName(QStringLiteral("Btn_Quitter"));

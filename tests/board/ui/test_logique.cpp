@@ -303,6 +303,78 @@ private slots:
         QVERIFY(boite(modele().Fn_IndicePersonnage('D'))->isVisible());
     }
 
+    // ---------------------------------------------------------------- keyboard
+
+    void niveauEntierAuClavier() {
+        joueur(1, 0);
+        ouvre();
+        auto* toile = enfant<QWidget>("Cadre_Clavier")->parentWidget();
+        const auto touche = [&](Qt::Key cle) { QTest::keyClick(toile, cle); };
+        auto* cadre = enfant<QWidget>("Cadre_Clavier");
+        QVERIFY(!cadre->isVisible());
+        // The first key shows the keyboard's frame on the first character of the row.
+        touche(Qt::Key_Right);
+        QVERIFY(cadre->isVisible());
+        QCOMPARE(modele().personnageChoisi(), 0);
+        QVERIFY(cadre->geometry().contains(boite(0)->geometry()));
+        // Up to the board: the cursor on the first scene the monkey may take, lit.
+        touche(Qt::Key_Return);
+        QVERIFY(cadre->geometry().intersects(scene(0)->geometry()));
+        QVERIFY(scene(0)->pointeurVisible());
+        touche(Qt::Key_Space);
+        QCOMPARE(modele().etatScene(0), modele().Fn_IndicePersonnage('@'));
+        // Back in the row with the next character, the tortoise; it goes to tree 3.
+        QCOMPARE(modele().personnageChoisi(), modele().Fn_IndicePersonnage('B'));
+        touche(Qt::Key_Up);
+        touche(Qt::Key_Right);
+        touche(Qt::Key_Return);
+        QCOMPARE(modele().etatScene(2), modele().Fn_IndicePersonnage('B'));
+        // The fox, to the one scene left; then the keyboard stands on the magnifier.
+        touche(Qt::Key_Enter);
+        touche(Qt::Key_Return);
+        QCOMPARE(modele().etatScene(1), modele().Fn_IndicePersonnage('D'));
+        QVERIFY(cadre->geometry().contains(bouton("Btn_Vérifier")->geometry()));
+        touche(Qt::Key_Return);
+        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]2\r\n[score]27"));
+        // Suite, then STOP, are reached by the arrows.
+        QVERIFY(cadre->geometry().contains(bouton("Btn_Commencer")->geometry()));
+        touche(Qt::Key_Right);
+        QVERIFY(cadre->geometry().contains(bouton("Btn_Quitter")->geometry()));
+        touche(Qt::Key_Left);
+        touche(Qt::Key_Return);
+        QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("2/88")));
+
+        // Tab goes round the sheet, the row and the board; a line is heard by keys.
+        touche(Qt::Key_Tab);
+        touche(Qt::Key_Tab);
+        QVERIFY(cadre->geometry().contains(enfant<QWidget>("Carte")->geometry().topLeft() +
+                                           QPoint(5, 5)));
+        m_son->efface();
+        touche(Qt::Key_Space);
+        QCOMPARE(sons(), (QStringList{"@.wav", "R.wav", "AF.wav~"}));
+        // A click puts the keyboard's frame away.
+        m_pilote->choisis('A');
+        QVERIFY(!cadre->isVisible());
+    }
+
+    void reprendreAuClavier() {
+        joueur(1, 0);
+        ouvre();
+        const auto touche = [&](Qt::Key cle) {
+            QTest::keyClick(enfant<QWidget>("Cadre_Clavier")->parentWidget(), cle);
+        };
+        touche(Qt::Key_Right);
+        touche(Qt::Key_Return);
+        touche(Qt::Key_Return);
+        QCOMPARE(modele().etatScene(0), 0);
+        // On an occupied scene, Enter takes its character back to the row.
+        touche(Qt::Key_Up);
+        touche(Qt::Key_Left);
+        touche(Qt::Key_Return);
+        QCOMPARE(modele().etatScene(0), kSceneLibre);
+        QVERIFY(boite(0)->isVisible());
+    }
+
     void boutonVerifierQuandTousSontPoses() {
         joueur(1, 0);
         ouvre();

@@ -7,10 +7,7 @@
 #include "cle_donnees.hpp"
 #include "crypte.hpp"
 #include "doubles_fenetres.hpp"
-#include "dossiers_de_test.hpp"
-#include "fenetres_jeu.hpp"
-#include "logique.hpp"
-#include "son_muet.hpp"
+#include "roster_de_test.hpp"
 #include "texte_qt.hpp"
 
 #include "fichiers_temporaires.hpp"
@@ -192,54 +189,12 @@ std::map<std::string, std::string> Fn_Etat(const std::string& dossier) {
 class TestBilansHostiles : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DossiersDeTest> m_dossiers;
-    MessagesEnregistres m_messages;
-    std::unique_ptr<LecteurSonMuet> m_son;
-    std::unique_ptr<FenetresJeu> m_fenetres;
-    std::unique_ptr<ChoixEleve> m_roster;
+    std::unique_ptr<RosterDeTest> m_jeu;
 
-    QListWidget* liste() {
-        return m_roster->findChild<QListWidget*>(QStringLiteral("Liste_Joueurs"));
-    }
-    QStringList noms() {
-        QStringList noms;
-        for (int i = 0; i < liste()->count(); ++i) {
-            noms << liste()->item(i)->text().left(30).trimmed();
-        }
-        noms.sort();
-        return noms;
-    }
-    void clique(const char* bouton) {
-        QTest::mouseClick(m_roster->findChild<QPushButton*>(QString::fromUtf8(bouton)),
-                          Qt::LeftButton);
-    }
-
-    // Starts the player as a pupil would, and reads the board that opens.
-    struct PlateauVu {
-        QString titre;
-        int boites = -1;
-    };
-    PlateauVu commence(const QString& nom) {
-        PlateauVu vu;
-        for (int i = 0; i < liste()->count(); ++i) {
-            auto* item = liste()->item(i);
-            if (item->text().left(30).trimmed() != nom) {
-                continue;
-            }
-            liste()->scrollToItem(item);
-            QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {},
-                              liste()->visualItemRect(item).center());
-            SurProchaineFenetreModale([&](QWidget* fenetre) {
-                if (auto* plateau = qobject_cast<Logique*>(fenetre)) {
-                    vu.titre = plateau->windowTitle();
-                    vu.boites = plateau->partie().modele().nombreBoites();
-                }
-            });
-            clique("Btn_Commencer");
-            break;
-        }
-        return vu;
-    }
+    QListWidget* liste() { return m_jeu->liste(); }
+    QStringList noms() { return m_jeu->noms(); }
+    void clique(const char* bouton) { QTest::mouseClick(m_jeu->bouton(bouton), Qt::LeftButton); }
+    RosterDeTest::PlateauVu commence(const QString& nom) { return m_jeu->commence(nom); }
 
     QString champion() {
         QString champion;
@@ -255,18 +210,8 @@ class TestBilansHostiles : public QObject {
     }
 
 private slots:
-    void init() {
-        m_dossiers = std::make_unique<DossiersDeTest>();
-        m_messages = {};
-        m_son = std::make_unique<LecteurSonMuet>(0.01);
-        m_fenetres = std::make_unique<FenetresJeu>(*m_son, m_messages, m_dossiers->chemins);
-    }
-    void cleanup() {
-        m_roster.reset();
-        m_fenetres.reset();
-        m_son.reset();
-        m_dossiers.reset();
-    }
+    void init() { m_jeu = std::make_unique<RosterDeTest>(); }
+    void cleanup() { m_jeu.reset(); }
 
     void contenuHostile_data() {
         QTest::addColumn<int>("indice");
@@ -277,15 +222,13 @@ private slots:
     void contenuHostile() {
         QFETCH(int, indice);
         const Cas& cas = Fn_Cas()[static_cast<std::size_t>(indice)];
-        const std::string bilans = m_dossiers->chemins.bilans;
+        const std::string bilans = m_jeu->dossiers.chemins.bilans;
         EcritOctets(bilans + "lea.txt", Fn_Fiche("Léa", "1", "0"));
         EcritOctets(bilans + "theo.txt", Fn_Fiche("Théo", "12", "340"));
         cas.pose(bilans);
         const auto avant = Fn_Etat(bilans);
 
-        m_roster = std::make_unique<ChoixEleve>(m_messages, *m_fenetres, m_dossiers->chemins);
-        m_roster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
+        m_jeu->ouvre();
         QStringList attendus{QStringLiteral("Léa"), QStringLiteral("Théo")};
         if (!cas.joueurListe.isEmpty()) {
             attendus << cas.joueurListe;
@@ -297,12 +240,12 @@ private slots:
         QVERIFY2(resultats.startsWith(QStringLiteral("000340 - Théo|")), qPrintable(resultats));
         QVERIFY(!resultats.contains(QStringLiteral("Nina")));
 
-        const PlateauVu lea = commence(QStringLiteral("Léa"));
+        const RosterDeTest::PlateauVu lea = commence(QStringLiteral("Léa"));
         QCOMPARE(lea.titre, QStringLiteral("Zapelo - Léa - étape n°: 1/88"));
         QCOMPARE(lea.boites, 3);
 
         if (cas.niveau >= 0) {
-            const PlateauVu autre = commence(cas.joueurListe);
+            const RosterDeTest::PlateauVu autre = commence(cas.joueurListe);
             QVERIFY2(autre.titre.endsWith(QStringLiteral(" - étape n°: %1/88").arg(cas.niveau)),
                      qPrintable(autre.titre));
             // Past the 88 levels, or before the first, the board is empty.
@@ -318,8 +261,8 @@ private slots:
         }
 
         QCOMPARE(noms(), attendus);
-        QVERIFY(m_roster->isVisible());
-        QCOMPARE(m_messages.montres.size(), size_t(0));
+        QVERIFY(m_jeu->roster->isVisible());
+        QCOMPARE(m_jeu->messages.montres.size(), size_t(0));
         QVERIFY(Fn_Etat(bilans) == avant);
     }
 };

@@ -207,12 +207,12 @@ private slots:
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
         QCOMPARE(entrees().front(), long29 + " " + long29 + ".txt");
 
+        // Spaces count for the button; the name they make is refused.
         tape(QStringLiteral("   "));
         QVERIFY(bouton("Btn_Ajouter")->isEnabled());
         QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
-        QVERIFY(Fn_FichierExiste(bilans() + "_.txt"));
-        QCOMPARE(liste()->count(), 2);
-        m_roster->Chargejoueurs();
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        QVERIFY(!Fn_FichierExiste(bilans() + "_.txt"));
         QCOMPARE(liste()->count(), 1);
     }
 
@@ -284,8 +284,12 @@ private slots:
         QCOMPARE(liste()->count(), 1);
         QVERIFY(m_messages.montres.empty());
 
-        liste()->setFocus();
-        liste()->setCurrentRow(0);
+        // After a refill nothing is selected; Tab to the list puts the keyboard on
+        // the first name without selecting it, and Enter starts that pupil.
+        m_roster->Chargejoueurs();
+        saisie()->setFocus();
+        QTest::keyClick(saisie(), Qt::Key_Tab);
+        QVERIFY(liste()->hasFocus());
         QTest::keyClick(liste(), Qt::Key_Return);
         QCOMPARE(m_fenetres.ouvertes, QStringList{"plateau"});
         QCOMPARE(m_fenetres.fichier, std::string("lea.txt"));

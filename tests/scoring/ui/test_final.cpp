@@ -65,6 +65,25 @@ private slots:
         QCOMPARE(resultats.result(), int(QDialog::Accepted));
     }
 
+    // A pupil can neither type into the list nor paste over it or cut from it.
+    void listeEnLectureSeule() {
+        joueur("a.txt", "Lou", "27");
+        joueur("b.txt", "Zoé", "120");
+        Final resultats(m_dossiers->chemins);
+        resultats.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&resultats));
+        auto* liste = resultats.findChild<QPlainTextEdit*>("Saisie_Scores");
+        const QString avant = liste->toPlainText();
+        liste->setFocus();
+        QTest::keyClicks(liste, "999999 - moi");
+        QTest::keyClick(liste, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(liste, Qt::Key_Delete);
+        QTest::keyClick(liste, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(liste, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(liste->toPlainText(), avant);
+        QVERIFY(!avant.isEmpty());
+    }
+
     void tailleEtSansCadre() {
         Final resultats(m_dossiers->chemins);
         QCOMPARE(resultats.size(), QSize(683, 364));

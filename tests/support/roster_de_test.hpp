@@ -1,0 +1,47 @@
+// The real game over a test folder, driven from its roster as a pupil would: the
+// folders, the recorded message boxes, the silent sound with short waits, the
+// game's own windows, and the roster on screen.
+#pragma once
+
+#include "choix_eleve.hpp"
+#include "doubles_fenetres.hpp"
+#include "dossiers_de_test.hpp"
+#include "fenetres_jeu.hpp"
+#include "son_muet.hpp"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class RosterDeTest {
+public:
+    RosterDeTest();
+
+    // The roster made and shown, reading the reports folder as it is now.
+    void ouvre();
+
+    QListWidget* liste() const;
+    QLineEdit* saisie() const;
+    QPushButton* bouton(const char* nom) const;
+    // The names listed, in alphabetical order.
+    QStringList noms() const;
+
+    // What the board showed when it opened; an empty title when none opened.
+    struct PlateauVu {
+        QString titre;
+        int boites = -1;
+    };
+    // The player listed under that name selected with the mouse, then ✔ pressed.
+    PlateauVu commence(const QString& nom);
+
+    DossiersDeTest dossiers;
+    MessagesEnregistres messages;
+    LecteurSonMuet son{0.01};
+    FenetresJeu fenetres{son, messages, dossiers.chemins};
+    std::unique_ptr<ChoixEleve> roster;
+};

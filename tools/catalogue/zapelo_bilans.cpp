@@ -1,0 +1,53 @@
+// zapelo-bilans: the class's progress for the teacher, read from the game's own
+// reports folder (bilans/ beside the program) or from the folder given. It
+// changes nothing, so it is safe to run while the pupils play.
+#include "bilans.hpp"
+#include "commandes.hpp"
+
+#include "fichiers.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+const char* kAide =
+    "usage : zapelo-bilans [DOSSIER]\n"
+    "\n"
+    "Écrit les progrès des élèves en CSV « nom;niveau;score » (UTF-8, dans l'ordre\n"
+    "des noms ; niveau 89 : les 88 niveaux sont finis). Sans DOSSIER, lit le dossier\n"
+    "bilans/ du jeu, à côté du programme. Ne change rien.\n"
+    "\n"
+    "Codes de sortie : 0 réussi, 2 erreur d'usage, 3 dossier absent.\n";
+
+// bilans/ beside this program's real file, as the game finds it: a link that
+// starts the program (/usr/games/zapelo-bilans) leads to the same folder.
+std::string Fn_DossierBilansDuJeu() {
+    std::error_code erreur;
+    const auto programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
+    return erreur ? std::string("bilans") : (programme.parent_path() / "bilans").string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << kAide;
+        return kSortieReussie;
+    }
+    if (args.size() > 1 || (args.size() == 1 && args[0].starts_with('-'))) {
+        std::cerr << "zapelo-bilans : usage incorrect\n\n" << kAide;
+        return kSortieUsage;
+    }
+    const std::string dossier = args.empty() ? Fn_DossierBilansDuJeu() : args[0];
+    if (!Fn_EstDossier(dossier)) {
+        std::cerr << "zapelo-bilans : " << dossier << " : dossier absent\n";
+        return kSortieFichier;
+    }
+    std::cout << Fn_CsvBilans(dossier);
+    return kSortieReussie;
+}
