@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Whole-process start-up on a virtual X display: the time from the start of the
-# process to its window mapped, and its resident memory once settled, for the game
-# (to its roster) and for a bare Qt window of the same size (bench/fenetres/
-# fenetre_nue.cpp). The runs alternate, and the medians are printed.
-# Goals: the roster within 1.25 x the bare window's time, and within its memory + 10 MiB.
+# process to its window mapped and to its first paint, and its resident memory once
+# settled, for the game (to its roster) and for the two yardsticks of bench/fenetres/
+# fenetre_nue.cpp: a bare Qt window of the same size, and the same with a text box, a
+# list and a button. The runs alternate, and the medians are printed.
+# Goals: the roster within its memory + 10 MiB of the bare window; mapped within 1.15 x
+# and first paint within 1.1 x the window with controls.
 #   bash bench/demarrage.sh [BUILD_DIR] [RUNS]
 # BUILD_DIR is a Release build with -DZAPELO_BUILD_BENCH=ON (default build-bench).
 set -euo pipefail
@@ -16,57 +18,35 @@ nue=$build_dir/bench/fenetres/fenetre_nue
 for f in "$mesure" "$nue" "$build_dir/zapelo/zapelo"; do
     [ -x "$f" ] || { echo "demarrage: $f is missing (Release build with -DZAPELO_BUILD_BENCH=ON, libx11-dev)" >&2; exit 2; }
 done
-command -v Xvfb >/dev/null || { echo "demarrage: needs Xvfb (Debian package xvfb)" >&2; exit 2; }
-
-travail=$(mktemp -d)
-xvfb_pid=
-nettoie() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$travail"
-}
-trap nettoie EXIT
+. bench/xvfb_prive.sh
+prepare_travail
 # A copy of the program folder: the game makes bilans/ beside itself at first start.
 cp -r "$build_dir/zapelo" "$travail/zapelo"
-# The game's single-copy lock lives in the temporary folder: a private one.
-export TMPDIR=$travail XDG_RUNTIME_DIR=$travail
-chmod 700 "$travail"
-
-numero=110
-while [ -e "/tmp/.X11-unix/X$numero" ] || [ -e "/tmp/.X$numero-lock" ]; do
-    numero=$((numero + 1))
-done
-export DISPLAY=:$numero
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+demarre_xvfb
 
 # One warm-up run of each, so that both start from the same warm file cache.
 "$mesure" --attente 200 "$nue" >/dev/null
+"$mesure" --attente 200 "$nue" --controles >/dev/null
 "$mesure" --attente 200 "$travail/zapelo/zapelo" >/dev/null
 for i in $(seq "$runs"); do
     "$mesure" "$nue" >>"$travail/nue.txt"
+    "$mesure" "$nue" --controles >>"$travail/controles.txt"
     "$mesure" "$travail/zapelo/zapelo" >>"$travail/zapelo.txt"
 done
 
-# The median of one field of a results file.
-mediane() {
-    sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -n | awk '{ v[NR] = $1 } END {
-        if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 taille() { head -1 "$1" | sed 's/.*largeur=\([0-9]*\) hauteur=\([0-9]*\).*/\1 x \2/'; }
 
-nue_ms=$(mediane ms "$travail/nue.txt")
-jeu_ms=$(mediane ms "$travail/zapelo.txt")
-nue_rss=$(mediane rss_kib "$travail/nue.txt")
-jeu_rss=$(mediane rss_kib "$travail/zapelo.txt")
 echo "runs: $runs of each; window sizes: bare $(taille "$travail/nue.txt"), game $(taille "$travail/zapelo.txt")"
-awk -v nm="$nue_ms" -v jm="$jeu_ms" -v nr="$nue_rss" -v jr="$jeu_rss" 'BEGIN {
-    printf "%-22s %10s %10s\n", "", "bare", "roster"
-    printf "%-22s %10.1f %10.1f   ratio %.2f (goal <= 1.25)\n", "start to mapped (ms)", nm, jm, jm / nm
-    printf "%-22s %10.1f %10.1f   extra %.1f MiB (goal <= 10)\n", "resident (MiB)", nr / 1024, jr / 1024, (jr - nr) / 1024
+awk -v nm="$(mediane ms "$travail/nue.txt")" -v cm="$(mediane ms "$travail/controles.txt")" \
+    -v jm="$(mediane ms "$travail/zapelo.txt")" -v np="$(mediane peint_ms "$travail/nue.txt")" \
+    -v cp="$(mediane peint_ms "$travail/controles.txt")" -v jp="$(mediane peint_ms "$travail/zapelo.txt")" \
+    -v nr="$(mediane rss_kib "$travail/nue.txt")" -v cr="$(mediane rss_kib "$travail/controles.txt")" \
+    -v jr="$(mediane rss_kib "$travail/zapelo.txt")" 'BEGIN {
+    printf "%-22s %10s %10s %10s\n", "", "bare", "controls", "roster"
+    printf "%-22s %10.1f %10.1f %10.1f   ratio to controls %.2f (goal <= 1.15)\n", "start to mapped (ms)", nm, cm, jm, jm / cm
+    printf "%-22s %10.1f %10.1f %10.1f   ratio to controls %.2f (goal <= 1.1)\n", "start to painted (ms)", np, cp, jp, jp / cp
+    printf "%-22s %10.1f %10.1f %10.1f   extra over bare %.1f MiB (goal <= 10)\n", "resident (MiB)", nr / 1024, cr / 1024, jr / 1024, (jr - nr) / 1024
 }'
-echo "ms, every run: bare $(sed -n 's/^ms=\([0-9.]*\).*/\1/p' "$travail/nue.txt" | tr '\n' ' ')"
-echo "ms, every run: game $(sed -n 's/^ms=\([0-9.]*\).*/\1/p' "$travail/zapelo.txt" | tr '\n' ' ')"
+for f in nue controles zapelo; do
+    echo "ms, every run: $f $(sed -n 's/^ms=\([0-9.]*\).*/\1/p' "$travail/$f.txt" | tr '\n' ' ')"
+done

@@ -1,13 +1,16 @@
 // mesure_demarrage: starts a program on the current X display and measures the
 // time from the start of the process to the mapping of its first top-level window
-// (the moment the X server shows it), then its resident memory once it has
-// settled. Prints one line:
-//   ms=<start to mapped> largeur=<w> hauteur=<h> rss_kib=<VmRSS> hwm_kib=<VmHWM>
+// (the moment the X server shows it) and to the first drawing into that window
+// (its first paint, seen through the DAMAGE extension), then its resident memory
+// once it has settled. Prints one line:
+//   ms=<start to mapped> peint_ms=<start to first paint, -1 without DAMAGE>
+//   largeur=<w> hauteur=<h> rss_kib=<VmRSS> hwm_kib=<VmHWM>
 // then ends the program.
 //   mesure_demarrage [--attente MS] PROGRAMME [ARGUMENTS...]
 // Exit codes: 0 measured, 2 usage, 3 no display, the program died or never showed.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -83,8 +86,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mesure_demarrage : pas d'affichage X\n");
         return 3;
     }
-    // Every window mapped on the root: without a window manager, the program's own.
+    // Every window made and mapped on the root: without a window manager, the program's own.
     XSelectInput(affichage, DefaultRootWindow(affichage), SubstructureNotifyMask);
+    // The first drawing into the window (its first paint) through the DAMAGE extension.
+    int baseDamage = 0;
+    int baseErreur = 0;
+    const bool damage = XDamageQueryExtension(affichage, &baseDamage, &baseErreur) != 0;
     XSync(affichage, False);
 
     const auto debut = Horloge::now();
@@ -97,7 +104,11 @@ int main(int argc, char** argv) {
 
     const auto limite = debut + std::chrono::seconds(30);
     pollfd attente{ConnectionNumber(affichage), POLLIN, 0};
-    while (Horloge::now() < limite) {
+    Window fenetre = None;
+    Horloge::time_point montre{};
+    Horloge::time_point peint{};
+    while (Horloge::now() < limite &&
+           (fenetre == None || (damage && peint == Horloge::time_point{}))) {
         if (XPending(affichage) == 0) {
             if (waitpid(pid, nullptr, WNOHANG) == pid) {
                 std::fprintf(stderr, "mesure_demarrage : le programme s'est arrêté\n");
@@ -108,24 +119,44 @@ int main(int argc, char** argv) {
         }
         XEvent evenement;
         XNextEvent(affichage, &evenement);
-        if (evenement.type != MapNotify) {
+        if (evenement.type == CreateNotify && damage) {
+            // Watched from its creation, so that its first drawing is never missed.
+            XDamageCreate(affichage, evenement.xcreatewindow.window, XDamageReportNonEmpty);
             continue;
         }
-        const auto montre = Horloge::now();
-        const Window fenetre = evenement.xmap.window;
-        if (Fn_PidDeFenetre(affichage, fenetre) != pid) {
+        if (damage && evenement.type == baseDamage + XDamageNotify) {
+            const auto& dommage = reinterpret_cast<const XDamageNotifyEvent&>(evenement);
+            if (fenetre != None && dommage.drawable == fenetre) {
+                peint = Horloge::now();
+            }
             continue;
         }
-        XWindowAttributes attributs{};
-        XGetWindowAttributes(affichage, fenetre, &attributs);
-        std::this_thread::sleep_for(std::chrono::milliseconds(attenteMs));
-        const double ms = std::chrono::duration<double, std::milli>(montre - debut).count();
-        std::printf("ms=%.1f largeur=%d hauteur=%d rss_kib=%ld hwm_kib=%ld\n", ms, attributs.width,
-                    attributs.height, Fn_ChampKiB(pid, "VmRSS:"), Fn_ChampKiB(pid, "VmHWM:"));
-        Termine(pid);
-        return 0;
+        if (evenement.type != MapNotify || fenetre != None) {
+            continue;
+        }
+        const auto instant = Horloge::now();
+        if (Fn_PidDeFenetre(affichage, evenement.xmap.window) != pid) {
+            continue;
+        }
+        fenetre = evenement.xmap.window;
+        montre = instant;
     }
-    std::fprintf(stderr, "mesure_demarrage : aucune fenêtre en 30 s\n");
+    if (fenetre == None) {
+        std::fprintf(stderr, "mesure_demarrage : aucune fenêtre en 30 s\n");
+        Termine(pid);
+        return 3;
+    }
+    XWindowAttributes attributs{};
+    XGetWindowAttributes(affichage, fenetre, &attributs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(attenteMs));
+    const auto ms = [&](Horloge::time_point t) {
+        return t == Horloge::time_point{}
+                   ? -1.0
+                   : std::chrono::duration<double, std::milli>(t - debut).count();
+    };
+    std::printf("ms=%.1f peint_ms=%.1f largeur=%d hauteur=%d rss_kib=%ld hwm_kib=%ld\n", ms(montre),
+                ms(peint), attributs.width, attributs.height, Fn_ChampKiB(pid, "VmRSS:"),
+                Fn_ChampKiB(pid, "VmHWM:"));
     Termine(pid);
-    return 3;
+    return 0;
 }

@@ -170,6 +170,11 @@ void ModelePlateau::arreteClignotementChoix() {
     m_choisiCache = false;
 }
 
+bool ModelePlateau::quelqueChoseClignote() const {
+    return m_choisi >= 0 ||
+           std::find(m_marques.begin(), m_marques.end(), Marque::Non) != m_marques.end();
+}
+
 bool ModelePlateau::boiteVisible(int k) const {
     return dansLaRangee(k) && !(k == m_choisi && m_choisiCache);
 }

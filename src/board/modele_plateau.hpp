@@ -75,6 +75,9 @@ public:
     // One blink: the picked box and the false marks turn visible or hidden.
     void clignote();
     void arreteClignotementChoix();
+    // Whether a blink would change anything: a character picked, or a false mark.
+    // When nothing does, the board lets its blink timer sleep.
+    bool quelqueChoseClignote() const;
 
     // ---- reading
     int etatScene(int s) const { return m_scenes.at(static_cast<std::size_t>(s)); }

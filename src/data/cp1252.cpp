@@ -182,3 +182,25 @@ int Fn_CompareAlphabetique(const std::string& a, const std::string& b) {
     const int premier = Fn_CompareSansCasse(Fn_CleDeTri(a), Fn_CleDeTri(b));
     return premier != 0 ? premier : Fn_CompareSansCasse(a, b);
 }
+
+CleAlphabetique Fn_CleAlphabetique(const std::string& texte) {
+    return {Fn_CleDeTri(texte), Fn_MinusculesCp1252(texte)};
+}
+
+void TrieAlphabetiquement(std::vector<std::string>& textes) {
+    struct TexteCle {
+        CleAlphabetique cle;
+        std::string texte;
+    };
+    std::vector<TexteCle> tries;
+    tries.reserve(textes.size());
+    for (auto& texte : textes) {
+        auto cle = Fn_CleAlphabetique(texte);
+        tries.push_back({std::move(cle), std::move(texte)});
+    }
+    std::stable_sort(tries.begin(), tries.end(),
+                     [](const TexteCle& a, const TexteCle& b) { return a.cle < b.cle; });
+    for (std::size_t i = 0; i < tries.size(); ++i) {
+        textes[i] = std::move(tries[i].texte);
+    }
+}

@@ -2,8 +2,10 @@
 // conversions to Unicode used at the window and file-name edges.
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Unicode code point of a Windows-1252 byte; bytes that the code page leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value.
@@ -29,3 +31,17 @@ int Fn_CompareSansCasse(const std::string& a, const std::string& b);
 // regard to case; accented letters sort with their base letter (e, é, è before f),
 // and only texts equal on that account are ordered by their accents.
 int Fn_CompareAlphabetique(const std::string& a, const std::string& b);
+
+// What Fn_CompareAlphabetique compares, made once per text: a sort of many texts
+// compares keys and never lower-cases a text again. Keys order exactly as the texts do.
+struct CleAlphabetique {
+    std::string sansAccents; // lower case, accented letters as their base letter
+    std::string minuscules;  // lower case, accents kept
+    auto operator<=>(const CleAlphabetique&) const = default;
+};
+
+CleAlphabetique Fn_CleAlphabetique(const std::string& texte);
+
+// Puts texts in Fn_CompareAlphabetique's order, equal ones keeping their order,
+// with one key made per text.
+void TrieAlphabetiquement(std::vector<std::string>& textes);

@@ -4,6 +4,9 @@
 #include "fichiers.hpp"
 
 #include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,4 +58,23 @@ QImage Fn_PixelsRessource(const std::string& dossier, const std::string& nomFich
         return image;
     }
     return image.scaled(image.size() * finesse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QIcon Fn_IconeFenetre(const std::string& dossier, const std::string& nomFichier,
+                      double ratioPixels) {
+    constexpr double kCoteBarre = 48;
+    const double coteMax = kCoteBarre * ratioPixels;
+    QImageReader lecteur(Fn_CheminRessource(dossier, nomFichier));
+    QIcon icone;
+    for (int i = 0; lecteur.jumpToImage(i); ++i) {
+        const QSize taille = lecteur.size();
+        if (taille.isEmpty() || std::max(taille.width(), taille.height()) > coteMax) {
+            continue;
+        }
+        const QImage image = lecteur.read();
+        if (!image.isNull()) {
+            icone.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    return icone;
 }

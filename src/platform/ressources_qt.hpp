@@ -21,6 +21,11 @@ QPixmap Fn_ImageRessource(const std::string& dossier, const std::string& nomFich
                           int finesse = 1);
 // Both sizes when the "@2x" file is there: Qt takes the one the screen needs.
 QIcon Fn_IconeRessource(const std::string& dossier, const std::string& nomFichier);
+// A window's icon from a ".ico" of several sizes: only the frames a task bar or a
+// title bar shows (up to 48 pixels at the screen's pixel ratio), so that the larger
+// ones are neither decoded nor sent to the display.
+QIcon Fn_IconeFenetre(const std::string& dossier, const std::string& nomFichier,
+                      double ratioPixels);
 // The pixels of a picture at that finesse, for the board's pixel by pixel drawing:
 // its "@2x" file at finesse 2, else the picture with each pixel doubled; null when
 // the picture is missing.

@@ -22,7 +22,13 @@ bool Fn_EstNomDeFiche(const std::string& nom) {
 } // namespace
 
 std::vector<FicheLue> Fn_LitFiches(const std::string& dossier) {
+    return Fn_LitFiches(dossier,
+                        [](const std::string& chemin) { return Fn_LitFichierCode(chemin); });
+}
+
+std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFichier& lecture) {
     std::vector<FicheLue> fiches;
+    std::vector<std::string> chemins;
     std::error_code erreur;
     fs::directory_iterator it(dossier, erreur);
     for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
@@ -35,7 +41,12 @@ std::vector<FicheLue> Fn_LitFiches(const std::string& dossier) {
         if (!nom || !Fn_EstNomDeFiche(*nom)) {
             continue;
         }
-        fiches.push_back({*nom, Fn_LitFichierCode(it->path().string())});
+        fiches.push_back({*nom, {}});
+        chemins.push_back(it->path().string());
+    }
+    auto textes = Fn_LitEnParallele(chemins, lecture);
+    for (std::size_t i = 0; i < fiches.size(); ++i) {
+        fiches[i].texte = std::move(textes[i]);
     }
     return fiches;
 }
@@ -60,5 +71,6 @@ std::vector<std::string> Fn_EntreesJoueurs(const std::vector<FicheLue>& fiches) 
             entrees.push_back(Fn_EntreeJoueur(nom, fiche.fichier));
         }
     }
+    TrieAlphabetiquement(entrees);
     return entrees;
 }

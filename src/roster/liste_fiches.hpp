@@ -1,6 +1,8 @@
 // Reading every player record of the reports folder, and the roster's entries.
 #pragma once
 
+#include "lecture_parallele.hpp"
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,12 @@ struct FicheLue {
 };
 
 // Every ordinary file of the folder whose name ends in ".txt" (hidden files,
-// folders and names that Windows-1252 cannot hold are skipped), read and unscrambled.
+// folders and names that Windows-1252 cannot hold are skipped), read and unscrambled
+// (on one thread while the files come quickly, several at a time once they come
+// slowly: Fn_LitEnParallele), in the order of the folder's listing.
 std::vector<FicheLue> Fn_LitFiches(const std::string& dossier);
+// The same with each file read by `lecture` (given a path, the record's plain text).
+std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFichier& lecture);
 
 inline constexpr std::size_t kLargeurNomEntree = 30;
 
@@ -22,5 +28,6 @@ std::string Fn_EntreeJoueur(const std::string& nom, const std::string& fichier);
 // The file name of an entry: everything from its 31st character.
 std::string Fn_FichierDeEntree(const std::string& entree);
 
-// The roster's entries from the records: those whose "[nom]" is not empty.
+// The roster's entries from the records (those whose "[nom]" is not empty), in the
+// list's order: Fn_CompareAlphabetique's, equal entries in the order of `fiches`.
 std::vector<std::string> Fn_EntreesJoueurs(const std::vector<FicheLue>& fiches);

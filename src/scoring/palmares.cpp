@@ -5,7 +5,6 @@
 #include "fiche_joueur.hpp"
 #include "texte_balise.hpp"
 
-#include <algorithm>
 #include <cstdio>
 
 std::string Fn_LigneResultat(std::int32_t score, const std::string& nom) {
@@ -22,8 +21,8 @@ Palmares Fn_Palmares(const std::vector<FicheLue>& fiches) {
             lignes.push_back(Fn_LigneResultat(score, Fn_LitCle(kCleNom, fiche.texte)));
         }
     }
-    std::stable_sort(lignes.begin(), lignes.end(),
-                     [](const auto& a, const auto& b) { return Fn_CompareAlphabetique(a, b) < 0; });
+    // Whole lines in alphabetical order: the six digits first make it the score's order.
+    TrieAlphabetiquement(lignes);
     if (lignes.empty()) {
         return {{}, kRienPourLInstant};
     }

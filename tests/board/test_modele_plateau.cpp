@@ -102,6 +102,22 @@ TEST(ModelePlateau, ClignotementDuChoixEtDesMarquesFausses) {
     EXPECT_TRUE(modele.marqueVisible(1));
 }
 
+TEST(ModelePlateau, QuelqueChoseClignoteTantQuUnChoixOuUneMarqueFausseReste) {
+    auto modele = Niveau("@AB");
+    EXPECT_FALSE(modele.quelqueChoseClignote());
+    modele.choisit(0);
+    EXPECT_TRUE(modele.quelqueChoseClignote());
+    modele.allumeCibles();
+    modele.clicScene(0);
+    EXPECT_FALSE(modele.quelqueChoseClignote()) << "the pick is put down";
+    modele.metMarque(1, Marque::Oui);
+    EXPECT_FALSE(modele.quelqueChoseClignote()) << "a true mark stays still";
+    modele.metMarque(2, Marque::Non);
+    EXPECT_TRUE(modele.quelqueChoseClignote());
+    modele.clicScene(0); // taking a character back clears the marks
+    EXPECT_FALSE(modele.quelqueChoseClignote());
+}
+
 TEST(ModelePlateau, DeplacementsAuClavier) {
     // Six characters: three trees, two heights.
     auto modele = Niveau("@ABEFG");

@@ -9,6 +9,7 @@
 #include "fichiers_temporaires.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,42 @@ TEST(LitFiches, GardeLesJoueursEtIgnoreLeReste) {
                                                    "a",
                                                    "lea.txt"),
                                    Fn_EntreeJoueur("\xC9lodie", "\xE9lodie.txt")}));
+}
+
+TEST(LitFiches, ChaqueFicheLueUneFoisParLaLectureDonnee) {
+    DossierTemporaire dossier;
+    for (int i = 0; i < 40; ++i) {
+        EcritOctets(dossier.fichier(std::string("j").append(std::to_string(i)).append(".txt")),
+                    "x");
+    }
+    EcritOctets(dossier.fichier(".cache.txt"), "x");
+    EcritOctets(dossier.fichier("note.doc"), "x");
+    std::atomic<int> lectures{0};
+    const auto fiches = Fn_LitFiches(dossier.chemin(), [&](const std::string& chemin) {
+        ++lectures;
+        return "[nom]" + std::filesystem::path(chemin).filename().string();
+    });
+    EXPECT_EQ(lectures, 40);
+    ASSERT_EQ(fiches.size(), std::size_t(40));
+    for (const auto& fiche : fiches) {
+        EXPECT_EQ(fiche.texte, "[nom]" + fiche.fichier);
+    }
+}
+
+TEST(Entrees, DansLOrdreDeLaListe) {
+    const auto fiche = [](const std::string& nom, const std::string& fichier) {
+        return FicheLue{fichier, Fn_TexteNouveauJoueur(nom)};
+    };
+    const auto entrees = Fn_EntreesJoueurs(
+        {fiche("zoe", "zoe.txt"), fiche("\xC9lodie", "\xE9lodie.txt"), fiche("Anna", "anna.txt"),
+         fiche("elodie", "elodie.txt"), fiche("\xE9mile", "emile.txt"), fiche("Bob", "bob.txt"),
+         fiche("", "vide.txt"), fiche("anna", "anna2.txt")});
+    std::vector<std::string> noms;
+    for (const auto& entree : entrees) {
+        noms.push_back(entree.substr(0, entree.find(' ')));
+    }
+    EXPECT_EQ(noms, (std::vector<std::string>{"Anna", "anna", "Bob", "elodie", "\xC9lodie",
+                                              "\xE9mile", "zoe"}));
 }
 
 TEST(LitFiches, DossierAbsentDonneUneListeVide) {

@@ -451,6 +451,11 @@ void Logique::clignote() {
     m_modele.clignote();
     montreBoites();
     montreMarques();
+    // Once the pick is put down or the false marks are gone, the board sleeps until
+    // the pupil does something.
+    if (!m_modele.quelqueChoseClignote()) {
+        m_timerClignote.stop();
+    }
 }
 
 // ============================================================ check and score
@@ -491,7 +496,9 @@ void Logique::AnnoteCarte() {
         attendsDessin();
         m_son.joue(son, Attente::JusquAuBout);
     }
-    m_timerClignote.start();
+    if (m_modele.quelqueChoseClignote()) {
+        m_timerClignote.start();
+    }
 }
 
 void Logique::signaleSauvegarde(const ResultatEcriture& sauvegarde) {

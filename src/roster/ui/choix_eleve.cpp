@@ -9,6 +9,7 @@
 #include "fichiers.hpp"
 #include "liste_fiches.hpp"
 #include "messages.hpp"
+#include "polices_qt.hpp"
 #include "ressources_qt.hpp"
 #include "texte_balise.hpp"
 #include "texte_qt.hpp"
@@ -21,7 +22,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
+
+#include <future>
 
 #include <chrono>
 
@@ -86,19 +88,17 @@ QString Fn_MessageNomRefuse(DefautNom defaut) {
     return {};
 }
 
-QFont Fn_PoliceCourier() {
-    QFont police(QStringLiteral("Courier New"));
-    police.setStyleHint(QFont::TypeWriter);
-    police.setPointSize(12);
-    return police;
-}
-
 } // namespace
 
 ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins, QSize ecran,
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
       m_fenetres(fenetres), m_chemins(chemins), m_toile(new QWidget) {
+    // The records are read while the window is built: with a class of many pupils,
+    // or on a network share, the reading is the longest part of the roster's start.
+    auto entrees = std::async(std::launch::async, [bilans = m_chemins.bilans] {
+        return Fn_EntreesJoueurs(Fn_LitFiches(bilans));
+    });
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
     // No frame around the roster: it needs only its own size.
@@ -115,14 +115,11 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
         }
     }
     EffaceProvisoiresAbandonnes(m_chemins.bilans, std::chrono::system_clock::now());
-    // The icon's six sizes take longer to read and hand to the display than the
-    // rest of the roster: set once the window is on screen, the roster shows sooner.
-    QTimer::singleShot(
-        0, this, [this] { setWindowIcon(Fn_IconeRessource(m_chemins.ressources, "zapelo.ico")); });
+    setWindowIcon(Fn_IconeFenetre(m_chemins.ressources, "zapelo.ico", devicePixelRatioF()));
     setWindowTitle(kTitre);
     m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp",
                                         Fn_Finesse(screen()->devicePixelRatio())));
-    Chargejoueurs();
+    remplit(entrees.get());
     metAJourBtnScore();
     m_saisieNom->setFocus();
 }
@@ -142,7 +139,7 @@ void ChoixEleve::construit() {
     m_saisieNom->setObjectName(QStringLiteral("Saisie_Nom"));
     m_saisieNom->setGeometry(Rect(720, 3120, 2415, 375));
     m_saisieNom->setMaxLength(static_cast<int>(kLongueurNomMax));
-    m_saisieNom->setFont(Fn_PoliceCourier());
+    m_saisieNom->setFont(Fn_PoliceCourierNew(12));
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
     m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
 
@@ -153,8 +150,8 @@ void ChoixEleve::construit() {
     m_listeJoueurs = new QListWidget(m_toile);
     m_listeJoueurs->setObjectName(QStringLiteral("Liste_Joueurs"));
     m_listeJoueurs->setGeometry(Rect(720, 3600, 2835, 1380));
-    m_listeJoueurs->setFont(Fn_PoliceCourier());
-    m_listeJoueurs->setSortingEnabled(true);
+    m_listeJoueurs->setFont(Fn_PoliceCourierNew(12));
+    m_listeJoueurs->setUniformItemSizes(true);
     // The file name stands beyond the list's right edge and is never seen.
     m_listeJoueurs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listeJoueurs->setTextElideMode(Qt::ElideNone);
@@ -175,10 +172,7 @@ void ChoixEleve::construit() {
     m_etiq->setObjectName(QStringLiteral("etiq(0)"));
     m_etiq->setGeometry(Rect(420, 5940, 10275, 255));
     m_etiq->setAlignment(Qt::AlignCenter);
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(9.75);
-    police.setItalic(true);
-    m_etiq->setFont(police);
+    m_etiq->setFont(Fn_PoliceArial(9.75, false, true));
     m_etiq->setText(QStringLiteral("Zapelo, un jeu de décodage et de logique : lis les lignes "
                                    "codées et place les animaux dans les arbres."));
 
@@ -224,11 +218,19 @@ void ChoixEleve::peintCadre() {
 }
 
 void ChoixEleve::Chargejoueurs() {
+    remplit(Fn_EntreesJoueurs(Fn_LitFiches(m_chemins.bilans)));
+}
+
+void ChoixEleve::remplit(const std::vector<std::string>& entrees) {
     m_listeJoueurs->clear();
     m_btnCommencer->setEnabled(false);
-    for (const auto& entree : Fn_EntreesJoueurs(Fn_LitFiches(m_chemins.bilans))) {
+    // The entries come in the list's order: put in as they are, with no comparison
+    // each, and sorted insertion back on for a player added later.
+    m_listeJoueurs->setSortingEnabled(false);
+    for (const auto& entree : entrees) {
         m_listeJoueurs->addItem(new EntreeJoueur(entree));
     }
+    m_listeJoueurs->setSortingEnabled(true);
     m_listeJoueurs->setCurrentItem(nullptr);
 }
 

@@ -6,6 +6,9 @@
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,6 +33,8 @@ protected:
 private:
     void construit();
     void peintCadre();
+    // The list from entries already in its order; nothing selected.
+    void remplit(const std::vector<std::string>& entrees);
     void ajoute();
     void commence();
     void montreScores();

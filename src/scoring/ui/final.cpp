@@ -4,12 +4,15 @@
 #include "chemins.hpp"
 #include "liste_fiches.hpp"
 #include "palmares.hpp"
+#include "polices_qt.hpp"
 #include "ressources_qt.hpp"
 #include "texte_qt.hpp"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <future>
 
 namespace {
 
@@ -21,18 +24,15 @@ QRect Rect(int gauche, int haut, int largeur, int hauteur) {
     return {Px(gauche), Px(haut), Px(largeur), Px(hauteur)};
 }
 
-QFont Fn_PoliceArial(double points, bool gras, bool italique) {
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(points);
-    police.setBold(gras);
-    police.setItalic(italique);
-    return police;
-}
-
 } // namespace
 
 Final::Final(const Chemins& chemins, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_chemins(chemins) {
+    // Every record is read afresh while the window is built: with many pupils, or on
+    // a network share, the reading is the longest part of the opening.
+    auto palmares = std::async(std::launch::async, [bilans = m_chemins.bilans] {
+        return Fn_Palmares(Fn_LitFiches(bilans));
+    });
     setObjectName(QStringLiteral("Final"));
     setWindowTitle(QStringLiteral("Zapelo"));
     setFixedSize(Px(10245), Px(5460));
@@ -84,11 +84,10 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_etiq->setText(QStringLiteral("Zapelo : dessins, sons et niveaux faits par l'équipe Zapelo. "
                                    "Bravo à tous les joueurs !"));
 
-    ChargeScores();
+    ChargeScores(palmares.get());
 }
 
-void Final::ChargeScores() {
-    const auto palmares = Fn_Palmares(Fn_LitFiches(m_chemins.bilans));
+void Final::ChargeScores(const Palmares& palmares) {
     m_etiqChampion->setText(Fn_VersQString(palmares.champion));
     m_saisieScores->setPlainText(Fn_TexteAffiche(palmares.autres));
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+struct Palmares;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -12,12 +13,13 @@ class QPushButton;
 class Final : public QDialog {
     Q_OBJECT
 public:
+    // Reads every record of the reports folder afresh.
     explicit Final(const Chemins& chemins, QWidget* parent = nullptr);
 
-    // Reads every record of the reports folder afresh.
-    void ChargeScores();
-
 private:
+    // The champion's line and the others, best first.
+    void ChargeScores(const Palmares& palmares);
+
     const Chemins m_chemins;
     QLabel* m_fond = nullptr;
     QLabel* m_etiqChampion = nullptr;

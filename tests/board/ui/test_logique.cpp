@@ -14,6 +14,7 @@
 #include "texte_qt.hpp"
 #include "vues_plateau.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +58,18 @@ QImage Uni(QSize taille, QColor couleur) {
     return image;
 }
 
+// Counts the timer events of the whole program while it lives.
+class CompteurMinuteries : public QObject {
+public:
+    CompteurMinuteries() { qApp->installEventFilter(this); }
+    ~CompteurMinuteries() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* evenement) override {
+        nombre += evenement->type() == QEvent::Timer ? 1 : 0;
+        return false;
+    }
+    int nombre = 0;
+};
+
 } // namespace
 
 class TestLogique : public QObject {
@@ -99,6 +112,13 @@ class TestLogique : public QObject {
     bool scoreVisible() { return m_pilote->scoreVisible(); }
     // The answer of the test catalogue's level 1.
     void resousLeNiveauUn() { m_pilote->poseTout("@DB"); }
+    // A placement of the test catalogue's levels 2 and 3 with one false line, checked.
+    void verifieUnPlacementFaux() {
+        m_pilote->pose('A', 0);
+        m_pilote->pose('@', 1);
+        m_pilote->pose('B', 2);
+        m_pilote->verifie();
+    }
     QStringList sons() {
         QStringList noms;
         for (const auto& son : m_son->sons()) {
@@ -106,6 +126,18 @@ class TestLogique : public QObject {
                         (son.attente == Attente::JusquAuBout ? "" : "~") + (son.bip ? "!" : "");
         }
         return noms;
+    }
+
+    // The timer events over a second once the score shows `score` and the last
+    // tick of the roll or the blink has passed.
+    int reveilsAuRepos(const QString& score) {
+        if (!QTest::qWaitFor([&] { return chiffres() == score; }, 3000)) {
+            return -1;
+        }
+        QTest::qWait(400);
+        CompteurMinuteries compteur;
+        QTest::qWait(1000);
+        return compteur.nombre;
     }
 
 private slots:
@@ -464,10 +496,7 @@ private slots:
     void uneLigneFausseAuNiveauTrois() {
         joueur(3, 81);
         ouvre();
-        m_pilote->pose('A', 0);
-        m_pilote->pose('@', 1);
-        m_pilote->pose('B', 2);
-        m_pilote->verifie();
+        verifieUnPlacementFaux();
         QCOMPARE(m_plateau->partie().nbErreurs(), 1);
         QCOMPARE(sons(), (QStringList{"B_CAMEL.wav", "Reussi.wav", "b_goiing.wav~"}));
         QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]3\r\n[score]60"));
@@ -491,6 +520,25 @@ private slots:
         QVERIFY(modele().dansLaRangee(0));
     }
 
+    // A board waiting for the pupil wakes up for nothing: not after a pass, not once
+    // the false marks are gone.
+    void auReposApresUneReussite() {
+        joueur(1, 0);
+        ouvre();
+        resousLeNiveauUn();
+        m_pilote->verifie();
+        QCOMPARE(reveilsAuRepos(QStringLiteral("000027")), 0);
+    }
+
+    void auReposQuandLesMarquesFaussesSontParties() {
+        joueur(3, 81);
+        ouvre();
+        verifieUnPlacementFaux();
+        QTRY_VERIFY_WITH_TIMEOUT(!marque(1)->isVisible(), 2000);
+        m_pilote->clique(0);
+        QCOMPARE(reveilsAuRepos(QStringLiteral("000060")), 0);
+    }
+
     void premierEssaiRateDUnNouveauJoueur() {
         m_dossiers->ecritFiche(kFiche, Cp("[nom]Léa\r\n[score]0\r\n[courant]1\r\n"));
         ouvre();
@@ -506,10 +554,7 @@ private slots:
     void reprendrePendantLeRoulement() {
         joueur(2, 500);
         ouvre();
-        m_pilote->pose('A', 0);
-        m_pilote->pose('@', 1);
-        m_pilote->pose('B', 2);
-        m_pilote->verifie();
+        verifieUnPlacementFaux();
         QVERIFY(scoreVisible());
         m_pilote->clique(1);
         QVERIFY(!scoreVisible());

@@ -11,6 +11,8 @@
 
 #include "fichiers_temporaires.hpp"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,6 +107,25 @@ private slots:
         QCOMPARE(m_roster->windowTitle(), QStringLiteral("Zapelo"));
         QVERIFY(saisie()->hasFocus());
         QVERIFY(m_messages.montres.empty());
+    }
+
+    // The icon in the sizes a task bar shows, and every text in a face that is
+    // installed, the entry box and the list in a fixed-pitch one.
+    void iconeEtPolicesPretesAuPremierDessin() {
+        ouvre();
+        const auto tailles = m_roster->windowIcon().availableSizes();
+        QVERIFY(!tailles.isEmpty());
+        for (const QSize& taille : tailles) {
+            QVERIFY2(taille.width() <= 48 && taille.height() <= 48,
+                     qPrintable(QStringLiteral("%1 px").arg(taille.width())));
+        }
+        for (const QWidget* texte : {static_cast<QWidget*>(saisie()),
+                                     static_cast<QWidget*>(liste()), enfant<QWidget>("etiq(0)")}) {
+            QVERIFY2(QFontDatabase::hasFamily(texte->font().family()),
+                     qPrintable(texte->font().family()));
+        }
+        QVERIFY(QFontInfo(saisie()->font()).fixedPitch());
+        QVERIFY(QFontInfo(liste()->font()).fixedPitch());
     }
 
     void dossierDeBilansImpossibleACreer() {

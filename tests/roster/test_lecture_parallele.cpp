@@ -1,0 +1,94 @@
+// Reading many files at once: every file once, each text in its file's place, the
+// reads overlapping, and a failing read handed back to the caller.
+#include "lecture_parallele.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Chemins(int n) {
+    std::vector<std::string> chemins;
+    for (int i = 0; i < n; ++i) {
+        chemins.push_back(std::string("f").append(std::to_string(i)));
+    }
+    return chemins;
+}
+
+TEST(LectureParallele, ChaqueTexteALaPlaceDeSonFichier) {
+    for (const unsigned simultanees : {0U, 1U, 3U, 16U, 64U}) {
+        for (const int n : {0, 1, 2, 37}) {
+            std::atomic<int> lectures{0};
+            const auto textes = Fn_LitEnParallele(
+                Chemins(n),
+                [&](const std::string& chemin) {
+                    ++lectures;
+                    // Later files answer sooner, as they may on a share.
+                    const int i = std::stoi(chemin.substr(1));
+                    std::this_thread::sleep_for(std::chrono::microseconds(20 * (n - i)));
+                    return "texte de " + chemin;
+                },
+                simultanees);
+            ASSERT_EQ(textes.size(), static_cast<std::size_t>(n));
+            EXPECT_EQ(lectures, n) << simultanees << " at once";
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(textes[i], "texte de f" + std::to_string(i));
+            }
+        }
+    }
+}
+
+// A first file slower than a local disk's sends the rest to several threads. The four
+// after it each wait until all four have started: they can only end if they run at the
+// same time; read one after the other, they would stop here for the wait's limit.
+TEST(LectureParallele, LesLecturesLentesSeChevauchent) {
+    std::mutex verrou;
+    std::condition_variable tous;
+    int enCours = 0;
+    bool seules = false;
+    const auto textes = Fn_LitEnParallele(
+        Chemins(5),
+        [&](const std::string& chemin) {
+            if (chemin == "f0") {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return chemin;
+            }
+            std::unique_lock attente(verrou);
+            ++enCours;
+            tous.notify_all();
+            if (!tous.wait_for(attente, std::chrono::seconds(5), [&] { return enCours == 4; })) {
+                seules = true;
+            }
+            return chemin;
+        },
+        4);
+    EXPECT_FALSE(seules) << "the reads ran one after the other";
+    EXPECT_EQ(textes, Chemins(5));
+}
+
+TEST(LectureParallele, UneLectureQuiEchoueRevientALAppelant) {
+    std::atomic<int> lectures{0};
+    const auto lit = [&] {
+        return Fn_LitEnParallele(
+            Chemins(50),
+            [&](const std::string& chemin) {
+                ++lectures;
+                if (chemin == "f7") {
+                    throw std::runtime_error("disque");
+                }
+                return chemin;
+            },
+            4);
+    };
+    EXPECT_THROW(lit(), std::runtime_error);
+    EXPECT_LT(lectures, 50) << "the other readers stop at the failure";
+}
+
+} // namespace
