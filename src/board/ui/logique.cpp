@@ -7,6 +7,7 @@
 #include "fiche_joueur.hpp"
 #include "fichiers.hpp"
 #include "messages.hpp"
+#include "polices_qt.hpp"
 #include "regles_plateau.hpp"
 #include "relations.hpp"
 #include "son_lecteur.hpp"
@@ -45,13 +46,6 @@ const QColor kVert(0, 128, 0);
 const QColor kNoir(0, 0, 0);
 // The frame of the keyboard: blue, apart from the yellow of the mouse's markers.
 const QColor kBleuClavier(21, 101, 192);
-
-QFont Fn_Police(double points, bool gras) {
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(points);
-    police.setBold(gras);
-    return police;
-}
 
 QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& bulle,
                             const QIcon& image, QRect place) {
@@ -132,7 +126,7 @@ void Logique::construit() {
     m_etiqAide->setGeometry(8, 140, 145, 389);
     m_etiqAide->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_etiqAide->setWordWrap(true);
-    m_etiqAide->setFont(Fn_Police(12, false));
+    m_etiqAide->setFont(Fn_PoliceArial(12));
     m_etiqAide->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_etiqAide->hide();
 
@@ -161,7 +155,7 @@ void Logique::construit() {
         chiffre->setObjectName(QStringLiteral("etiq_score(%1)").arg(i));
         chiffre->setGeometry(36 + 28 * (i - 1), 584, 25, 33);
         chiffre->setAlignment(Qt::AlignCenter);
-        chiffre->setFont(Fn_Police(21.75, true));
+        chiffre->setFont(Fn_PoliceArial(21.75, true));
         chiffre->hide();
         m_etiqScore[static_cast<std::size_t>(i - 1)] = chiffre;
     }
