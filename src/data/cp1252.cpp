@@ -178,13 +178,15 @@ int Fn_CompareSansCasse(const std::string& a, const std::string& b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-int Fn_CompareAlphabetique(const std::string& a, const std::string& b) {
-    const int premier = Fn_CompareSansCasse(Fn_CleDeTri(a), Fn_CleDeTri(b));
-    return premier != 0 ? premier : Fn_CompareSansCasse(a, b);
-}
-
 CleAlphabetique Fn_CleAlphabetique(const std::string& texte) {
     return {Fn_CleDeTri(texte), Fn_MinusculesCp1252(texte)};
+}
+
+// The keys are the order: both of their texts are in lower case already, so that
+// comparing them byte by byte is comparing without regard to case.
+int Fn_CompareAlphabetique(const std::string& a, const std::string& b) {
+    const auto ordre = Fn_CleAlphabetique(a) <=> Fn_CleAlphabetique(b);
+    return ordre < 0 ? -1 : ordre > 0 ? 1 : 0;
 }
 
 void TrieAlphabetiquement(std::vector<std::string>& textes) {

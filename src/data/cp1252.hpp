@@ -33,7 +33,7 @@ int Fn_CompareSansCasse(const std::string& a, const std::string& b);
 int Fn_CompareAlphabetique(const std::string& a, const std::string& b);
 
 // What Fn_CompareAlphabetique compares, made once per text: a sort of many texts
-// compares keys and never lower-cases a text again. Keys order exactly as the texts do.
+// compares keys and never lower-cases a text again.
 struct CleAlphabetique {
     std::string sansAccents; // lower case, accented letters as their base letter
     std::string minuscules;  // lower case, accents kept

@@ -18,14 +18,13 @@ double Fn_EchelleAjustee(QSize disponible, QSize fenetre) {
     return std::floor(echelle * 100.0) / 100.0;
 }
 
-double PoseToile(QWidget& fenetre, QWidget* toile, QSize disponible, QSize cadre) {
+void PoseToile(QWidget& fenetre, QWidget* toile, double echelle) {
     const QSize taille = toile->size();
-    const double echelle = Fn_EchelleAjustee(disponible, taille + cadre);
     if (echelle >= 1.0) {
         toile->setParent(&fenetre);
         toile->move(0, 0);
         fenetre.setFixedSize(taille);
-        return echelle;
+        return;
     }
     auto* scene = new QGraphicsScene(&fenetre);
     // The proxy takes the surface over; the scene, a child of the window, owns it.
@@ -43,5 +42,4 @@ double PoseToile(QWidget& fenetre, QWidget* toile, QSize disponible, QSize cadre
                         static_cast<int>(std::ceil(taille.height() * echelle)));
     vue->setGeometry(QRect(QPoint(0, 0), reduite));
     fenetre.setFixedSize(reduite);
-    return echelle;
 }

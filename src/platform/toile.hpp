@@ -14,7 +14,6 @@ class QWidget;
 // (no screen to fit). Two decimals, rounded down, so that it always fits.
 double Fn_EchelleAjustee(QSize disponible, QSize fenetre);
 
-// Puts `toile`, whose fixed size is the window's own, into `fenetre` at the scale
-// that fits it, with `cadre` the room the window manager's frame takes around it,
-// and gives the window its size. Returns the scale.
-double PoseToile(QWidget& fenetre, QWidget* toile, QSize disponible, QSize cadre);
+// Puts `toile`, whose fixed size is the window's own, into `fenetre` at `echelle`
+// (Fn_EchelleAjustee's), and gives the window its size.
+void PoseToile(QWidget& fenetre, QWidget* toile, double echelle);

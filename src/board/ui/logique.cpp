@@ -87,12 +87,12 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
     m_toile->setAutoFillBackground(true);
     m_toile->setBackgroundRole(QPalette::Base);
     m_toile->installEventFilter(this);
+    const double echelle = Fn_EchelleAjustee(ecran, kTaille + kCadreFenetre);
     // The pictures come at the finesse of the screen's pixels, once the board is
     // drawn smaller or not.
-    m_finesse = Fn_Finesse(screen()->devicePixelRatio() *
-                           Fn_EchelleAjustee(ecran, kTaille + kCadreFenetre));
+    m_finesse = Fn_Finesse(screen()->devicePixelRatio() * echelle);
     construit();
-    PoseToile(*this, m_toile, ecran, kCadreFenetre);
+    PoseToile(*this, m_toile, echelle);
     m_toile->setFocusPolicy(Qt::StrongFocus);
     m_toile->setFocus();
     Place_Fond();

@@ -53,7 +53,7 @@ std::vector<Logique::ZoneClavier> Logique::zonesOuvertes() const {
     if (!boutonsVisibles().empty()) {
         zones.push_back(ZoneClavier::Boutons);
     }
-    if (m_modele.boiteVoisine(m_modele.nombreBoites() - 1, 1) >= 0) {
+    if (!m_modele.tousPlaces()) {
         zones.push_back(ZoneClavier::Rangee);
     }
     if (m_modele.premiereScene() >= 0) {
@@ -136,7 +136,7 @@ void Logique::deplace(int dx, int dy) {
         if (voisine >= 0) {
             m_sceneClavier = voisine;
             survoleScene(voisine);
-        } else if (dy < 0 && m_modele.boiteVoisine(m_modele.nombreBoites() - 1, 1) >= 0) {
+        } else if (dy < 0 && !m_modele.tousPlaces()) {
             entreZone(ZoneClavier::Rangee);
         }
         break;

@@ -102,7 +102,7 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
     // No frame around the roster: it needs only its own size.
-    PoseToile(*this, m_toile, ecran, QSize());
+    PoseToile(*this, m_toile, Fn_EchelleAjustee(ecran, m_toile->size()));
     if (!Fn_EstDossier(m_chemins.bilans)) {
         const auto creation = CreeDossier(m_chemins.bilans);
         if (!creation.reussi) {
