@@ -168,10 +168,14 @@ void EffaceProvisoiresAbandonnes(const std::string& dossier,
     std::error_code erreur;
     fs::directory_iterator it(dossier, erreur);
     for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
+        // The name first: asking the type costs a system call per record, thousands in
+        // a large class's folder.
+        if (!Fn_EstNomProvisoire(it->path().filename().string())) {
+            continue;
+        }
         std::error_code ignore;
         const auto type = it->symlink_status(ignore).type();
-        if (!Fn_EstNomProvisoire(it->path().filename().string()) ||
-            (type != fs::file_type::regular && type != fs::file_type::symlink)) {
+        if (type != fs::file_type::regular && type != fs::file_type::symlink) {
             continue;
         }
         struct stat etat {};
