@@ -17,6 +17,10 @@ namespace {
 // files left are read several at a time.
 constexpr std::chrono::microseconds kLectureLente{200};
 
+// Read on the calling thread alone, and timed, before the rest are shared: a small class
+// costs no thread at all.
+constexpr std::size_t kLecturesAvantPartage = 64;
+
 // Files from `premier` on, each thread taking the next file not yet taken, so that a
 // slow file holds up only its own thread.
 void LitEnParallele(const std::vector<std::string>& chemins, const LectureFichier& lecture,
@@ -60,20 +64,25 @@ void LitEnParallele(const std::vector<std::string>& chemins, const LectureFichie
 std::vector<std::string> Fn_LitEnParallele(const std::vector<std::string>& chemins,
                                            const LectureFichier& lecture, unsigned simultanees) {
     std::vector<std::string> textes(chemins.size());
-    // A local disk is read fastest by one thread: 200 records take about 2.5 ms there,
-    // and 6 to 8 ms on sixteen threads, whose start and kernel contention cost more
-    // than the reads they share.
     const auto debut = std::chrono::steady_clock::now();
     std::size_t lus = 0;
-    while (lus < chemins.size()) {
+    bool lentes = false;
+    while (lus < chemins.size() && lus < kLecturesAvantPartage) {
         textes[lus] = lecture(chemins[lus]);
         ++lus;
         if (std::chrono::steady_clock::now() - debut > kLectureLente * static_cast<long>(lus)) {
+            lentes = true;
             break;
         }
     }
-    if (lus < chemins.size()) {
-        LitEnParallele(chemins, lecture, textes, lus, simultanees);
+    if (lus == chemins.size()) {
+        return textes;
     }
+    // A local disk is read fastest by one thread per core: sixteen threads read 200
+    // records in 6 to 8 ms where one takes 2.5, their start and the kernel's contention
+    // costing more than the reads they share.
+    const unsigned coeurs = std::max(std::thread::hardware_concurrency(), 1U);
+    LitEnParallele(chemins, lecture, textes, lus,
+                   lentes ? simultanees : std::min(simultanees, coeurs));
     return textes;
 }

@@ -13,10 +13,11 @@ using LectureFichier = std::function<std::string(const std::string& chemin)>;
 // overlap by the dozen.
 inline constexpr unsigned kLecturesSimultanees = 16;
 
-// lecture(chemins[i]) for every i, in the order of `chemins`. The files are read on
-// the calling thread while they come quickly (a local disk); once they come slowly
-// (over 200 microseconds each on average: a network share, a cold disk), the rest are
-// read with up to `simultanees` at once, the calling thread being one of the readers.
+// lecture(chemins[i]) for every i, in the order of `chemins`. The first files are read
+// on the calling thread; once they come slowly (over 200 microseconds each on average:
+// a network share, a cold disk), the rest are read with up to `simultanees` at once,
+// and past the first 64 quick ones, with one reader per processor core. The calling
+// thread is always one of the readers.
 std::vector<std::string> Fn_LitEnParallele(const std::vector<std::string>& chemins,
                                            const LectureFichier& lecture,
                                            unsigned simultanees = kLecturesSimultanees);

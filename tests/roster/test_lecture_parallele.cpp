@@ -24,15 +24,19 @@ std::vector<std::string> Chemins(int n) {
 
 TEST(LectureParallele, ChaqueTexteALaPlaceDeSonFichier) {
     for (const unsigned simultanees : {0U, 1U, 3U, 16U, 64U}) {
-        for (const int n : {0, 1, 2, 37}) {
+        for (const int n : {0, 1, 2, 37, 300}) {
             std::atomic<int> lectures{0};
             const auto textes = Fn_LitEnParallele(
                 Chemins(n),
                 [&](const std::string& chemin) {
                     ++lectures;
-                    // Later files answer sooner, as they may on a share.
+                    // Later files answer sooner, as they may on a share; a large
+                    // class answers at once, as a local disk does, and is shared
+                    // between the cores.
                     const int i = std::stoi(chemin.substr(1));
-                    std::this_thread::sleep_for(std::chrono::microseconds(20 * (n - i)));
+                    if (n < 100) {
+                        std::this_thread::sleep_for(std::chrono::microseconds(20 * (n - i)));
+                    }
                     return "texte de " + chemin;
                 },
                 simultanees);
