@@ -9,6 +9,7 @@
 #include "doubles_fenetres.hpp"
 #include "fiches_de_banc.hpp"
 #include "final.hpp"
+#include "liste_fiches.hpp"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -36,11 +38,11 @@ const Chemins& Fn_Classe(int nombre) {
     return classes.emplace(nombre, chemins).first->second;
 }
 
-template <typename Fenetre, typename... Arguments>
-void Montre(benchmark::State& etat, Arguments&... arguments) {
+// Each round builds the window with `ouvre`, shows it and lets its first paint happen.
+template <typename Ouverture> void Montre(benchmark::State& etat, const Ouverture& ouvre) {
     for (auto _ : etat) {
-        Fenetre fenetre(arguments...);
-        fenetre.show();
+        const auto fenetre = ouvre();
+        fenetre->show();
         QCoreApplication::processEvents();
         benchmark::ClobberMemory();
     }
@@ -55,13 +57,17 @@ void TaillesDeClasse(benchmark::internal::Benchmark* banc) {
 
 void BM_ListeJoueurs(benchmark::State& etat) {
     const Chemins& chemins = Fn_Classe(static_cast<int>(etat.range(0)));
-    Montre<ChoixEleve>(etat, g_messages, g_fenetres, chemins);
+    // The reading starts with the window, as when a pupil comes back to the roster.
+    Montre(etat, [&] {
+        return std::make_unique<ChoixEleve>(g_messages, g_fenetres, chemins,
+                                            Fn_EntreesEnFond(chemins.bilans));
+    });
 }
 BENCHMARK(BM_ListeJoueurs)->Apply(TaillesDeClasse);
 
 void BM_Resultats(benchmark::State& etat) {
     const Chemins& chemins = Fn_Classe(static_cast<int>(etat.range(0)));
-    Montre<Final>(etat, chemins);
+    Montre(etat, [&] { return std::make_unique<Final>(chemins); });
 }
 BENCHMARK(BM_Resultats)->Apply(TaillesDeClasse);
 

@@ -1,7 +1,6 @@
 // The game's start.
 #include "demarrage.hpp"
 
-#include "chemins.hpp"
 #include "choix_eleve.hpp"
 #include "copie_unique.hpp"
 #include "fenetres_jeu.hpp"
@@ -12,8 +11,8 @@
 #include <QScreen>
 #include <QStyle>
 
-int Fn_Demarre(Messages& messages, const QString& cheminVerrou,
-               const std::string& dossierProgramme) {
+int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
+               std::future<std::vector<std::string>> entrees) {
     // Held until the roster closes: two copies saving the same records would mix
     // the pupils' reports up.
     CopieUnique copie(cheminVerrou);
@@ -27,13 +26,12 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou,
         return 0;
     }
 
-    const Chemins chemins = Fn_Chemins(dossierProgramme);
     // Where no sound card answers, the ALSA player stays silent with the same pace.
     LecteurSonAlsa son;
     // Measured once: every window of the game is fitted into this free area.
     const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
     FenetresJeu fenetres(son, messages, chemins, ecran);
-    ChoixEleve roster(messages, fenetres, chemins, ecran);
+    ChoixEleve roster(messages, fenetres, chemins, std::move(entrees), ecran);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));
     roster.show();

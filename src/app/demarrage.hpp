@@ -2,15 +2,19 @@
 // then the roster until it is closed.
 #pragma once
 
+#include "chemins.hpp"
+
 #include <QString>
 
+#include <future>
 #include <string>
+#include <vector>
 
 class Messages;
 
 // While another copy holds the lock at `cheminVerrou`, says so and returns 0
-// without opening any window. Otherwise sets the folders from the program's own
-// folder, opens the roster and runs the application until it is closed; returns
-// the application's exit code. A QApplication must exist.
-int Fn_Demarre(Messages& messages, const QString& cheminVerrou,
-               const std::string& dossierProgramme);
+// without opening any window. Otherwise opens the roster on `chemins`, listing
+// `entrees` (Fn_EntreesEnFond of its reports folder), and runs the application until
+// it is closed; returns the application's exit code. A QApplication must exist.
+int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
+               std::future<std::vector<std::string>> entrees);

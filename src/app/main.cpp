@@ -1,13 +1,20 @@
 // Composition root: the application in French, the real message boxes and the
 // lock of the user's running copy; the start itself is Fn_Demarre.
+#include "chemins.hpp"
 #include "copie_unique.hpp"
 #include "demarrage.hpp"
+#include "dossier_programme.hpp"
+#include "liste_fiches.hpp"
 #include "messages.hpp"
 #include "traductions.hpp"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    const Chemins chemins = Fn_Chemins(Fn_DossierProgramme(argv[0]));
+    // The records are read on a second thread while Qt connects to the display and
+    // loads its fonts: a class of thousands of pupils costs the roster almost nothing.
+    auto entrees = Fn_EntreesEnFond(chemins.bilans);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
@@ -15,6 +22,5 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.zapelo.Zapelo"));
     const auto traductions = Fn_TraductionsQt();
     MessagesQt messages;
-    return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(),
-                      QCoreApplication::applicationDirPath().toStdString());
+    return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(), chemins, std::move(entrees));
 }

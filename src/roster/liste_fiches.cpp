@@ -74,3 +74,8 @@ std::vector<std::string> Fn_EntreesJoueurs(const std::vector<FicheLue>& fiches) 
     TrieAlphabetiquement(entrees);
     return entrees;
 }
+
+std::future<std::vector<std::string>> Fn_EntreesEnFond(const std::string& dossier) {
+    return std::async(std::launch::async,
+                      [dossier] { return Fn_EntreesJoueurs(Fn_LitFiches(dossier)); });
+}

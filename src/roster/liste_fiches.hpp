@@ -3,6 +3,7 @@
 
 #include "lecture_parallele.hpp"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -31,3 +32,7 @@ std::string Fn_FichierDeEntree(const std::string& entree);
 // The roster's entries from the records (those whose "[nom]" is not empty), in the
 // list's order: Fn_CompareAlphabetique's, equal entries in the order of `fiches`.
 std::vector<std::string> Fn_EntreesJoueurs(const std::vector<FicheLue>& fiches);
+
+// The roster's entries of the reports folder `dossier`, read and sorted on a thread of
+// their own from now on: the window is built, or Qt starts, while the records come.
+std::future<std::vector<std::string>> Fn_EntreesEnFond(const std::string& dossier);

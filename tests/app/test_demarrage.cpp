@@ -6,6 +6,7 @@
 #include "doubles_fenetres.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
+#include "liste_fiches.hpp"
 #include "texte_qt.hpp"
 
 #include "copie_unique.hpp"
@@ -115,7 +116,8 @@ class TestDemarrage : public QObject {
             QCoreApplication::exit(99);
         });
         garde.start(20000);
-        return Fn_Demarre(m_messages, m_verrou, programme());
+        const Chemins chemins = Fn_Chemins(programme());
+        return Fn_Demarre(m_messages, m_verrou, chemins, Fn_EntreesEnFond(chemins.bilans));
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // The real game over a test folder, driven from its roster.
 #include "roster_de_test.hpp"
 
+#include "liste_fiches.hpp"
 #include "logique.hpp"
 #include "pilote_plateau.hpp"
 
@@ -12,7 +13,8 @@
 RosterDeTest::RosterDeTest() = default;
 
 void RosterDeTest::ouvre() {
-    roster = std::make_unique<ChoixEleve>(messages, fenetres, dossiers.chemins);
+    roster = std::make_unique<ChoixEleve>(messages, fenetres, dossiers.chemins,
+                                          Fn_EntreesEnFond(dossiers.chemins.bilans));
     roster->show();
     QVERIFY(QTest::qWaitForWindowExposed(roster.get()));
 }

@@ -90,15 +90,10 @@ QString Fn_MessageNomRefuse(DefautNom defaut) {
 
 } // namespace
 
-ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins, QSize ecran,
-                       QWidget* parent)
+ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+                       std::future<std::vector<std::string>> entrees, QSize ecran, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
       m_fenetres(fenetres), m_chemins(chemins), m_toile(new QWidget) {
-    // The records are read while the window is built: with a class of many pupils,
-    // or on a network share, the reading is the longest part of the roster's start.
-    auto entrees = std::async(std::launch::async, [bilans = m_chemins.bilans] {
-        return Fn_EntreesJoueurs(Fn_LitFiches(bilans));
-    });
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
     // No frame around the roster: it needs only its own size.

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,11 @@ class Messages;
 class ChoixEleve : public QWidget {
     Q_OBJECT
 public:
-    // Drawn smaller where it would not fit `ecran`, the free area of the screen.
-    ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins, QSize ecran = {},
+    // Lists `entrees`, the entries of the reports folder being read (Fn_EntreesEnFond),
+    // once the window is built. Drawn smaller where it would not fit `ecran`, the free
+    // area of the screen.
+    ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
+               std::future<std::vector<std::string>> entrees, QSize ecran = {},
                QWidget* parent = nullptr);
 
     // Refills the list from the records; nothing is selected afterwards.

@@ -5,6 +5,7 @@
 // to the results. The sound layer is the silent one with the real waits, shortened.
 #include "catalogue.hpp"
 #include "choix_eleve.hpp"
+#include "liste_fiches.hpp"
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
@@ -285,7 +286,8 @@ private slots:
         QElapsedTimer chrono;
         chrono.start();
         FenetresJeu fenetres(*m_son, m_messages, m_dossiers->chemins);
-        ChoixEleve roster(m_messages, fenetres, m_dossiers->chemins);
+        ChoixEleve roster(m_messages, fenetres, m_dossiers->chemins,
+                          Fn_EntreesEnFond(m_dossiers->chemins.bilans));
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         // The icon comes once the roster is on screen.

@@ -1,5 +1,6 @@
 // The roster window driven as a pupil would: typing, clicking, F8 and Escape.
 #include "choix_eleve.hpp"
+#include "liste_fiches.hpp"
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
@@ -55,7 +56,8 @@ class TestChoixEleve : public QObject {
     QPushButton* bouton(const char* nom) { return enfant<QPushButton>(nom); }
 
     void ouvre() {
-        m_roster = std::make_unique<ChoixEleve>(m_messages, m_fenetres, m_dossiers->chemins);
+        m_roster = std::make_unique<ChoixEleve>(m_messages, m_fenetres, m_dossiers->chemins,
+                                                Fn_EntreesEnFond(m_dossiers->chemins.bilans));
         m_roster->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
     }
@@ -348,7 +350,8 @@ private slots:
         ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
         LecteurSonMuet son;
         FenetresJeu vraies(son, m_messages, m_dossiers->chemins);
-        ChoixEleve roster(m_messages, vraies, m_dossiers->chemins);
+        ChoixEleve roster(m_messages, vraies, m_dossiers->chemins,
+                          Fn_EntreesEnFond(m_dossiers->chemins.bilans));
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         auto* laListe = roster.findChild<QListWidget*>("Liste_Joueurs");
