@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build_dir=${ZAPELO_PAQUET_DIR:-build-paquet}
 
 source scripts/paquets.sh
-install_missing cmake make g++ qt6-base-dev fonts-dejavu-core dpkg-dev file
+install_missing cmake make g++ qt6-base-dev libfontconfig-dev fonts-dejavu-core dpkg-dev file
 
 drapeau() {
     DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"

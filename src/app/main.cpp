@@ -6,15 +6,17 @@
 #include "dossier_programme.hpp"
 #include "liste_fiches.hpp"
 #include "messages.hpp"
+#include "polices_qt.hpp"
 #include "traductions.hpp"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     const Chemins chemins = Fn_Chemins(Fn_DossierProgramme(argv[0]));
-    // The records are read on a second thread while Qt connects to the display and
-    // loads its fonts: a class of thousands of pupils costs the roster almost nothing.
+    // The records are read, and the fonts set up, on threads of their own while Qt
+    // connects to the display.
     auto entrees = Fn_EntreesEnFond(chemins.bilans);
+    const auto polices = Fn_PolicesEnFond();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
