@@ -74,9 +74,11 @@ std::optional<std::string> Fn_LitFichierRegulier(const std::string& chemin, std:
     if (::fstat(fichier.fd(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
         return std::nullopt;
     }
-    // The size announced sizes the buffer; the reads alone say where the file ends.
-    std::string octets(std::min(static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0)), limite),
-                       '\0');
+    // The size announced sizes the buffer; the reads alone say where the file ends. One
+    // byte more lets the read that finds the end land without growing the buffer: a
+    // doubled buffer costs a picture its size again in fresh pages, a record a block.
+    std::string octets(
+        std::min(static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0)) + 1, limite), '\0');
     std::size_t lus = 0;
     while (lus < limite) {
         if (lus == octets.size()) {
