@@ -27,13 +27,17 @@ QString Fn_CheminRessource(const std::string& dossier, const std::string& nomFic
     return QString::fromStdString(Fn_CheminFichier(dossier, nomFichier));
 }
 
-QPixmap Fn_ImageRessource(const std::string& dossier, const std::string& nomFichier, int finesse) {
+QString Fn_CheminImage(const std::string& dossier, const std::string& nomFichier, int finesse) {
     if (finesse == 2) {
-        if (const QString double_ = Fn_CheminDouble(dossier, nomFichier); !double_.isEmpty()) {
-            return QPixmap(double_);
+        if (QString double_ = Fn_CheminDouble(dossier, nomFichier); !double_.isEmpty()) {
+            return double_;
         }
     }
-    return QPixmap(Fn_CheminRessource(dossier, nomFichier));
+    return Fn_CheminRessource(dossier, nomFichier);
+}
+
+QPixmap Fn_ImageRessource(const std::string& dossier, const std::string& nomFichier, int finesse) {
+    return QPixmap(Fn_CheminImage(dossier, nomFichier, finesse));
 }
 
 QIcon Fn_IconeRessource(const std::string& dossier, const std::string& nomFichier) {

@@ -19,6 +19,9 @@ int Fn_Finesse(double pixelsParPoint);
 // the window shows nothing there.
 QPixmap Fn_ImageRessource(const std::string& dossier, const std::string& nomFichier,
                           int finesse = 1);
+// The file Fn_ImageRessource loads: its "@2x" file at finesse 2 when there is one. A
+// QImage of it can be decoded on another thread while a window is built.
+QString Fn_CheminImage(const std::string& dossier, const std::string& nomFichier, int finesse);
 // Both sizes when the "@2x" file is there: Qt takes the one the screen needs.
 QIcon Fn_IconeRessource(const std::string& dossier, const std::string& nomFichier);
 // A window's icon from a ".ico" of several sizes: only the frames a task bar or a

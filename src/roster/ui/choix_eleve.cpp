@@ -94,6 +94,13 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
                        std::future<std::vector<std::string>> entrees, QSize ecran, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
       m_fenetres(fenetres), m_chemins(chemins), m_toile(new QWidget) {
+    // The welcome picture is decoded on another core while the controls are made:
+    // Qt's reader takes 4 to 5 ms over it, a fifth of the roster's own start.
+    auto fond = std::async(std::launch::async,
+                           [chemin = Fn_CheminImage(m_chemins.ressources, "accueil.bmp",
+                                                    Fn_Finesse(screen()->devicePixelRatio()))] {
+                               return QImage(chemin);
+                           });
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
     // No frame around the roster: it needs only its own size.
@@ -112,8 +119,7 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     EffaceProvisoiresAbandonnes(m_chemins.bilans, std::chrono::system_clock::now());
     setWindowIcon(Fn_IconeFenetre(m_chemins.ressources, "zapelo.ico", devicePixelRatioF()));
     setWindowTitle(kTitre);
-    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "accueil.bmp",
-                                        Fn_Finesse(screen()->devicePixelRatio())));
+    m_fond->setPixmap(QPixmap::fromImage(fond.get()));
     remplit(entrees.get());
     metAJourBtnScore();
     m_saisieNom->setFocus();
