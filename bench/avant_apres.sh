@@ -6,13 +6,15 @@
 #    mesure_demarrage), against the two yardsticks of bench/fenetres/fenetre_nue
 #    (bare, and with a text box, a list and a button), each round running every
 #    program once in turn;
+#  - the results window's first opening in a process whose roster is shown
+#    (bench/fenetres/ouvre_resultats), on the same Xvfb;
 #  - in process, offscreen: bench_fiches (the roster and the results built, filled
 #    and painted), the two builds' programs alternating round by round.
 # The medians of the rounds are printed.
 #   bash bench/avant_apres.sh AVANT_BUILD APRES_BUILD [RUNS] [ROUNDS]
 # Both builds are Release builds with -DZAPELO_BUILD_BENCH=ON holding the targets
-# zapelo and bench_fiches; the "after" one also ecrit_fiches, fenetre_nue and
-# mesure_demarrage, which serve both.
+# zapelo, bench_fiches and ouvre_resultats; the "after" one also ecrit_fiches,
+# fenetre_nue and mesure_demarrage, which serve both.
 # XVFB_NUMERO picks the first display number tried (110 by default).
 set -euo pipefail
 
@@ -24,8 +26,10 @@ rounds=${4:-5}
 comptes="1 200 2000 20000"
 mesure=$apres/bench/fenetres/mesure_demarrage
 nue=$apres/bench/fenetres/fenetre_nue
-for f in "$avant/zapelo/zapelo" "$avant/bench/fenetres/bench_fiches" "$apres/zapelo/zapelo" \
-    "$apres/bench/fenetres/bench_fiches" "$apres/bench/ecrit_fiches" "$mesure" "$nue"; do
+for f in "$avant/zapelo/zapelo" "$avant/bench/fenetres/bench_fiches" \
+    "$avant/bench/fenetres/ouvre_resultats" "$apres/zapelo/zapelo" \
+    "$apres/bench/fenetres/bench_fiches" "$apres/bench/fenetres/ouvre_resultats" \
+    "$apres/bench/ecrit_fiches" "$mesure" "$nue"; do
     [ -x "$f" ] || { echo "avant_apres: $f is missing" >&2; exit 2; }
 done
 . bench/xvfb_prive.sh
@@ -66,6 +70,24 @@ for ((i = 0; i < ${#programmes[@]}; i += 2)); do
     f=$travail/${programmes[i]}.txt
     printf "%-12s %10s %12s %10.1f\n" "${programmes[i]}" "$(mediane ms "$f")" \
         "$(mediane peint_ms "$f")" "$(echo "$(mediane rss_kib "$f") / 1024" | bc -l)"
+done
+
+# The results window's first opening in a game process (ouvre_resultats), each
+# build's program on its own program folders, the sizes and builds alternating.
+for _ in $(seq "$runs"); do
+    for n in $comptes; do
+        for cote in avant apres; do
+            build=$avant
+            [ "$cote" = apres ] && build=$apres
+            "$build/bench/fenetres/ouvre_resultats" "$travail/$cote-$n" >>"$travail/resultats-$cote-$n.txt"
+        done
+    done
+done
+echo "== results window, first opening with the roster shown, $runs interleaved rounds, medians (ms)"
+printf "%-12s %10s %10s\n" records avant apres
+for n in $comptes; do
+    printf "%-12s %10s %10s\n" "$n" "$(mediane ms "$travail/resultats-avant-$n.txt")" \
+        "$(mediane ms "$travail/resultats-apres-$n.txt")"
 done
 
 echo "== in process (bench_fiches, offscreen), $rounds interleaved rounds, medians of the rounds (ms)"
