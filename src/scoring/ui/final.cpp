@@ -33,12 +33,6 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     auto palmares = std::async(std::launch::async, [bilans = m_chemins.bilans] {
         return Fn_Palmares(Fn_LitFiches(bilans));
     });
-    // And the picture is decoded on another core: Qt's reader takes 4 to 5 ms over it.
-    auto fond = std::async(std::launch::async,
-                           [chemin = Fn_CheminImage(m_chemins.ressources, "final.bmp",
-                                                    Fn_Finesse(screen()->devicePixelRatio()))] {
-                               return QImage(chemin);
-                           });
     setObjectName(QStringLiteral("Final"));
     setWindowTitle(QStringLiteral("Zapelo"));
     setFixedSize(Px(10245), Px(5460));
@@ -48,7 +42,9 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fond->setGeometry(rect());
-    m_fond->setPixmap(QPixmap::fromImage(fond.get()));
+    // Through Qt's pixmap cache: the window opens again and again in a game.
+    m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "final.bmp",
+                                        Fn_Finesse(screen()->devicePixelRatio())));
 
     m_etiqChampion = new QLabel(this);
     m_etiqChampion->setObjectName(QStringLiteral("Etiq_Champion"));
