@@ -8,15 +8,15 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <memory>
+#include <string_view>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -124,10 +124,9 @@ ResultatEcriture Fn_EcritSurDisque(Provisoire& provisoire, const std::string& co
     return resultat;
 }
 
-bool Fn_EstNomProvisoire(const std::string& nom) {
-    const std::string extension = kExtensionProvisoire;
-    return nom.size() > extension.size() &&
-           nom.compare(nom.size() - extension.size(), extension.size(), extension) == 0;
+bool Fn_EstNomProvisoire(std::string_view nom) {
+    const std::string_view extension = kExtensionProvisoire;
+    return nom.size() > extension.size() && nom.ends_with(extension);
 }
 
 } // namespace
@@ -165,26 +164,26 @@ std::string Fn_LitFichierCode(const std::string& chemin, Liens liens) {
 
 void EffaceProvisoiresAbandonnes(const std::string& dossier,
                                  std::chrono::system_clock::time_point maintenant) {
-    std::error_code erreur;
-    fs::directory_iterator it(dossier, erreur);
-    for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
-        // The name first: asking the type costs a system call per record, thousands in
-        // a large class's folder.
-        if (!Fn_EstNomProvisoire(it->path().filename().string())) {
-            continue;
-        }
-        std::error_code ignore;
-        const auto type = it->symlink_status(ignore).type();
-        if (type != fs::file_type::regular && type != fs::file_type::symlink) {
+    // The folder is listed with the system's own calls, each name looked at as it
+    // comes: a path object made for every record cost more than the look itself, on
+    // the roster's start, thousands of times in a large class's folder.
+    const std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(dossier.c_str()), &::closedir);
+    if (!flux) {
+        return;
+    }
+    const int fd = ::dirfd(flux.get());
+    while (const dirent* entree = ::readdir(flux.get())) {
+        if (!Fn_EstNomProvisoire(entree->d_name)) {
             continue;
         }
         struct stat etat {};
-        if (::lstat(it->path().c_str(), &etat) != 0) {
+        if (::fstatat(fd, entree->d_name, &etat, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !(S_ISREG(etat.st_mode) || S_ISLNK(etat.st_mode))) {
             continue;
         }
         if (maintenant - std::chrono::system_clock::from_time_t(etat.st_mtime) >
             kAgeProvisoireAbandonne) {
-            ::unlink(it->path().c_str());
+            ::unlinkat(fd, entree->d_name, 0);
         }
     }
 }
