@@ -74,11 +74,11 @@ std::optional<std::string> Fn_LitFichierRegulier(const std::string& chemin, std:
     if (::fstat(fichier.fd(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
         return std::nullopt;
     }
-    // The size announced sizes the buffer; the reads alone say where the file ends. One
-    // byte more lets the read that finds the end land without growing the buffer: a
-    // doubled buffer costs a picture its size again in fresh pages, a record a block.
-    std::string octets(
-        std::min(static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0)) + 1, limite), '\0');
+    // The size announced sizes the buffer, with one byte more: a file that grew since
+    // fills it and is read on, without the buffer doubled (a picture's size again in
+    // fresh pages, a block for a record).
+    const auto annonce = static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0));
+    std::string octets(std::min(annonce + 1, limite), '\0');
     std::size_t lus = 0;
     while (lus < limite) {
         if (lus == octets.size()) {
@@ -95,6 +95,13 @@ std::optional<std::string> Fn_LitFichierRegulier(const std::string& chemin, std:
             break;
         }
         lus += static_cast<std::size_t>(n);
+        // Everything announced is in and the read came short of the buffer: that is the
+        // end, without one more system call to hear it, thousands of times over a
+        // class's records. A read cut short before that point reads on; the files of
+        // /proc announce no size and are read until a read brings nothing.
+        if (annonce > 0 && lus >= annonce && lus < octets.size()) {
+            break;
+        }
     }
     octets.resize(lus);
     return octets;
