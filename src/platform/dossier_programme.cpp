@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 std::string Fn_DossierProgramme(const char* argv0) {
     std::error_code erreur;
     // Linux names the executable itself here, whatever link or folder it was started
-    // from: a packaged game started through /usr/bin still finds its resources.
+    // from: the packaged game, started through its link in /usr/games, still finds its
+    // resources.
     fs::path programme = fs::read_symlink("/proc/self/exe", erreur);
     if (erreur) {
         programme = fs::absolute(argv0, erreur);
