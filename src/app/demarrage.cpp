@@ -5,7 +5,7 @@
 #include "copie_unique.hpp"
 #include "fenetres_jeu.hpp"
 #include "messages.hpp"
-#include "son_alsa.hpp"
+#include "son_systeme.hpp"
 
 #include <QApplication>
 #include <QScreen>
@@ -26,11 +26,11 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
         return 0;
     }
 
-    // Where no sound card answers, the ALSA player stays silent with the same pace.
-    LecteurSonAlsa son;
+    // Where no sound card answers, the player stays silent with the same pace.
+    const auto son = Fn_LecteurSonSysteme();
     // Measured once: every window of the game is fitted into this free area.
     const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
-    FenetresJeu fenetres(son, messages, chemins, ecran);
+    FenetresJeu fenetres(*son, messages, chemins, ecran);
     ChoixEleve roster(messages, fenetres, chemins, std::move(entrees), ecran);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));

@@ -1,7 +1,13 @@
 // The desktop's sound player.
 #include "son_alsa.hpp"
 
+#include "son_systeme.hpp"
+
 #include <QApplication>
+
+std::unique_ptr<LecteurSon> Fn_LecteurSonSysteme() {
+    return std::make_unique<LecteurSonAlsa>();
+}
 
 void LecteurSonAlsa::demarre(const std::string&, Attente, const std::string& octets,
                              const EnteteWav& entete) {
