@@ -5,5 +5,6 @@
 #include <string>
 
 // The folder of the running executable, links resolved (what Qt's
-// applicationDirPath gives); from `argv0` where the system does not say.
+// applicationDirPath gives, with the system's separators), in UTF-8 (on Windows,
+// from the system's UTF-16 name); from `argv0` where the system does not say.
 std::string Fn_DossierProgramme(const char* argv0);

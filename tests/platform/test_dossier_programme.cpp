@@ -1,10 +1,11 @@
 // The program's folder as the start finds it before Qt exists: Qt's own answer, also
 // when the game is started through a link in another folder, as the package's
-// /usr/games/zapelo is.
+// /usr/games/zapelo is, and from a folder with accents in its name.
 #include "dossier_programme.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,17 @@ namespace {
 
 const char* const kModeDossier = "--dossier";
 
+// What the program at `chemin` says its folder is, started from `travail`.
+QString Fn_DossierDit(const QString& chemin, const QString& travail) {
+    QProcess programme;
+    programme.setWorkingDirectory(travail);
+    programme.start(chemin, {QString::fromLatin1(kModeDossier)});
+    if (!programme.waitForFinished(20000) || programme.exitCode() != 0) {
+        return QStringLiteral("(échec)");
+    }
+    return QString::fromUtf8(programme.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestDossierProgramme : public QObject {
@@ -24,21 +36,31 @@ class TestDossierProgramme : public QObject {
 private slots:
     void commeQt() {
         QCOMPARE(QString::fromStdString(Fn_DossierProgramme("ailleurs/programme")),
-                 QCoreApplication::applicationDirPath());
+                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     }
 
     void parUnLienAilleurs() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows starts a program by its own file, never through a link");
+#endif
         QTemporaryDir ailleurs;
         QVERIFY(ailleurs.isValid());
         const QString lien = ailleurs.filePath(QStringLiteral("zapelo"));
         QVERIFY(QFile::link(QCoreApplication::applicationFilePath(), lien));
-        QProcess programme;
-        programme.setWorkingDirectory(ailleurs.path());
-        programme.start(lien, {QString::fromLatin1(kModeDossier)});
-        QVERIFY(programme.waitForFinished(10000));
-        QCOMPARE(programme.exitCode(), 0);
-        QCOMPARE(QString::fromLocal8Bit(programme.readAllStandardOutput()),
-                 QCoreApplication::applicationDirPath());
+        QCOMPARE(Fn_DossierDit(lien, ailleurs.path()),
+                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    }
+
+    // A school's folders have accents ("Élèves", "Année 2"): the name comes back whole.
+    void dansUnDossierAccentue() {
+        QTemporaryDir racine;
+        QVERIFY(racine.isValid());
+        const QString dossier = racine.filePath(QStringLiteral("Élèves CE1 àéèçœ"));
+        QVERIFY(QDir().mkpath(dossier));
+        const QString copie = dossier + QLatin1Char('/') +
+                              QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copie));
+        QCOMPARE(Fn_DossierDit(copie, racine.path()), QDir::toNativeSeparators(dossier));
     }
 };
 

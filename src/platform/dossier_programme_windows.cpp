@@ -1,0 +1,54 @@
+// The program's folder on Windows, from the path of the running module.
+#include "dossier_programme.hpp"
+
+#include <string>
+
+#include <windows.h>
+
+namespace {
+
+std::string Fn_Utf8(const std::wstring& large) {
+    if (large.empty()) {
+        return {};
+    }
+    const int taille = WideCharToMultiByte(CP_UTF8, 0, large.data(), static_cast<int>(large.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(taille), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, large.data(), static_cast<int>(large.size()), utf8.data(),
+                        taille, nullptr, nullptr);
+    return utf8;
+}
+
+// The full path of the running executable, whatever the working folder or the
+// shortcut it was started from; empty when the system does not say.
+std::wstring Fn_CheminModule() {
+    // A path may be longer than MAX_PATH (a deep share): the buffer grows until
+    // the whole name fits.
+    std::wstring chemin(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD taille =
+            GetModuleFileNameW(nullptr, chemin.data(), static_cast<DWORD>(chemin.size()));
+        if (taille == 0) {
+            return {};
+        }
+        if (taille < chemin.size()) {
+            chemin.resize(taille);
+            return chemin;
+        }
+        chemin.resize(chemin.size() * 2);
+    }
+}
+
+} // namespace
+
+std::string Fn_DossierProgramme(const char* argv0) {
+    std::wstring chemin = Fn_CheminModule();
+    if (chemin.empty()) {
+        // argv[0] comes in the ANSI code page; only its folder is wanted.
+        const std::string programme = argv0;
+        const auto fin = programme.find_last_of("\\/");
+        return fin == std::string::npos ? std::string(".") : programme.substr(0, fin);
+    }
+    chemin.resize(chemin.find_last_of(L"\\/"));
+    return Fn_Utf8(chemin);
+}
