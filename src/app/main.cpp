@@ -4,8 +4,10 @@
 #include "copie_unique.hpp"
 #include "demarrage.hpp"
 #include "dossier_programme.hpp"
+#include "fichiers.hpp"
 #include "liste_fiches.hpp"
 #include "messages.hpp"
+#include "polices_livrees.hpp"
 #include "polices_qt.hpp"
 #include "traductions.hpp"
 
@@ -22,6 +24,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Wayland desktops match the window to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.zapelo.Zapelo"));
+    ChargePolicesLivrees(chemins.ressources + "polices" + kSeparateur);
     const auto traductions = Fn_TraductionsQt();
     MessagesQt messages;
     return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(), chemins, std::move(entrees));
