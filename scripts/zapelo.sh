@@ -2,6 +2,8 @@
 # Sets up a Debian 12 machine for Zapelo, builds it, then runs the game or the tests.
 #   bash scripts/zapelo.sh run    build and start the game
 #   bash scripts/zapelo.sh test   build and run every test headless
+#   bash scripts/zapelo.sh windows  build, test (under Wine) and pack the Windows
+#                                   programs (scripts/windows/construit.sh)
 # Run it as root or as an ordinary user: missing packages are installed through
 # sudo when there is sudo; otherwise it prints the command for root and stops.
 set -euo pipefail
@@ -36,8 +38,11 @@ test)
     cd "$build_dir"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;
+windows)
+    exec bash scripts/windows/construit.sh
+    ;;
 *)
-    echo "usage: bash scripts/zapelo.sh run|test" >&2
+    echo "usage: bash scripts/zapelo.sh run|test|windows" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,45 @@
+# The Windows program folder: the programs with ressources\ (and the fonts the
+# game ships there) and traductions\ beside them, laid out in the build as the
+# game finds them, and by `cmake --install` for the portable folder and the
+# installer (scripts/windows/construit.sh packs both).
+
+# In the build: the shipped fonts and Qt's French words beside the game, and
+# beside the tests that need them.
+set(ZAPELO_POLICES_DIR ${ZAPELO_RESSOURCES_DIR}/polices)
+set(ZAPELO_WINDOWS_FICHIERS)
+foreach(police ${ZAPELO_POLICES})
+  list(APPEND ZAPELO_WINDOWS_FICHIERS ${ZAPELO_POLICES_DIR}/${police})
+  add_custom_command(OUTPUT ${ZAPELO_POLICES_DIR}/${police}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZAPELO_POLICES_SOURCE}/${police} ${ZAPELO_POLICES_DIR}/${police}
+    DEPENDS ${ZAPELO_POLICES_SOURCE}/${police} VERBATIM)
+endforeach()
+set(ZAPELO_LICENCE_POLICES ${ZAPELO_POLICES_DIR}/LICENCE-DejaVu.txt)
+add_custom_command(OUTPUT ${ZAPELO_LICENCE_POLICES}
+  COMMAND sed "s/$/\\r/" /usr/share/doc/fonts-dejavu-core/copyright > ${ZAPELO_LICENCE_POLICES}
+  DEPENDS /usr/share/doc/fonts-dejavu-core/copyright VERBATIM)
+list(APPEND ZAPELO_WINDOWS_FICHIERS ${ZAPELO_LICENCE_POLICES})
+foreach(dossier ${ZAPELO_PROGRAM_DIR} ${CMAKE_BINARY_DIR}/tests)
+  list(APPEND ZAPELO_WINDOWS_FICHIERS ${dossier}/traductions/qtbase_fr.qm)
+  add_custom_command(OUTPUT ${dossier}/traductions/qtbase_fr.qm
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZAPELO_TRADUCTION_QT} ${dossier}/traductions/qtbase_fr.qm
+    DEPENDS ${ZAPELO_TRADUCTION_QT} VERBATIM)
+endforeach()
+
+# The texts of the folder, in Windows-1252 with CR LF, as Notepad reads them.
+set(ZAPELO_TEXTES_WINDOWS ${CMAKE_BINARY_DIR}/textes-windows)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.utf8 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/licence.txt ${ZAPELO_TEXTES_WINDOWS}/licence.utf8 @ONLY)
+add_custom_command(OUTPUT ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt
+  COMMAND sh -c "iconv -f UTF-8 -t WINDOWS-1252 LISEZMOI.utf8 | sed 's/$/\\r/' > LISEZMOI.txt"
+  COMMAND sh -c "cat licence.utf8 /usr/share/common-licenses/GPL-3 /usr/share/common-licenses/LGPL-3 | iconv -f UTF-8 -t WINDOWS-1252 | sed 's/$/\\r/' > LICENCE.txt"
+  WORKING_DIRECTORY ${ZAPELO_TEXTES_WINDOWS}
+  DEPENDS ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.utf8 ${ZAPELO_TEXTES_WINDOWS}/licence.utf8
+  VERBATIM)
+list(APPEND ZAPELO_WINDOWS_FICHIERS ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt)
+add_custom_target(zapelo_fichiers_windows ALL DEPENDS ${ZAPELO_WINDOWS_FICHIERS})
+add_dependencies(zapelo_ressources zapelo_fichiers_windows)
+
+install(TARGETS zapelo zapelo-bilans RUNTIME DESTINATION .)
+install(DIRECTORY ${ZAPELO_RESSOURCES_DIR}/ DESTINATION ressources)
+install(FILES ${ZAPELO_TRADUCTION_QT} DESTINATION traductions)
+install(FILES ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt DESTINATION .)

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds Zapelo for 64-bit Windows on Debian 12 and packs it:
+#   1. the Windows Qt, once (scripts/windows/qt.sh; cached outside the clone);
+#   2. every program cross-built as a static .exe (build-windows/);
+#   3. the tests under Wine, in a Wine prefix of the build's own;
+#   4. build-windows/zapelo-<version>-windows.zip, the portable folder, and
+#      build-windows/zapelo-<version>-installation.exe, the French installer;
+#   5. the installer tried silently under Wine, the game started, uninstalled.
+# Prints how long each step took.
+#   bash scripts/windows/construit.sh
+# ZAPELO_WINDOWS_BUILD_DIR changes the build folder; ZAPELO_WINDOWS_TESTS=0 skips 3.
+set -euo pipefail
+
+cd "$(dirname "$0")/../.."
+racine=$PWD
+build_dir=${ZAPELO_WINDOWS_BUILD_DIR:-build-windows}
+
+source scripts/paquets.sh
+# The cross compiler and Wine; Debian's host Qt (moc, rcc, uic of the same version),
+# its French translation and GoogleTest's source; the DejaVu fonts the game ships;
+# NSIS for the installer.
+install_missing cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine \
+    qt6-base-dev qt6-translations-l10n googletest fonts-dejavu-core nsis
+
+declare -a temps
+etape() { # name, command...
+    local nom=$1 debut fin
+    shift
+    debut=$(date +%s)
+    echo "== $nom"
+    "$@"
+    fin=$(date +%s)
+    temps+=("$(printf '%-28s %4d s' "$nom" $((fin - debut)))")
+}
+bilan() {
+    echo "== Times"
+    printf '%s\n' "${temps[@]}"
+}
+trap bilan EXIT
+
+qt_windows() {
+    qt=$(bash scripts/windows/qt.sh | tail -1)
+}
+configure_et_construit() {
+    local lanceur=()
+    command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    "$qt/bin/qt-cmake" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${lanceur[@]}" \
+        ${ZAPELO_CMAKE_ARGS:-}
+    cmake --build "$build_dir" -j"$(nproc)"
+}
+tests_sous_wine() {
+    (cd "$build_dir" && ctest --output-on-failure -j"$(nproc)")
+}
+paquets() {
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+    local dossier=$build_dir/paquet/Zapelo
+    rm -rf "$build_dir/paquet"
+    cmake --install "$build_dir" --prefix "$dossier" --strip
+    zip=$build_dir/zapelo-$version-windows.zip
+    installateur=$build_dir/zapelo-$version-installation.exe
+    rm -f "$zip"
+    (cd "$build_dir/paquet" && cmake -E tar cf "$racine/$zip" --format=zip Zapelo)
+    makensis -V2 "-XTarget amd64-unicode" -DVERSION="$version" -DSOURCE="$racine/$dossier" \
+        -DSORTIE="$racine/$installateur" packaging/windows/installateur.nsi
+    ls -l "$build_dir/paquet/Zapelo/zapelo.exe" "$build_dir/paquet/Zapelo/zapelo-bilans.exe" \
+        "$zip" "$installateur"
+}
+essai_installateur() {
+    bash scripts/windows/essai_installateur.sh "$installateur" "$build_dir/essai-installateur"
+}
+
+etape "Windows Qt" qt_windows
+etape "cross-build" configure_et_construit
+if [ "${ZAPELO_WINDOWS_TESTS:-1}" != 0 ]; then
+    etape "tests under Wine" tests_sous_wine
+fi
+etape "zip and installer" paquets
+etape "installer under Wine" essai_installateur
