@@ -15,7 +15,8 @@ foreach(police ${ZAPELO_POLICES})
 endforeach()
 set(ZAPELO_LICENCE_POLICES ${ZAPELO_POLICES_DIR}/LICENCE-DejaVu.txt)
 add_custom_command(OUTPUT ${ZAPELO_LICENCE_POLICES}
-  COMMAND sed "s/$/\\r/" /usr/share/doc/fonts-dejavu-core/copyright > ${ZAPELO_LICENCE_POLICES}
+  COMMAND sh -c "sed 's/$/\\r/' /usr/share/doc/fonts-dejavu-core/copyright > LICENCE-DejaVu.txt"
+  WORKING_DIRECTORY ${ZAPELO_POLICES_DIR}
   DEPENDS /usr/share/doc/fonts-dejavu-core/copyright VERBATIM)
 list(APPEND ZAPELO_WINDOWS_FICHIERS ${ZAPELO_LICENCE_POLICES})
 foreach(dossier ${ZAPELO_PROGRAM_DIR} ${CMAKE_BINARY_DIR}/tests)
@@ -25,15 +26,16 @@ foreach(dossier ${ZAPELO_PROGRAM_DIR} ${CMAKE_BINARY_DIR}/tests)
     DEPENDS ${ZAPELO_TRADUCTION_QT} VERBATIM)
 endforeach()
 
-# The texts of the folder, in Windows-1252 with CR LF, as Notepad reads them.
+# The texts of the folder in UTF-8 with its mark and CR LF: Notepad reads the
+# accents right, and so does the installer's licence page.
 set(ZAPELO_TEXTES_WINDOWS ${CMAKE_BINARY_DIR}/textes-windows)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.utf8 @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/licence.txt ${ZAPELO_TEXTES_WINDOWS}/licence.utf8 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.unix @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/licence.txt ${ZAPELO_TEXTES_WINDOWS}/licence.unix @ONLY)
 add_custom_command(OUTPUT ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt
-  COMMAND sh -c "iconv -f UTF-8 -t WINDOWS-1252 LISEZMOI.utf8 | sed 's/$/\\r/' > LISEZMOI.txt"
-  COMMAND sh -c "cat licence.utf8 /usr/share/common-licenses/GPL-3 /usr/share/common-licenses/LGPL-3 | iconv -f UTF-8 -t WINDOWS-1252 | sed 's/$/\\r/' > LICENCE.txt"
+  COMMAND sh -c "{ printf '\\357\\273\\277'; sed 's/$/\\r/' LISEZMOI.unix; } > LISEZMOI.txt"
+  COMMAND sh -c "{ printf '\\357\\273\\277'; cat licence.unix /usr/share/common-licenses/GPL-3 /usr/share/common-licenses/LGPL-3 | sed 's/$/\\r/'; } > LICENCE.txt"
   WORKING_DIRECTORY ${ZAPELO_TEXTES_WINDOWS}
-  DEPENDS ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.utf8 ${ZAPELO_TEXTES_WINDOWS}/licence.utf8
+  DEPENDS ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.unix ${ZAPELO_TEXTES_WINDOWS}/licence.unix
   VERBATIM)
 list(APPEND ZAPELO_WINDOWS_FICHIERS ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt)
 add_custom_target(zapelo_fichiers_windows ALL DEPENDS ${ZAPELO_WINDOWS_FICHIERS})

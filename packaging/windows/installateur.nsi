@@ -3,8 +3,8 @@
 ; (writable by the computer's users), Start-menu entries, and an uninstaller that
 ; keeps the pupils' records and says where they are.
 ; Built by scripts/windows/construit.sh:
-;   makensis "-XTarget amd64-unicode" -DVERSION=x.y.z -DSOURCE=<portable folder>
-;            -DSORTIE=<installer.exe> installateur.nsi
+; makensis -INPUTCHARSET UTF8 "-XTarget amd64-unicode" -DVERSION=x.y.z -DSOURCE=<portable folder>
+;     -DSORTIE=<installer.exe> installateur.nsi
 Unicode true
 SetCompressor /SOLID lzma
 ManifestDPIAware true

@@ -41,10 +41,12 @@ trap bilan EXIT
 qt_windows() {
     qt=$(bash scripts/windows/qt.sh | tail -1)
 }
+# RelWithDebInfo (-O2), as the Linux tests: at -O3 GCC 12 gives a false -Wrestrict
+# alarm on string concatenation. The packages are stripped.
 configure_et_construit() {
     local lanceur=()
     command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    "$qt/bin/qt-cmake" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${lanceur[@]}" \
+    "$qt/bin/qt-cmake" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lanceur[@]}" \
         ${ZAPELO_CMAKE_ARGS:-}
     cmake --build "$build_dir" -j"$(nproc)"
 }
@@ -60,7 +62,7 @@ paquets() {
     installateur=$build_dir/zapelo-$version-installation.exe
     rm -f "$zip"
     (cd "$build_dir/paquet" && cmake -E tar cf "$racine/$zip" --format=zip Zapelo)
-    makensis -V2 "-XTarget amd64-unicode" -DVERSION="$version" -DSOURCE="$racine/$dossier" \
+    makensis -V2 -INPUTCHARSET UTF8 "-XTarget amd64-unicode" -DVERSION="$version" -DSOURCE="$racine/$dossier" \
         -DSORTIE="$racine/$installateur" packaging/windows/installateur.nsi
     ls -l "$build_dir/paquet/Zapelo/zapelo.exe" "$build_dir/paquet/Zapelo/zapelo-bilans.exe" \
         "$zip" "$installateur"

@@ -71,11 +71,11 @@ protected:
         const Verdicts& verdicts = partie.juge();
         for (int ligne = 1; ligne <= kLignesParFiche; ++ligne) {
             if (verdicts[static_cast<std::size_t>(ligne - 1)] != Verdict::Absent) {
-                sons.push_back(std::filesystem::path(partie.annonce(ligne)).filename());
+                sons.push_back(std::filesystem::path(partie.annonce(ligne)).filename().string());
             }
         }
         IssueVerification issue = partie.conclus();
-        sons.push_back(std::filesystem::path(issue.son).filename());
+        sons.push_back(std::filesystem::path(issue.son).filename().string());
         return issue;
     }
 
