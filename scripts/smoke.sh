@@ -41,19 +41,8 @@ export TMPDIR=$travail XDG_RUNTIME_DIR=$travail
 chmod 700 "$travail"
 mkdir -p "$artefacts"
 
-# A free display number.
-numero=90
-while [ -e "/tmp/.X11-unix/X$numero" ] || [ -e "/tmp/.X$numero-lock" ]; do
-    numero=$((numero + 1))
-done
-export DISPLAY=:$numero
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$travail/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "smoke: Xvfb did not start" >&2; exit 1; }
+source "$racine/scripts/ecran_virtuel.sh"
+demarre_xvfb 1280x1024x24 "$travail/xvfb.log" || { echo "smoke: Xvfb did not start" >&2; exit 1; }
 
 echoue() {
     echo "smoke: FAILED: $*" >&2
@@ -61,16 +50,6 @@ echoue() {
     exit 1
 }
 
-# The id of the visible window whose title matches, waiting up to 15 s.
-fenetre() {
-    local id
-    for _ in $(seq 150); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 # Waits until no visible window's title matches.
 disparue() {
     for _ in $(seq 150); do

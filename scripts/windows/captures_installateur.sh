@@ -22,30 +22,11 @@ trap nettoie EXIT
 mkdir -p "$artefacts"
 export WINEPREFIX=$travail/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 
-numero=90
-while [ -e "/tmp/.X11-unix/X$numero" ] || [ -e "/tmp/.X$numero-lock" ]; do
-    numero=$((numero + 1))
-done
-export DISPLAY=:$numero
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -noreset -nolisten tcp >"$travail/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+source scripts/ecran_virtuel.sh
+demarre_xvfb 1024x768x24 "$travail/xvfb.log" || { echo "Xvfb did not start" >&2; exit 1; }
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 
-# The installer's window, waiting up to 30 s for it.
-fenetre() {
-    local id
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 capture() { # file
     sleep 1
     import -window root "$artefacts/$1"
@@ -53,7 +34,7 @@ capture() { # file
 }
 
 wine "$installateur" &
-id=$(fenetre 'Zapelo') || { echo "no installer window" >&2; exit 1; }
+id=$(fenetre 'Zapelo' 30) || { echo "no installer window" >&2; exit 1; }
 capture installateur-1-bienvenue.png
 xdotool key --window "$id" Return
 capture installateur-2-licence.png
