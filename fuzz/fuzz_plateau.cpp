@@ -118,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         VerifieRegles(modele, verrouille);
     }
 
-    const auto verdicts = Fn_JugeScript(modele.chaine(), script);
+    const ScriptNiveau niveau = Fn_ScriptNiveau(script);
+    const auto verdicts = Fn_JugeScript(modele.chaine(), niveau);
     for (int i = 1; i <= kLignesParFiche; ++i) {
         const bool absente = Fn_LitCle(Fn_CleLigne(i), script).empty();
         Exige((verdicts[static_cast<std::size_t>(i - 1)] == Verdict::Absent) == absente,
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     // The sheet is drawn from the letters of each line's symbol group.
     for (int i = 1; i <= kLignesParFiche; ++i) {
-        for (const char c : Fn_CodeLigne(Fn_LitCle(Fn_CleLigne(i), script))) {
+        for (const char c : niveau.ligne(i).code) {
             const int k = modele.Fn_IndicePersonnage(c);
             Exige(k >= 0 && (k < modele.nombreBoites() || k == 0), "a box for every letter");
         }
