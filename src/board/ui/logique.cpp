@@ -2,6 +2,7 @@
 #include "logique.hpp"
 
 #include "catalogue.hpp"
+#include "controles.hpp"
 #include "dessin_transparent.hpp"
 #include "fenetres.hpp"
 #include "messages.hpp"
@@ -46,26 +47,6 @@ const QColor kNoir(0, 0, 0);
 // The frame of the keyboard: blue, apart from the yellow of the mouse's markers.
 const QColor kBleuClavier(21, 101, 192);
 
-QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& bulle,
-                            const QIcon& image, QRect place) {
-    auto* bouton = new QPushButton(parent);
-    bouton->setObjectName(nom);
-    bouton->setToolTip(bulle);
-    bouton->setGeometry(place);
-    bouton->setIcon(image);
-    bouton->setIconSize(place.size() - QSize(8, 8));
-    // White behind the picture through the palette: a style sheet hands the style a
-    // new palette at every paint, and Qt's pixmap cache keeps one face of the button
-    // per paint, several megabytes over a game.
-    QPalette blanc = bouton->palette();
-    blanc.setColor(QPalette::Button, Qt::white);
-    bouton->setPalette(blanc);
-    // The keyboard reaches the buttons through the board's own keys, never by focus.
-    bouton->setFocusPolicy(Qt::NoFocus);
-    bouton->hide();
-    return bouton;
-}
-
 std::string Fn_NomScene(int s) {
     return "fa" + std::string(s < 10 ? "0" : "") + std::to_string(s) + ".bmp";
 }
@@ -104,7 +85,25 @@ Logique::~Logique() = default;
 
 // ============================================================ load
 
+// The controls in the order they stack, the first one lowest.
 void Logique::construit() {
+    construitJauge();
+    construitCarte();
+    construitScenes();
+    construitRangee();
+    construitScore();
+    construitBoutons();
+    m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
+    m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
+    m_cadreClavier->hide();
+
+    m_minuterieScore.setInterval(100);
+    m_timerClignote.setInterval(300);
+    connect(&m_minuterieScore, &QTimer::timeout, this, &Logique::roule);
+    connect(&m_timerClignote, &QTimer::timeout, this, &Logique::clignote);
+}
+
+void Logique::construitJauge() {
     m_limite = new QFrame(m_toile);
     m_limite->setObjectName(QStringLiteral("Limite"));
     m_limite->setGeometry(8, kLimiteHaut, 13, kLimiteHauteur);
@@ -113,7 +112,9 @@ void Logique::construit() {
     m_jauge->setObjectName(QStringLiteral("Jauge"));
     m_jauge->setGeometry(8, 628, 13, 5);
     m_jauge->setStyleSheet(QStringLiteral("background: rgb(0, 255, 255); border: none;"));
+}
 
+void Logique::construitCarte() {
     m_carte = new VueCarte(m_finesse, m_toile);
     m_carte->move(40, 16);
     connect(m_carte, &VueCarte::pressee, this, [this](int y) {
@@ -129,7 +130,9 @@ void Logique::construit() {
     m_etiqAide->setFont(Fn_PoliceArial(12));
     m_etiqAide->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_etiqAide->hide();
+}
 
+void Logique::construitScenes() {
     for (int s = 0; s < kNombreScenes; ++s) {
         auto* fond = new VueScene(s, m_finesse, m_toile);
         connect(fond, &VueScene::survolee, this, &Logique::survoleScene);
@@ -139,7 +142,9 @@ void Logique::construit() {
         });
         m_fonds[static_cast<std::size_t>(s)] = fond;
     }
+}
 
+void Logique::construitRangee() {
     auto* premier = new VuePersonnage(0, m_finesse, m_toile);
     premier->move(252, kHautBoites);
     connect(premier, &VuePersonnage::clique, this, &Logique::choisitALaSouris);
@@ -149,7 +154,9 @@ void Logique::construit() {
     m_cadreSelection->setObjectName(QStringLiteral("Cadre_Selection"));
     m_cadreSelection->setGeometry(248, 560, 79, 79);
     m_cadreSelection->hide();
+}
 
+void Logique::construitScore() {
     for (int i = 1; i <= 6; ++i) {
         auto* chiffre = new QLabel(QStringLiteral("0"), m_toile);
         chiffre->setObjectName(QStringLiteral("etiq_score(%1)").arg(i));
@@ -160,7 +167,9 @@ void Logique::construit() {
         m_etiqScore[static_cast<std::size_t>(i - 1)] = chiffre;
     }
     colorieScore(kNoir);
+}
 
+void Logique::construitBoutons() {
     m_btnCommencer =
         Fn_BoutonImage(m_toile, QStringLiteral("Btn_Commencer"), QStringLiteral("Suite"),
                        Fn_IconeRessource(m_ressources, "suite.gif"), {544, 564, 73, 69});
@@ -169,6 +178,11 @@ void Logique::construit() {
                        Fn_IconeRessource(m_ressources, "verifier.gif"), {544, 564, 73, 69});
     m_btnQuitter = Fn_BoutonImage(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
                                   Fn_IconeRessource(m_ressources, "stop.gif"), {632, 564, 73, 69});
+    for (auto* bouton : {m_btnCommencer, m_btnVerifier, m_btnQuitter}) {
+        // The keyboard reaches the buttons through the board's own keys, never by focus.
+        bouton->setFocusPolicy(Qt::NoFocus);
+        bouton->hide();
+    }
     connect(m_btnCommencer, &QPushButton::clicked, this, [this] {
         oublieClavier();
         commenceNiveau();
@@ -178,15 +192,6 @@ void Logique::construit() {
         verifie();
     });
     connect(m_btnQuitter, &QPushButton::clicked, this, &QDialog::close);
-
-    m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
-    m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
-    m_cadreClavier->hide();
-
-    m_minuterieScore.setInterval(100);
-    m_timerClignote.setInterval(300);
-    connect(&m_minuterieScore, &QTimer::timeout, this, &Logique::roule);
-    connect(&m_timerClignote, &QTimer::timeout, this, &Logique::clignote);
 }
 
 void Logique::Place_Fond() {

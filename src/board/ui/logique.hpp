@@ -53,6 +53,12 @@ private:
 
     // ---- load and level start
     void construit();
+    void construitJauge();
+    void construitCarte();
+    void construitScenes();
+    void construitRangee();
+    void construitScore();
+    void construitBoutons();
     void Place_Fond();
     void Place_Validation();
     void commenceNiveau();

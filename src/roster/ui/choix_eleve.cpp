@@ -2,6 +2,7 @@
 #include "choix_eleve.hpp"
 
 #include "chemins.hpp"
+#include "controles.hpp"
 #include "cp1252.hpp"
 #include "fenetres.hpp"
 #include "fiche_joueur.hpp"
@@ -35,15 +36,6 @@ const QString kTitre = QStringLiteral("Zapelo");
 const QString kStyleFocus =
     QStringLiteral("%1 { border: 1px solid #808080; } %1:focus { border: 3px solid #1565c0; }");
 
-// The window's layout is given in twips; the screens served have 15 twips to the pixel.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-
-QRect Rect(int gauche, int haut, int largeur, int hauteur) {
-    return {Px(gauche), Px(haut), Px(largeur), Px(hauteur)};
-}
-
 // A list entry keeps the game's own bytes and sorts as the game's lists do.
 class EntreeJoueur : public QListWidgetItem {
 public:
@@ -58,21 +50,6 @@ public:
 private:
     std::string m_entree;
 };
-
-QPushButton* Fn_BoutonSymbole(QWidget* parent, const char* nom, const QString& symbole,
-                              const QString& bulle) {
-    auto* bouton = new QPushButton(symbole, parent);
-    bouton->setObjectName(QString::fromUtf8(nom));
-    bouton->setToolTip(bulle);
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPointSizeF(15.75);
-    bouton->setFont(police);
-    bouton->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; border: 1px solid #808080; } "
-                       "QPushButton:focus { border: 3px solid #1565c0; } "
-                       "QPushButton:disabled { color: #b0b0b0; }"));
-    return bouton;
-}
 
 QString Fn_MessageNomRefuse(DefautNom defaut) {
     switch (defaut) {
@@ -144,7 +121,7 @@ void ChoixEleve::construit() {
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
     m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
 
-    m_btnAjouter = Fn_BoutonSymbole(m_toile, "Btn_Ajouter", QStringLiteral("↵"),
+    m_btnAjouter = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Ajouter"), QStringLiteral("↵"),
                                     QStringLiteral("Ajouter le nom à la liste"));
     m_btnAjouter->setGeometry(Rect(3180, 3120, 375, 375));
 
@@ -158,15 +135,16 @@ void ChoixEleve::construit() {
     m_listeJoueurs->setTextElideMode(Qt::ElideNone);
     m_listeJoueurs->setStyleSheet(kStyleFocus.arg(QStringLiteral("QListWidget")));
 
-    m_btnCommencer = Fn_BoutonSymbole(m_toile, "Btn_Commencer", QStringLiteral("✔"),
+    m_btnCommencer = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Commencer"), QStringLiteral("✔"),
                                       QStringLiteral("Commencer la partie"));
     m_btnCommencer->setGeometry(Rect(1380, 5100, 2175, 555));
 
-    m_btnScore =
-        Fn_BoutonSymbole(m_toile, "Btn_Score", QStringLiteral("⚑"), QStringLiteral("Scores"));
+    m_btnScore = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Score"), QStringLiteral("⚑"),
+                                  QStringLiteral("Scores"));
     m_btnScore->setGeometry(Rect(720, 5100, 615, 555));
 
-    m_btnQuitter = Fn_BoutonSymbole(m_toile, "Btn_Quitter", QStringLiteral("☒"), QString());
+    m_btnQuitter =
+        Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("☒"), QString());
     m_btnQuitter->setGeometry(Rect(10140, 420, 555, 555));
 
     m_etiq = new QLabel(m_toile);
