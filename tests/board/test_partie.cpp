@@ -7,6 +7,7 @@
 #include "fichiers.hpp"
 
 #include "fichiers_temporaires.hpp"
+#include "texte_de_test.hpp"
 
 #include <filesystem>
 
@@ -47,10 +48,7 @@ protected:
     std::string fiche() const { return bilans() + "lea.txt"; }
 
     Partie Fn_Partie(int courant, int score) const {
-        EcritFichierCode(fiche(), "[nom]L\xE9"
-                                  "a\r\n[courant]" +
-                                      std::to_string(courant) + "\r\n[score]" +
-                                      std::to_string(score));
+        EcritFichierCode(fiche(), Fn_TexteFiche("Léa", courant, score));
         Partie partie(ressources(), bilans(), "lea.txt");
         partie.commenceNiveau();
         return partie;
@@ -97,8 +95,7 @@ TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
     EXPECT_EQ(sons, (std::vector<std::string>{"Reussi.wav", "Reussi.wav", "b_glissad.wav"}));
     EXPECT_EQ(partie.modele().marque(1), Marque::Oui);
     EXPECT_EQ(partie.modele().marque(3), Marque::Aucune);
-    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
-                                          "a\r\n[courant]2\r\n[score]27");
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 2, 27));
     // Nothing can be moved on a passed level.
     for (int s = 0; s < kNombreScenes; ++s) {
         EXPECT_EQ(partie.modele().etatScene(s), kSceneInterdite) << s;
@@ -126,8 +123,7 @@ TEST_F(PartieSurPlateau, LigneFausseAbaisseLeScoreEtGardeLeNiveau) {
     EXPECT_EQ(sons, (std::vector<std::string>{"B_CAMEL.wav", "Reussi.wav", "b_goiing.wav"}));
     EXPECT_EQ(partie.modele().marque(1), Marque::Non);
     EXPECT_EQ(partie.modele().marque(2), Marque::Oui);
-    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
-                                          "a\r\n[courant]3\r\n[score]60");
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 3, 60));
     // The placement stays for the pupil to mend.
     EXPECT_EQ(partie.modele().chaine(), "A@B");
     EXPECT_EQ(partie.modele().etatScene(0), partie.modele().Fn_IndicePersonnage('A'));
@@ -159,8 +155,7 @@ TEST_F(PartieSurPlateau, DernierNiveauReussiFinitLaPartie) {
     EXPECT_TRUE(issue.partieFinie);
     EXPECT_TRUE(partie.partieFinie());
     EXPECT_EQ(partie.progression().courant, 89);
-    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
-                                          "a\r\n[courant]89\r\n[score]3376");
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 89, 3376));
 }
 
 TEST_F(PartieSurPlateau, LignesDeLaFiche) {
