@@ -100,7 +100,11 @@ std::vector<SonLigne> Partie::sonsLigne(int ligne) const {
 std::string Partie::bulle(int ligne) const {
     std::string bulle;
     for (const char c : m_script.ligne(ligne).code) {
-        bulle += " " + Fn_LitCle("[" + std::string(1, c) + "]", m_etiquettes);
+        // Appended piece by piece: GCC 12 warns of an overlap that cannot happen in
+        // "[" + ... at -O3 (-Wrestrict).
+        const std::string cle{'[', c, ']'};
+        bulle += ' ';
+        bulle += Fn_LitCle(cle, m_etiquettes);
     }
     return bulle;
 }

@@ -29,7 +29,11 @@ std::string Fn_CodeLigne(const std::string& valeur) {
 }
 
 std::string Fn_CleLigne(int numero) {
-    return "[" + Fn_DeuxChiffres(numero) + "]";
+    // Appended piece by piece, as Partie::bulle does, for GCC 12's -Wrestrict.
+    std::string cle(1, '[');
+    cle += Fn_DeuxChiffres(numero);
+    cle += ']';
+    return cle;
 }
 
 ScriptNiveau Fn_ScriptNiveau(const std::string& script) {
