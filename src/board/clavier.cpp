@@ -112,8 +112,9 @@ Commande Clavier::entreZone(ZoneClavier zone) {
         }
         return Fn_Commande(Geste::Choisit, m_modele.boiteVoisine(m_modele.nombreBoites() - 1, 1));
     case ZoneClavier::Plateau:
+        // A locked board has no scene in play: the keyboard stands on none.
         m_scene = m_modele.premiereScene();
-        return Fn_Commande(Geste::Survole, m_scene);
+        return m_scene < 0 ? Commande{} : Fn_Commande(Geste::Survole, m_scene);
     case ZoneClavier::Boutons:
         m_bouton = 0;
         return {};
@@ -167,6 +168,9 @@ Commande Clavier::active(const std::vector<BoutonPlateau>& boutons) {
     case ZoneClavier::Rangee:
         return entreZone(ZoneClavier::Plateau);
     case ZoneClavier::Plateau:
+        if (m_scene < 0) {
+            return {};
+        }
         m_choisiAvant = m_modele.personnageChoisi();
         m_placementAttendu = m_modele.placeraitSur(m_scene);
         return Fn_Commande(Geste::PresseScene, m_scene);
