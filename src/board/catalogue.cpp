@@ -39,7 +39,7 @@ std::string Fn_ExtraitScript(const std::string& catalogue, int courant) {
 }
 
 std::string Fn_ChargeScriptFiche(const std::string& cheminRessources, int courant) {
-    return Fn_ExtraitScript(Fn_LitFichierCode(cheminRessources + kFichierCatalogue, Liens::Suivis),
+    return Fn_ExtraitScript(Fn_LitFichierCode(cheminRessources + kFichierCatalogue, kGenreCatalogue),
                             courant);
 }
 

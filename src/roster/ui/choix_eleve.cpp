@@ -82,6 +82,9 @@ QString Fn_MessageNomRefuse(DefautNom defaut) {
         return QStringLiteral("Ce nom contient un signe invisible\nProposez-en un autre.");
     case DefautNom::Crochet:
         return QStringLiteral("Un nom ne peut pas contenir [ ou ]\nProposez-en un autre.");
+    case DefautNom::FichierTropLong:
+        return QStringLiteral("Ce nom donnerait un nom de fichier trop long pour le dossier des "
+                              "bilans\nProposez-en un plus court.");
     case DefautNom::Aucun:
         break;
     }
@@ -99,7 +102,7 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     auto fond = std::async(std::launch::async,
                            [chemin = Fn_CheminImage(m_chemins.ressources, "accueil.bmp",
                                                     Fn_Finesse(screen()->devicePixelRatio()))] {
-                               return QImage(chemin);
+                               return Fn_LitImage(chemin);
                            });
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
@@ -257,21 +260,24 @@ void ChoixEleve::ajoute() {
         return;
     }
     const auto nom = Fn_NomSansBlancs(*saisie);
-    if (const auto defaut = Fn_DefautNom(nom); defaut != DefautNom::Aucun) {
+    if (const auto defaut = Fn_DefautNouveauNom(m_chemins.bilans, nom);
+        defaut != DefautNom::Aucun) {
         m_messages.affiche(this, kTitre, Fn_MessageNomRefuse(defaut), IconeMessage::Aucune);
         return;
     }
     const std::string fichier = Fn_NomFichier(nom) + kExtensionFiche;
     const std::string chemin = Fn_CheminFichier(m_chemins.bilans, fichier);
-    if (Fn_FichierExiste(chemin)) {
+    // Made only where nothing stands: of two computers adding "Léa" and "LEA" at once,
+    // the second is told, and replaces nothing.
+    const auto ecriture = CreeFichierCode(chemin, Fn_TexteNouveauJoueur(nom));
+    if (ecriture.issue == IssueCreation::NomPris) {
         m_messages.affiche(
             this, kTitre,
             QStringLiteral("Un fichier existe déjà pour ce nom\nProposez-en un autre."),
             IconeMessage::Aucune);
         return;
     }
-    const auto ecriture = EcritFichierCode(chemin, Fn_TexteNouveauJoueur(nom));
-    if (!ecriture.reussi) {
+    if (ecriture.issue == IssueCreation::Echec) {
         m_messages.affiche(
             this, kTitre,
             QStringLiteral("Le joueur n'a pas pu être enregistré dans :\n%1\n%2")
