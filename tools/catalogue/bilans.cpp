@@ -80,7 +80,7 @@ std::string Fn_Niveau(const FicheLue& fiche, const std::string& nom,
         return std::to_string(niveau);
     }
     remarques.push_back(Fn_Designation(fiche) + " : " + nom + " : niveau « " + Fn_Lisible(ecrit) +
-                        "», que le jeu lit comme " + std::to_string(niveau) +
+                        " », que le jeu lit comme " + std::to_string(niveau) +
                         " : il ouvre un plateau vide");
     return Fn_ChampCsv(ecrit);
 }
@@ -93,7 +93,7 @@ std::string Fn_Score(const FicheLue& fiche, const std::string& nom,
         return lu;
     }
     remarques.push_back(Fn_Designation(fiche) + " : " + nom + " : score « " + Fn_Lisible(ecrit) +
-                        "», que le jeu lit comme " + lu);
+                        " », que le jeu lit comme " + lu);
     return Fn_ChampCsv(ecrit);
 }
 
