@@ -26,8 +26,8 @@ int main(int argc, char* argv[]) {
     const auto traductions = Fn_TraductionsQt();
     MessagesQt messages;
     // The teacher's choice for a terminal server: one copy per graphical session.
-    const PorteeVerrou portee = Fn_PorteeVerrou(
-        Fn_Reglage(Fn_LitReglages(chemins.app + kFichierReglages), "verrou"));
+    const PorteeVerrou portee =
+        Fn_PorteeVerrou(Fn_Reglage(Fn_LitReglages(chemins.app + kFichierReglages), "verrou"));
     return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(portee), chemins,
                       std::move(entrees), portee);
 }

@@ -130,8 +130,8 @@ Lecture Fn_LectureFichierCode(const std::string& chemin, GenreFichier genre) {
     Lecture lu = Fn_LitFichierRegulier(chemin, genre);
     if (lu.issue == IssueLecture::Lu) {
         // Only the first line holds the scrambled text.
-        lu.octets = Fn_Decrypte(lu.octets.substr(0, lu.octets.find_first_of("\r\n")),
-                                Fn_CleDonnees());
+        lu.octets =
+            Fn_Decrypte(lu.octets.substr(0, lu.octets.find_first_of("\r\n")), Fn_CleDonnees());
     }
     return lu;
 }
@@ -141,9 +141,9 @@ std::string Fn_LitFichierCode(const std::string& chemin, GenreFichier genre) {
 }
 
 std::size_t Fn_LongueurNomFicheMax(const std::string& dossier) {
-    const std::size_t place = std::min(Fn_LongueurNomMax(dossier),
-                                       Fn_LongueurCheminMax() - std::min(dossier.size(),
-                                                                         Fn_LongueurCheminMax()));
+    const std::size_t place =
+        std::min(Fn_LongueurNomMax(dossier),
+                 Fn_LongueurCheminMax() - std::min(dossier.size(), Fn_LongueurCheminMax()));
     return place > kSuffixeProvisoire ? place - kSuffixeProvisoire : 0;
 }
 

@@ -100,8 +100,8 @@ bool Fn_OctetsAleatoires(std::span<unsigned char> octets);
 // What the folder says of one of its entries, a link not followed.
 struct EntreeDossier {
     std::string_view nom;
-    bool reguliere = false;         // a regular file (not a link, folder or anything else)
-    bool aCeCompte = false;         // owned by the account this program runs under
+    bool reguliere = false; // a regular file (not a link, folder or anything else)
+    bool aCeCompte = false; // owned by the account this program runs under
     std::chrono::system_clock::time_point modification;
 };
 

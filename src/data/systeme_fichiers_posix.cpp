@@ -49,8 +49,9 @@ std::string Fn_TropGrand(std::size_t tailleMax) {
 // Flushes the folder's entries to the disk: a rename reaches the disk only with them.
 void SynchroniseDossier(const std::string& chemin) {
     const auto separateur = chemin.rfind('/');
-    const std::string dossier =
-        separateur == std::string::npos ? "." : chemin.substr(0, std::max<std::size_t>(separateur, 1));
+    const std::string dossier = separateur == std::string::npos
+                                    ? "."
+                                    : chemin.substr(0, std::max<std::size_t>(separateur, 1));
     const Descripteur fd(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.fd() >= 0) {
         // A folder that cannot be flushed (some shares) has done what it can.
@@ -70,7 +71,7 @@ Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, 
             return {};
         }
         return Fn_Illisible(errno == ELOOP && liens == Liens::Refuses ? "lien symbolique"
-                                                                       : Fn_Raison(errno));
+                                                                      : Fn_Raison(errno));
     }
     struct stat etat {};
     if (::fstat(fichier.fd(), &etat) != 0) {
@@ -177,9 +178,9 @@ bool Fn_EstCeFichier(const std::string& chemin, const IdentiteFichier& identite)
 
 IssueRenommage Fn_Renomme(const std::string& source, const std::string& cible, bool remplace,
                           std::string& raison) {
-    int resultat = remplace ? std::rename(source.c_str(), cible.c_str())
-                            : ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, cible.c_str(),
-                                          RENAME_NOREPLACE);
+    int resultat =
+        remplace ? std::rename(source.c_str(), cible.c_str())
+                 : ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, cible.c_str(), RENAME_NOREPLACE);
     // File systems that cannot rename without replacing (some shares) still refuse a
     // second name that exists: the new name is made as a hard link, then the old one
     // removed.
@@ -233,9 +234,9 @@ void RetireEntrees(const std::string& dossier, const std::function<bool(std::str
         if (::fstatat(fd, entree->d_name, &etat, AT_SYMLINK_NOFOLLOW) != 0) {
             continue;
         }
-        const EntreeDossier description{
-            entree->d_name, S_ISREG(etat.st_mode), etat.st_uid == compte,
-            std::chrono::system_clock::from_time_t(etat.st_mtime)};
+        const EntreeDossier description{entree->d_name, S_ISREG(etat.st_mode),
+                                        etat.st_uid == compte,
+                                        std::chrono::system_clock::from_time_t(etat.st_mtime)};
         if (aRetirer(description)) {
             ::unlinkat(fd, entree->d_name, 0);
         }

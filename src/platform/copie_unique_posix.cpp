@@ -100,9 +100,8 @@ QString CopieUnique::cheminVerrouParDefaut(PorteeVerrou portee) {
     if (session.isEmpty()) {
         session = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
     }
-    return Fn_CheminVerrou(
-        {qEnvironmentVariable("XDG_RUNTIME_DIR"), Fn_Maison(), QDir::tempPath()}, ::getuid(),
-        Fn_NomVerrou(portee, QSysInfo::machineHostName(), session));
+    return Fn_CheminVerrou({qEnvironmentVariable("XDG_RUNTIME_DIR"), Fn_Maison(), QDir::tempPath()},
+                           ::getuid(), Fn_NomVerrou(portee, QSysInfo::machineHostName(), session));
 }
 
 QString Fn_NomVerrou(PorteeVerrou portee, const QString& poste, const QString& session) {

@@ -92,8 +92,7 @@ FichesLues Fn_LitFichesAuPlus(const std::string& dossier, std::chrono::milliseco
     auto partage = std::make_shared<Partage>(Partage{Fn_Liste(dossier), lecture});
     const std::size_t n = partage->listage.fiches.size();
     const auto enAttente = Fn_LitEnParalleleAuPlus(
-        n, [partage](std::size_t i) { Fn_LitFiche(partage->listage, partage->lecture)(i); },
-        delai);
+        n, [partage](std::size_t i) { Fn_LitFiche(partage->listage, partage->lecture)(i); }, delai);
     FichesLues lues;
     auto attendue = enAttente.begin();
     for (std::size_t i = 0; i < n; ++i) {
@@ -113,7 +112,8 @@ DefautNom Fn_DefautNouveauNom(const std::string& dossier, const std::string& nom
     if (const DefautNom defaut = Fn_DefautNom(nom); defaut != DefautNom::Aucun) {
         return defaut;
     }
-    const std::string fichier = Fn_CheminFichier(std::string(), Fn_NomFichier(nom) + kExtensionFiche);
+    const std::string fichier =
+        Fn_CheminFichier(std::string(), Fn_NomFichier(nom) + kExtensionFiche);
     return fichier.size() > Fn_LongueurNomFicheMax(dossier) ? DefautNom::FichierTropLong
                                                             : DefautNom::Aucun;
 }

@@ -271,7 +271,8 @@ TEST_F(EcritureSure, ProvisoiresAbandonnesEffaces) {
 // is taken, the record is the winner's, whole, and no temporary file stays.
 TEST_F(EcritureSure, DeuxAjoutsDUnMemeNomUnSeulGagne) {
     const std::string fiche = bilans.fichier("lea.txt");
-    const std::string textes[2] = {"[nom]L\xE9" "a\r\n[score]0\r\n[courant]1\r\n",
+    const std::string textes[2] = {"[nom]L\xE9"
+                                   "a\r\n[score]0\r\n[courant]1\r\n",
                                    "[nom]LEA\r\n[score]0\r\n[courant]1\r\n"};
     for (int tour = 0; tour < 100; ++tour) {
         fs::remove(fiche);
@@ -288,8 +289,8 @@ TEST_F(EcritureSure, DeuxAjoutsDUnMemeNomUnSeulGagne) {
                 char octet;
                 while (::read(depart[0], &octet, 1) < 0) {
                 }
-                const char issue =
-                    static_cast<char>('0' + static_cast<int>(CreeFichierCode(fiche, textes[c]).issue));
+                const char issue = static_cast<char>(
+                    '0' + static_cast<int>(CreeFichierCode(fiche, textes[c]).issue));
                 ::_exit(::write(issues[1], &issue, 1) == 1 ? 0 : 1);
             }
         }

@@ -82,8 +82,9 @@ TEST(LitFichierRegulier, SeulUnFichierOrdinaireEstLu) {
         for (const Liens liens : {Liens::Suivis, Liens::Refuses}) {
             const auto lu = Fn_SansAttendre<Lecture>(
                 [&] { return Fn_LitFichierRegulier(chemin, 100, liens); }, dossier.fichier("tube"));
-            const std::string cas = c.nom + std::string(liens == Liens::Suivis ? " (liens suivis)"
-                                                                               : " (liens refusés)");
+            const std::string cas =
+                c.nom +
+                std::string(liens == Liens::Suivis ? " (liens suivis)" : " (liens refusés)");
             EXPECT_EQ(lu.issue, liens == Liens::Suivis ? c.suivis : c.refuses) << cas;
             EXPECT_EQ(lu.octets, lu.issue == Lu ? "abc" : "") << cas;
             // What the teacher is told of a file that is there but cannot be read.
@@ -127,9 +128,9 @@ TEST(LecteursDuJeu, TubeNommeLuCommeAbsent) {
     const std::string tube = dossier.fichier("lea.txt");
     ASSERT_EQ(::mkfifo(tube.c_str(), 0644), 0);
     EXPECT_EQ(Fn_SansAttendre<std::string>([&] { return Fn_LitFichierCode(tube); }, tube), "");
-    EXPECT_EQ(
-        Fn_SansAttendre<std::string>([&] { return Fn_LitFichierCode(tube, kGenreCatalogue); }, tube),
-        "");
+    EXPECT_EQ(Fn_SansAttendre<std::string>([&] { return Fn_LitFichierCode(tube, kGenreCatalogue); },
+                                           tube),
+              "");
     EXPECT_EQ(Fn_SansAttendre<std::string>([&] { return Fn_LitTexte(tube); }, tube), "");
     EXPECT_FALSE(
         Fn_SansAttendre<std::optional<std::string>>([&] { return Fn_LitFichierWav(tube); }, tube));

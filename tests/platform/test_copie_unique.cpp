@@ -198,8 +198,7 @@ private slots:
     // whoever wrote it, never refuses a start; only a running copy's lock does.
     void fichierLaisseNeRefusePas_data() {
         QTest::addColumn<QByteArray>("contenu");
-        QTest::newRow("autre poste")
-            << QByteArray("4242\nzapelo\nposte-12\n");
+        QTest::newRow("autre poste") << QByteArray("4242\nzapelo\nposte-12\n");
         QTest::newRow("ce poste, processus vivant")
             << QByteArray::number(::getppid()) + "\nzapelo\n" +
                    QSysInfo::machineHostName().toUtf8() + "\n";
@@ -248,7 +247,8 @@ private slots:
         qputenv("DISPLAY", ":10.0");
         const QString ecran10 = CopieUnique::cheminVerrouParDefaut(portee);
         for (const auto& [nom, valeur] : {std::pair{"XDG_RUNTIME_DIR", anciens[0]},
-                                          {"XDG_SESSION_ID", anciens[1]}, {"DISPLAY", anciens[2]}}) {
+                                          {"XDG_SESSION_ID", anciens[1]},
+                                          {"DISPLAY", anciens[2]}}) {
             if (valeur.isNull()) {
                 qunsetenv(nom);
             } else {

@@ -19,9 +19,10 @@
 namespace {
 
 // The texts that `lecture` gives for each of `chemins`, read as the roster reads.
-std::vector<std::string> Fn_LitEnParallele(const std::vector<std::string>& chemins,
-                                           const std::function<std::string(const std::string&)>& lecture,
-                                           unsigned simultanees) {
+std::vector<std::string>
+Fn_LitEnParallele(const std::vector<std::string>& chemins,
+                  const std::function<std::string(const std::string&)>& lecture,
+                  unsigned simultanees) {
     std::vector<std::string> textes(chemins.size());
     LitEnParallele(
         chemins.size(), [&](std::size_t i) { textes[i] = lecture(chemins[i]); }, simultanees);
@@ -140,7 +141,9 @@ TEST(LectureParallele, UneLectureQuiNeRevientPasEstLaisseeEnAttente) {
     }
     // Reads that all end come back at once, whatever the limit.
     const auto debut = std::chrono::steady_clock::now();
-    EXPECT_TRUE(Fn_LitEnParalleleAuPlus(50, [](std::size_t) {}, std::chrono::hours(1)).empty());
+    EXPECT_TRUE(Fn_LitEnParalleleAuPlus(
+                    50, [](std::size_t) {}, std::chrono::hours(1))
+                    .empty());
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
 }
 

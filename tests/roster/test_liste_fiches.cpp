@@ -70,8 +70,8 @@ TEST(LitFiches, ChaqueFicheLueUneFoisParLaLectureDonnee) {
     std::atomic<int> lectures{0};
     const auto fiches = Fn_LitFiches(dossier.chemin(), [&](const std::string& chemin) {
         ++lectures;
-        return Lecture{IssueLecture::Lu, "[nom]" + std::filesystem::path(chemin).filename().string(),
-                       {}};
+        return Lecture{
+            IssueLecture::Lu, "[nom]" + std::filesystem::path(chemin).filename().string(), {}};
     });
     EXPECT_EQ(lectures, 40);
     ASSERT_EQ(fiches.size(), std::size_t(40));
@@ -129,10 +129,10 @@ TEST(NouveauNom, FichierTropLongPourLeDossierRefuse) {
     // A folder whose path leaves less than a record's name within the system's limit.
     std::string profond = dossier.chemin();
     while (profond.size() < Fn_LongueurCheminMax() - 40) {
-        profond += std::string(std::min<std::size_t>(200, Fn_LongueurCheminMax() - 40 -
-                                                            profond.size()),
-                               'd') +
-                   "/";
+        profond +=
+            std::string(std::min<std::size_t>(200, Fn_LongueurCheminMax() - 40 - profond.size()),
+                        'd') +
+            "/";
     }
     std::error_code erreur;
     std::filesystem::create_directories(profond, erreur);

@@ -37,7 +37,7 @@ TEST(Bilans, NomsEtValeursHostiles) {
     const struct {
         const char* fichier;
         std::string nom, courant, score;
-        std::string ligne; // of the CSV
+        std::string ligne;    // of the CSV
         std::string remarque; // empty: none
     } cas[] = {
         {"a.txt", "Anna", "12", "340", "Anna;12;340", ""},
@@ -77,8 +77,8 @@ TEST(Bilans, NomsEtValeursHostiles) {
     for (const auto& c : cas) {
         EXPECT_NE(std::find(lignes.begin(), lignes.end(), c.ligne), lignes.end()) << c.fichier;
         if (!c.remarque.empty()) {
-            EXPECT_TRUE(Fn_Contient(bilans.remarques, std::string(c.fichier) + " : " +
-                                                          c.nom.substr(0, 4)))
+            EXPECT_TRUE(
+                Fn_Contient(bilans.remarques, std::string(c.fichier) + " : " + c.nom.substr(0, 4)))
                 << c.fichier;
             EXPECT_TRUE(Fn_Contient(bilans.remarques, c.remarque)) << c.remarque;
         }
@@ -102,7 +102,8 @@ TEST(Bilans, IllisiblesNommes) {
     DossierTemporaire dossier;
     EcritOctets(dossier.fichier("lea.txt"), Fn_Fiche("Lea", "4", "90"));
     EcritOctets(dossier.fichier("secret.txt"), Fn_Fiche("Secret", "4", "90"));
-    EcritOctets(dossier.fichier("gros.txt"), Fn_Fiche("Gros", "4", "90") + std::string(1 << 20, 'x'));
+    EcritOctets(dossier.fichier("gros.txt"),
+                Fn_Fiche("Gros", "4", "90") + std::string(1 << 20, 'x'));
     EcritOctets(dossier.fichier("\x1B]0;titre\x07.txt"), std::string(8000, 'A'));
     EcritOctets(dossier.fichier("notes.txt"), "pas une fiche");
     // The file system's word for a record its owner made private (root reads it anyway).

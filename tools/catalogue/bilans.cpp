@@ -46,8 +46,8 @@ std::string Fn_Lisible(const std::string& texte) {
 // with the separator, a quote or such a start is quoted, its quotes doubled.
 std::string Fn_ChampCsv(const std::string& texte) {
     std::string valeur = Fn_Lisible(texte);
-    const bool formule = !valeur.empty() && std::string_view("=+-@\t\r").find(valeur[0]) !=
-                                                std::string_view::npos;
+    const bool formule =
+        !valeur.empty() && std::string_view("=+-@\t\r").find(valeur[0]) != std::string_view::npos;
     if (formule) {
         valeur.insert(0, 1, '\'');
     }
@@ -114,9 +114,10 @@ Bilans Fn_Bilans(const std::string& dossier, std::chrono::milliseconds delai,
         }
     }
     for (const auto& fichier : lues.enAttente) {
-        bilans.remarques.push_back(Fn_Lisible(fichier) + " : toujours en attente de lecture après " +
-                                   std::to_string(std::chrono::ceil<std::chrono::seconds>(delai).count()) +
-                                   " s, laissée de côté");
+        bilans.remarques.push_back(
+            Fn_Lisible(fichier) + " : toujours en attente de lecture après " +
+            std::to_string(std::chrono::ceil<std::chrono::seconds>(delai).count()) +
+            " s, laissée de côté");
     }
     bilans.fichesLaissees = !bilans.remarques.empty();
     bilans.lecturesEnCours = !lues.enAttente.empty();

@@ -19,7 +19,7 @@ struct Bilans {
     // For the teacher (UTF-8): each record left out (unreadable, or still awaited) and
     // why, and each level or score that the game does not read as it is written.
     std::vector<std::string> remarques;
-    bool fichesLaissees = false; // a record was left out
+    bool fichesLaissees = false;  // a record was left out
     bool lecturesEnCours = false; // a read still hangs, on a thread no one waits for
 };
 

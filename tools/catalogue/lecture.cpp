@@ -6,7 +6,6 @@
 #include "fichiers.hpp"
 #include "texte_balise.hpp"
 
-
 CatalogueLu Fn_LitSource(const std::string& chemin) {
     CatalogueLu lu;
     const Lecture fichier = Fn_LitFichierRegulier(chemin, kGenreCatalogue);

@@ -25,9 +25,8 @@ private slots:
     void imageRemplacee_data() {
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<bool>("tube");
-        for (const char* fichier :
-             {"accueil.bmp", "zapelo.ico", "final.bmp", "stop.gif", "suite.gif", "fa00.bmp",
-              "A.bmp", "@.bmp"}) {
+        for (const char* fichier : {"accueil.bmp", "zapelo.ico", "final.bmp", "stop.gif",
+                                    "suite.gif", "fa00.bmp", "A.bmp", "@.bmp"}) {
             QTest::newRow(qPrintable(QStringLiteral("tube à la place de %1").arg(fichier)))
                 << QString::fromLatin1(fichier) << true;
             QTest::newRow(qPrintable(QStringLiteral("%1 de 2 Go").arg(fichier)))
@@ -50,7 +49,8 @@ private slots:
         }
         RosterDeTest jeu;
         jeu.dossiers.chemins.ressources = ressources.dossier();
-        jeu.dossiers.ecritFiche("lea.txt", Fn_VersCp1252(QStringLiteral("[nom]Léa\r\n[courant]1\r\n[score]5")).value());
+        jeu.dossiers.ecritFiche(
+            "lea.txt", Fn_VersCp1252(QStringLiteral("[nom]Léa\r\n[courant]1\r\n[score]5")).value());
         GardeTube garde({chemin});
 
         jeu.ouvre();
