@@ -15,7 +15,7 @@ struct FicheLue {
     std::string texte;   // the record's plain tagged text; empty for a foreign file
     // Why the file could not be read (French): its rights, an I/O error, a size or a
     // name too long for a record of ours. Empty when it was read, a foreign one too.
-    std::string illisible;
+    std::string illisible = {};
 };
 
 // What one record reads as: its plain text, or why it is absent or unreadable.

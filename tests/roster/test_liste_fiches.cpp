@@ -125,7 +125,9 @@ TEST(LitFiches, IllisiblesNommesAvecLeurRaison) {
 TEST(NouveauNom, FichierTropLongPourLeDossierRefuse) {
     DossierTemporaire dossier;
     EXPECT_EQ(Fn_DefautNouveauNom(dossier.chemin(), std::string(29, 'x')), DefautNom::Aucun);
-    EXPECT_EQ(Fn_DefautNouveauNom(dossier.chemin(), "L\xE9a\x9D"), DefautNom::SigneInvisible);
+    EXPECT_EQ(Fn_DefautNouveauNom(dossier.chemin(), "L\xE9"
+                                                    "a\x9D"),
+              DefautNom::SigneInvisible);
     // A folder whose path leaves less than a record's name within the system's limit.
     std::string profond = dossier.chemin();
     while (profond.size() < Fn_LongueurCheminMax() - 40) {
