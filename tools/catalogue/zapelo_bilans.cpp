@@ -6,6 +6,7 @@
 
 #include "fichiers.hpp"
 
+#include <clocale>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -39,6 +40,8 @@ std::string Fn_DossierBilansDuJeu() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The system's reasons (a file it cannot read) in the teacher's language.
+    std::setlocale(LC_MESSAGES, "");
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << kAide;
