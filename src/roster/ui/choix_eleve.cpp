@@ -57,6 +57,9 @@ QString Fn_MessageAjout(const Ajout& ajout) {
     case IssueAjout::SigneIntraduisible:
         return QStringLiteral("Ce nom contient un signe que Zapelo ne sait pas "
                               "écrire.\nProposez-en un autre.");
+    case IssueAjout::FichierTropLong:
+        return QStringLiteral("Ce nom donnerait un nom de fichier trop long pour le dossier des "
+                              "bilans\nProposez-en un plus court.");
     case IssueAjout::Pris:
         return QStringLiteral("Un fichier existe déjà pour ce nom\nProposez-en un autre.");
     case IssueAjout::EcritureImpossible:
@@ -79,7 +82,7 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     auto fond = std::async(std::launch::async,
                            [chemin = Fn_CheminImage(m_chemins.ressources, "accueil.bmp",
                                                     Fn_Finesse(screen()->devicePixelRatio()))] {
-                               return QImage(chemin);
+                               return Fn_LitImage(chemin);
                            });
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
