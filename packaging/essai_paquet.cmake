@@ -139,7 +139,7 @@ endfunction()
 set(restent "les fiches des élèves restent dans /var/lib/zapelo/bilans")
 
 # First install: the records folder open to every account, reached through the link.
-dpkg --install "${paquets}"
+dpkg(--install "${paquets}")
 droits("${fiches}" 777)
 file(READ_SYMLINK "${lien}" cible)
 if(NOT cible STREQUAL "/var/lib/zapelo/bilans")
@@ -156,7 +156,7 @@ endforeach()
 file(WRITE "${fiches}/lea.txt" "fiche")
 file(CHMOD "${fiches}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
   GROUP_WRITE GROUP_EXECUTE SETGID)
-dpkg --install "${paquets}"
+dpkg(--install "${paquets}")
 droits("${fiches}" 2770)
 if(NOT EXISTS "${fiches}/lea.txt" OR NOT IS_SYMLINK "${lien}")
   message(FATAL_ERROR "a reinstall lost a record or the link")
@@ -166,22 +166,22 @@ endif()
 # the teacher is told.
 file(REMOVE "${lien}")
 file(WRITE "${lien}/tom.txt" "fiche")
-dpkg --install "${paquets}"
+dpkg(--install "${paquets}")
 dit("contient des fiches d'élèves : ce dossier reste à la place du lien")
 if(IS_SYMLINK "${lien}" OR NOT EXISTS "${lien}/tom.txt")
   message(FATAL_ERROR "a folder of records in place of the link was replaced")
 endif()
 file(REMOVE_RECURSE "${lien}")
-dpkg --install "${paquets}"
+dpkg(--install "${paquets}")
 
 # Removed, then purged: the program folder goes whole, the records stay, and
 # both say where they are.
-dpkg --remove zapelo
+dpkg(--remove zapelo)
 dit("le jeu est retiré ; ${restent}")
 if(EXISTS "${racine}/usr/lib/zapelo" OR NOT EXISTS "${fiches}/lea.txt")
   message(FATAL_ERROR "remove left the program folder or took the records")
 endif()
-dpkg --purge zapelo
+dpkg(--purge zapelo)
 dit("même après la purge, ${restent}")
 if(NOT EXISTS "${fiches}/lea.txt")
   message(FATAL_ERROR "purge took the records")
@@ -189,8 +189,8 @@ endif()
 
 # With no record, purge leaves nothing behind.
 file(REMOVE "${fiches}/lea.txt")
-dpkg --install "${paquets}"
-dpkg --purge zapelo
+dpkg(--install "${paquets}")
+dpkg(--purge zapelo)
 if(EXISTS "${racine}/var/lib/zapelo" OR messages MATCHES "fiches")
   message(FATAL_ERROR "purge of an empty records folder left /var/lib/zapelo or spoke of records:\n${messages}")
 endif()

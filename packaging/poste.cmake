@@ -16,7 +16,8 @@ set(programme "${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_DIR}/zapelo")
 set(Icon "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/256x256/apps/zapelo.png")
 
 # The shell's single quotes keep every character but the quote itself.
-string(REPLACE "'" "'\\''" PROGRAMME "'${programme}'")
+string(REPLACE "'" "'\\''" PROGRAMME "${programme}")
+set(PROGRAMME "'${PROGRAMME}'")
 set(PARTAGE "${CMAKE_INSTALL_PREFIX}")
 configure_file("${ZAPELO_PAQUET_SOURCE}/poste/zapelo.in" "${poste}/zapelo" @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
