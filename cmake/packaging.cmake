@@ -6,7 +6,9 @@
 # <prefix>/games/zapelo-bilans, the desktop entry, the AppStream metadata, the
 # icons, the manual pages and the documents come with it. The program folder
 # alone can be moved or copied elsewhere (a shared school folder): the programs
-# find their files beside their own real file.
+# find their files beside their own real file. Installed elsewhere than /usr and
+# /usr/local, it also brings <prefix>/poste/: a launcher and a menu entry for the
+# machines that use that folder (packaging/poste.cmake).
 #
 # `cpack -G DEB` in the build folder packs the same into zapelo_<version>_<arch>.deb
 # for /usr; there the pupils' records live in /var/lib/zapelo/bilans, which the

@@ -15,7 +15,8 @@
 # machine kept for such trials only:
 #   bash scripts/rejoue-guide.sh --sur-ce-poste
 # The sources the teacher builds are this working tree's files (tracked or not
-# ignored), copied to ~enseignant/zapelo.
+# ignored), copied to ~enseignant/zapelo; the build folder of an earlier replay
+# is kept there, as a teacher keeps theirs from one version to the next.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -31,7 +32,7 @@ mkdir -p "$artefacts"
 exec > >(tee "$artefacts/journal.txt") 2>&1
 
 source scripts/paquets.sh
-install_missing xvfb xdotool x11-apps x11-utils imagemagick
+install_missing xvfb xdotool x11-apps x11-utils x11-xkb-utils imagemagick
 
 travail=$(mktemp -d)
 chmod 0755 "$travail"
@@ -46,6 +47,7 @@ enseignant=enseignant
 eleves=(lea noe eleves)
 declare -A prenoms=([lea]='Léa' [noe]='Noé' [eleves]='Tom Zoé')
 declare -A fiches=([Léa]=lea.txt [Noé]=noe.txt [Tom]=tom.txt [Zoé]=zoe.txt)
+declare -A noms_complets=([lea]=Lea [noe]=Noe) # adduser's chfn takes no accent
 
 echec() {
     echo "rejoue-guide: FAILED: $*"
@@ -68,8 +70,9 @@ if ! id "$enseignant" >/dev/null 2>&1; then
     adduser --quiet --disabled-password --gecos Enseignant "$enseignant"
 fi
 sources=/home/$enseignant/zapelo
-rm -rf "$sources" "/home/$enseignant"/bilans-*.tar.gz "/home/$enseignant/classe.csv"
+rm -rf "/home/$enseignant"/bilans-*.tar.gz "/home/$enseignant/classe.csv"
 mkdir -p "$sources"
+find "$sources" -mindepth 1 -maxdepth 1 ! -name build-paquet -exec rm -rf {} +
 git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' f; do [ -f "$f" ] && printf '%s\0' "$f"; done |
     tar --null -T - -cf - | tar -xf - -C "$sources"
@@ -84,8 +87,7 @@ reponses() {
     local -a mots
     read -r -a mots <<<"${1%%#*}"
     if [ "${mots[0]}" = adduser ] && [ ${#mots[@]} -eq 2 ]; then
-        local nom=${prenoms[${mots[1]}]:-}
-        [ "${mots[1]}" = eleves ] && nom=
+        local nom=${noms_complets[${mots[1]}]:-}
         printf 'motdepasse\nmotdepasse\n%s\n\n\n\n\nY\n' "$nom"
     elif [ "${mots[0]}" = apt ]; then
         echo Y
@@ -98,7 +100,8 @@ ligne() {
     local compte=$1 commande=$2 code
     if [ "$compte" = root ]; then echo "root# $commande"; else echo "$compte\$ $commande"; fi
     reponses "$commande" >"$travail/reponses"
-    rm -f "$travail/dossier"
+    : >"$travail/dossier"
+    chmod 0666 "$travail/dossier"
     set +e
     su - "$compte" -c "cd '${dossier[$compte]}' || exit 99
 $commande
@@ -167,6 +170,9 @@ essais_eleves() {
     echo
     echo "== The pupils and the class account at the game, as the guide leaves them"
     demarre_ecran -ac || echec "Xvfb did not start"
+    # A French keyboard, as in a French class: xdotool finds é on it, where it
+    # would otherwise map a spare key that the game may read too late.
+    setxkbmap fr
     for compte in "${eleves[@]}"; do
         joue "$compte" /usr/games/zapelo /var/lib/zapelo/bilans paquet
         joue "$compte" zapelo /srv/zapelo/lib/zapelo/bilans partage
