@@ -108,7 +108,9 @@ TEST_F(EcritureSure, LienMisALaPlaceDuFichierProvisoire) {
                     continue;
                 }
                 const std::string piege = bilans.fichier("piege" + std::to_string(++n));
-                ::symlink(journal.c_str(), piege.c_str());
+                if (::symlink(journal.c_str(), piege.c_str()) != 0) {
+                    continue;
+                }
                 if (::rename(piege.c_str(), bilans.fichier(nom).c_str()) == 0) {
                     ++remplaces;
                 }
