@@ -7,6 +7,7 @@
 #include <QGraphicsView>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -36,12 +37,28 @@ ToileAEchelle::ToileAEchelle(QWidget& fenetre, QWidget* toile, double echelle)
 }
 
 void ToileAEchelle::basculePleinEcran() {
+    // The changes of state come back through eventFilter, as those a window
+    // manager makes.
+    if (m_fenetre.isFullScreen()) {
+        m_fenetre.setWindowState(m_fenetre.windowState() & ~Qt::WindowFullScreen);
+        // Back where it stood: a window manager that never saw the window at its
+        // own size puts it in a corner.
+        if (m_place) {
+            m_fenetre.move(*m_place);
+        }
+        return;
+    }
+    // Made full screen before it is ever shown, the window comes back to the
+    // middle of its screen, where it would have opened.
+    m_place = m_fenetre.isVisible()
+                  ? m_fenetre.pos()
+                  : QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, m_fenetre.size(),
+                                        m_fenetre.screen()->availableGeometry())
+                        .topLeft();
     // A fixed size would hold the window back from the whole screen.
     m_fenetre.setMinimumSize(0, 0);
     m_fenetre.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The change of state comes back through eventFilter, as one the window
-    // manager makes.
-    m_fenetre.setWindowState(m_fenetre.windowState() ^ Qt::WindowFullScreen);
+    m_fenetre.setWindowState(m_fenetre.windowState() | Qt::WindowFullScreen);
 }
 
 bool ToileAEchelle::eventFilter(QObject* objet, QEvent* evenement) {
@@ -75,8 +92,10 @@ void ToileAEchelle::poseDirectement() {
         // The control that had the keyboard keeps it on the way out of the view.
         QWidget* focus = m_toile->focusWidget();
         if (m_vue != nullptr) {
-            // The proxy lets the surface go without deleting it; the view takes its
-            // scene and the proxy along.
+            // The proxy lets the surface go without deleting it, hidden so that it is
+            // never shown as a window of its own; the view takes its scene and the
+            // proxy along.
+            m_toile->hide();
             m_toile->graphicsProxyWidget()->setWidget(nullptr);
             delete m_vue;
             m_vue = nullptr;
@@ -106,8 +125,9 @@ void ToileAEchelle::poseDansUneVue(double echelle) {
         m_vue->setFrameShape(QFrame::NoFrame);
         m_vue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_vue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_vue->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                              QPainter::TextAntialiasing);
+        // Pictures smoothed, but their edges left sharp: where two scenes meet between
+        // two pixels of the screen, smoothed edges would let a light seam through.
+        m_vue->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
         m_vue->show();
         m_vue->setFocus();
         if (focus != nullptr) {

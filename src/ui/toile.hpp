@@ -8,7 +8,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
+
+#include <optional>
 
 class QGraphicsView;
 class QWidget;
@@ -57,4 +60,6 @@ private:
     double m_echelle;
     // Only while the surface is drawn at another factor than 1, or full screen.
     QGraphicsView* m_vue = nullptr;
+    // Where the window stood before F11 made it full screen.
+    std::optional<QPoint> m_place;
 };

@@ -350,7 +350,7 @@ void Logique::peintPersonnage(int k) {
 QImage Logique::portrait(char lettre) const {
     QImage image = Fn_RenduSurBlanc(pixels(std::string(1, lettre) + ".bmp"),
                                     aLaFinesse({0, 0, kCotePortrait, kCotePortrait}).size())
-                       .convertToFormat(QImage::Format_ARGB32);
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image.height(); ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -359,9 +359,8 @@ QImage Logique::portrait(char lettre) const {
             }
         }
     }
-    QImage petit = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                       .scaled(aLaFinesse({0, 0, kCoteSymbole, kCoteSymbole}).size(),
-                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage petit = image.scaled(aLaFinesse({0, 0, kCoteSymbole, kCoteSymbole}).size(),
+                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Drawn on the sheet pixel for pixel, at its finesse.
     petit.setDevicePixelRatio(m_finesse);
     return petit;
