@@ -59,6 +59,7 @@ private:
     void construitRangee();
     void construitScore();
     void construitBoutons();
+    void construitIndice();
     void Place_Fond();
     void Place_Validation();
     void commenceNiveau();
@@ -87,6 +88,11 @@ private:
     void montreCases();
     void roule();
     void finDePartie();
+
+    // ---- the hint
+    void montreAmpoule();
+    void demandeIndice();
+    void montreIndice();
 
     // ---- listening
     int ligneSousPointeur(int y) const;
@@ -141,6 +147,8 @@ private:
     QPushButton* m_btnCommencer = nullptr;
     QPushButton* m_btnVerifier = nullptr;
     QPushButton* m_btnQuitter = nullptr;
+    QPushButton* m_btnIndice = nullptr;
+    std::array<Cadre*, 11> m_cadresIndice{};
     Cadre* m_cadreClavier = nullptr;
     QTimer m_minuterieScore;
     QTimer m_timerClignote;
