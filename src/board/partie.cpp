@@ -104,8 +104,12 @@ DemandeIndice Partie::demandeIndice() {
     if (demande.indice.genre == GenreIndice::Aucun) {
         return demande;
     }
-    m_modele.metIndice(demande.indice);
     demande.sons = sonsIndice(demande.indice);
+    if (demande.indice == m_modele.indice()) {
+        return demande;
+    }
+    m_modele.metIndice(demande.indice);
+    demande.payee = true;
     m_progression.score =
         Fn_ScoreApresEchec(m_progression.score, kLignesFaussesParIndice, m_progression.courant);
     demande.sauvegarde = SauveCourant(m_cheminFiche, m_progression);

@@ -41,10 +41,11 @@ struct SonLigne {
 };
 
 // A hint asked for: what the board marks (the model holds it too), what is heard,
-// in order, and the save of its cost.
+// in order, and whether it was paid for, with the save of its cost.
 struct DemandeIndice {
     Indice indice;
     std::vector<SonLigne> sons;
+    bool payee = false;
     ResultatEcriture sauvegarde;
 };
 
@@ -77,7 +78,8 @@ public:
     std::int64_t coutIndice() const;
     // A hint on the board as it stands, marked on the board until a character is
     // placed or taken back, and paid for at once: the score falls and the record is
-    // saved. Nothing is given and nothing paid when no hint is possible.
+    // saved. Asked again while its marks are up, it is heard again and not paid
+    // twice. Nothing is given and nothing paid when no hint is possible.
     DemandeIndice demandeIndice();
 
     // ---- the sheet

@@ -181,9 +181,16 @@ TEST_F(PartieSurPlateau, UnIndiceCouteUneLigneFausseSauveeAussitot) {
     EXPECT_EQ(demande.indice, (Indice{GenreIndice::Place, '@', 0, {1}, {1, 2}}));
     EXPECT_EQ(noms(demande), (std::vector<std::string>{"@.wav", "M.wav~"}));
     EXPECT_TRUE(partie.modele().ligneEncadree(1));
+    EXPECT_TRUE(demande.payee);
     EXPECT_TRUE(demande.sauvegarde.reussi);
     EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
                                           "a\r\n[courant]3\r\n[score]60");
+    // Asked again while its marks are up: heard again, not paid twice.
+    const DemandeIndice encore = partie.demandeIndice();
+    EXPECT_EQ(encore.indice, demande.indice);
+    EXPECT_EQ(noms(encore), noms(demande));
+    EXPECT_FALSE(encore.payee);
+    EXPECT_EQ(partie.progression().score, 60);
 
     // The hedgehog where Zapelo belongs: named, and nothing else.
     ModelePlateau& modele = partie.modele();

@@ -627,19 +627,25 @@ void Logique::montreAmpoule() {
 }
 
 void Logique::demandeIndice() {
-    const bool scoreMontre = m_etiqScore[0]->isVisible();
     const std::int32_t avant = m_partie.progression().score;
     const DemandeIndice demande = m_partie.demandeIndice();
-    if (demande.indice.genre == GenreIndice::Aucun) {
-        return;
+    if (demande.payee) {
+        signaleSauvegarde(demande.sauvegarde);
+        montreIndice();
+        if (m_modele.quelqueChoseClignote()) {
+            m_timerClignote.start();
+        }
+        rouleCout(avant);
+        attendsDessin();
     }
-    signaleSauvegarde(demande.sauvegarde);
-    montreIndice();
-    if (m_modele.quelqueChoseClignote()) {
-        m_timerClignote.start();
+    for (const SonLigne& son : demande.sons) {
+        m_son.joue(son.chemin, son.jusquAuBout ? Attente::JusquAuBout : Attente::SansAttendre);
     }
-    // The cost rolls down in red, as a false line's does, over the row if need be.
-    if (!scoreMontre) {
+}
+
+// A hint's cost rolls down in red, as a false line's does, over the row if need be.
+void Logique::rouleCout(std::int32_t avant) {
+    if (!m_etiqScore[0]->isVisible()) {
         m_cases = Fn_AffichageScore(avant);
         montreCases();
     }
@@ -649,10 +655,6 @@ void Logique::demandeIndice() {
     }
     colorieScore(kRouge);
     m_minuterieScore.start();
-    attendsDessin();
-    for (const SonLigne& son : demande.sons) {
-        m_son.joue(son.chemin, son.jusquAuBout ? Attente::JusquAuBout : Attente::SansAttendre);
-    }
 }
 
 // The hint's frames on the sheet, crosses on the scenes, and its character's blink

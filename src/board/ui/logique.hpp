@@ -92,6 +92,7 @@ private:
     // ---- the hint
     void montreAmpoule();
     void demandeIndice();
+    void rouleCout(std::int32_t avant);
     void montreIndice();
 
     // ---- listening

@@ -327,6 +327,11 @@ private slots:
         // Once the cost has rolled down, the row shows whole again.
         QTRY_VERIFY_WITH_TIMEOUT(!scoreVisible(), 3000);
         QCOMPARE(chiffres(), QStringLiteral("-00007"));
+        // Pressed again with its marks up: heard again, not paid again.
+        QTest::mouseClick(ampoule, Qt::LeftButton);
+        QCOMPARE(sons(), (QStringList{"B.wav", "OF.wav~", "B.wav", "OF.wav~"}));
+        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]1\r\n[score]-7"));
+        QVERIFY(!scoreVisible());
 
         // Placing anyone puts the marks away.
         m_pilote->pose('B', 2);
