@@ -329,7 +329,7 @@ Deroulement Raisonneur::deroule(Modele modele) const {
 // Why the character just placed has its one place: the lines that took its other
 // places away, or, when rule (d) placed it, those that took that place from the
 // others. The line read last is the one that took a place in the latest round, the
-// lowest on the sheet of those that took one in that round.
+// last on the sheet of those that took one in that round.
 Deduction Raisonneur::explique(const Etat& etat, int personnage) const {
     const auto i = static_cast<std::size_t>(personnage);
     Deduction deduction;

@@ -62,8 +62,8 @@ TEST(Indice, LaProchaineDeduction) {
          Fn_Place('B', 2, {2}, {0})},
         {"a place left by the board alone", kHuit, "@ABCEFGH", "@ABCEFG.....",
          Fn_Place('H', 7, {}, {})},
-        {"two lines in one round: the lower one decides", kNeuf, "@ABEFGIJK", "............",
-         Fn_Place('K', 10, {1, 2}, {8, 9})},
+        {"two lines in one round: the later on the sheet decides", kNeuf, "@ABEFGIJK",
+         "............", Fn_Place('K', 10, {1, 2}, {8, 9})},
         // (a) keeps Zapelo out of tree 4; (e) on line 3 takes tree 2 from the
         // hedgehog and tree 4 from the tortoise; tree 4 on the ground is then the
         // hedgehog's alone: lines 1 and 3, line 3 read last.
