@@ -15,9 +15,27 @@ Commande Fn_Commande(Geste geste, int valeur) {
     return {geste, valeur, BoutonPlateau::Verifier};
 }
 
+bool Fn_Montre(const std::vector<BoutonPlateau>& boutons, BoutonPlateau bouton) {
+    return std::find(boutons.begin(), boutons.end(), bouton) != boutons.end();
+}
+
+// A button that takes the level on: the check, the next level or the way out. The
+// bulb, always there while a level is played, is none of them.
+bool Fn_BoutonQuiAvance(const std::vector<BoutonPlateau>& boutons) {
+    return std::any_of(boutons.begin(), boutons.end(),
+                       [](BoutonPlateau b) { return b != BoutonPlateau::Indice; });
+}
+
 } // namespace
 
 Commande Clavier::touche(Touche touche, const std::vector<BoutonPlateau>& boutons) {
+    // The hint's own key presses the bulb from anywhere, and moves nothing.
+    if (touche == Touche::Indice) {
+        if (!Fn_Montre(boutons, BoutonPlateau::Indice)) {
+            return {};
+        }
+        return {Geste::Presse, 0, BoutonPlateau::Indice};
+    }
     // The first key only shows where the keyboard stands.
     if (m_zone == ZoneClavier::Aucune) {
         return entreZone(zonesOuvertes(boutons).front());
@@ -37,6 +55,8 @@ Commande Clavier::touche(Touche touche, const std::vector<BoutonPlateau>& bouton
         return deplace(0, 1, boutons);
     case Touche::Bas:
         return deplace(0, -1, boutons);
+    case Touche::Indice:
+        break;
     }
     return {};
 }
@@ -60,18 +80,23 @@ Commande Clavier::suite(const Commande& faite, const std::vector<BoutonPlateau>&
     switch (faite.bouton) {
     case BoutonPlateau::Verifier:
         // A failed check: back to the board, to take a character back.
-        return entreZone(boutons.empty() ? ZoneClavier::Plateau : ZoneClavier::Boutons);
+        return entreZone(Fn_BoutonQuiAvance(boutons) ? ZoneClavier::Boutons : ZoneClavier::Plateau);
     case BoutonPlateau::Commencer:
         return entreZone(zonesOuvertes(boutons).front());
     case BoutonPlateau::Quitter:
+    case BoutonPlateau::Indice:
         break;
     }
     return {};
 }
 
+// The zones open, the one the first key goes to first: a button that takes the
+// level on when one is shown, else the row, the board or the sheet; the bulb alone
+// waits its turn after them.
 std::vector<ZoneClavier> Clavier::zonesOuvertes(const std::vector<BoutonPlateau>& boutons) const {
     std::vector<ZoneClavier> zones;
-    if (!boutons.empty()) {
+    const bool avance = Fn_BoutonQuiAvance(boutons);
+    if (avance) {
         zones.push_back(ZoneClavier::Boutons);
     }
     if (!m_modele.tousPlaces()) {
@@ -81,6 +106,9 @@ std::vector<ZoneClavier> Clavier::zonesOuvertes(const std::vector<BoutonPlateau>
         zones.push_back(ZoneClavier::Plateau);
     }
     zones.push_back(ZoneClavier::Fiche);
+    if (!boutons.empty() && !avance) {
+        zones.push_back(ZoneClavier::Boutons);
+    }
     return zones;
 }
 

@@ -9,14 +9,16 @@
 
 #include <vector>
 
-// The keys the board answers to; any other key is left to the window.
-enum class Touche { Tab, TabArriere, Gauche, Droite, Haut, Bas, Entree };
+// The keys the board answers to; any other key is left to the window. Indice asks
+// for a hint wherever the keyboard stands.
+enum class Touche { Tab, TabArriere, Gauche, Droite, Haut, Bas, Entree, Indice };
 
 // Where the keyboard stands: nowhere until the first key, and again after a click.
 enum class ZoneClavier { Aucune, Fiche, Rangee, Plateau, Boutons };
 
-// The board's buttons the keyboard reaches, in the order they stand on the screen.
-enum class BoutonPlateau { Verifier, Commencer, Quitter };
+// The board's buttons the keyboard reaches, in the order they stand on the screen:
+// the hint's bulb, at the right end, is shown while a level is played.
+enum class BoutonPlateau { Verifier, Commencer, Quitter, Indice };
 
 // What the board does when the keyboard asks, with its argument.
 enum class Geste {

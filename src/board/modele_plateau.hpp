@@ -4,6 +4,7 @@
 #pragma once
 
 #include "geometrie_plateau.hpp"
+#include "indice.hpp"
 #include "regles_plateau.hpp"
 
 #include <array>
@@ -71,14 +72,27 @@ public:
     int boiteVoisine(int k, int pas) const;
     // One letter per scene in play, in scene order: what the check judges.
     std::string chaine() const;
+    // Every scene, scene 0 first: the letter standing there or kSceneSansPersonnage.
+    std::string scenes() const;
 
-    // ---- check marks and blinking
+    // ---- check marks, the hint's marks and blinking
     void metMarque(int ligne, Marque marque); // ligne 1..11
-    // One blink: the picked box and the false marks turn visible or hidden.
+    // The marks of a hint: its character blinks, in the row or on its scene, its
+    // lines are framed and the places they rule out crossed, until a character is
+    // placed or taken back.
+    void metIndice(const Indice& indice);
+    const Indice& indice() const { return m_indice; }
+    bool ligneEncadree(int ligne) const; // ligne 1..11
+    bool sceneBarree(int s) const;
+    // Whether the character that a hint names is in the hidden half of its blink on
+    // scene s.
+    bool sceneCachee(int s) const;
+    // One blink: the picked box, the hint's character and the false marks turn
+    // visible or hidden.
     void clignote();
     void arreteClignotementChoix();
-    // Whether a blink would change anything: a character picked, or a false mark.
-    // When nothing does, the board lets its blink timer sleep.
+    // Whether a blink would change anything: a character picked, a hint's character,
+    // or a false mark. When nothing does, the board lets its blink timer sleep.
     bool quelqueChoseClignote() const;
 
     // ---- reading
@@ -112,4 +126,6 @@ private:
     bool m_choisiCache = false;
     std::array<Marque, kLignesParFiche> m_marques{};
     std::array<bool, kLignesParFiche> m_marquesCachees{};
+    Indice m_indice;
+    bool m_indiceCache = false;
 };

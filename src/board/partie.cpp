@@ -4,6 +4,8 @@
 #include "catalogue.hpp"
 #include "fiche_joueur.hpp"
 #include "fichiers.hpp"
+#include "probleme.hpp"
+#include "raisonnement.hpp"
 #include "regle_score.hpp"
 #include "texte_balise.hpp"
 
@@ -16,6 +18,9 @@ constexpr const char* kSonVrai = "Reussi.wav";
 constexpr const char* kSonFaux = "B_CAMEL.wav";
 constexpr const char* kSonReussite = "b_glissad.wav";
 constexpr const char* kSonEchec = "b_goiing.wav";
+// The hint's sentences, after a character's name or alone.
+constexpr const char* kSonPasASaPlace = "pas_a_sa_place.wav";
+constexpr const char* kSonToutPlace = "tout_place.wav";
 
 // The help text is shown on the first two levels only.
 constexpr int kDernierNiveauAide = 2;
@@ -36,6 +41,7 @@ void Partie::commenceNiveau() {
     ChargeCourant(m_cheminFiche, m_progression);
     m_script = Fn_ScriptNiveau(
         Fn_SansBarres(Fn_ChargeScriptFiche(m_dossierRessources, m_progression.courant)));
+    m_solution = Fn_SolutionRaisonnee(Fn_ProblemeDuScript(m_script));
     m_modele.chargeFond();
     m_modele.chargePersonnages(m_script.distribution);
     m_modele.placeInterdits();
@@ -79,6 +85,57 @@ std::vector<Annonce> Partie::annonce(const Verdicts& verdicts) {
     return annonces;
 }
 
+// ============================================================ the hint
+
+bool Partie::indicePossible() const {
+    return !m_solution.empty() && m_modele.premiereScene() >= 0;
+}
+
+std::int64_t Partie::coutIndice() const {
+    return Fn_Penalite(kLignesFaussesParIndice, m_progression.courant);
+}
+
+DemandeIndice Partie::demandeIndice() {
+    DemandeIndice demande;
+    if (!indicePossible()) {
+        return demande;
+    }
+    demande.indice = Fn_Indice(m_script, m_modele.scenes(), m_solution);
+    if (demande.indice.genre == GenreIndice::Aucun) {
+        return demande;
+    }
+    demande.sons = sonsIndice(demande.indice);
+    if (demande.indice == m_modele.indice()) {
+        return demande;
+    }
+    m_modele.metIndice(demande.indice);
+    demande.payee = true;
+    m_progression.score =
+        Fn_ScoreApresEchec(m_progression.score, kLignesFaussesParIndice, m_progression.courant);
+    demande.sauvegarde = SauveCourant(m_cheminFiche, m_progression);
+    return demande;
+}
+
+// The deciding line spoken as on a click; with no line, the character's name. A
+// character out of place: its name and "n'est pas à sa place".
+std::vector<SonLigne> Partie::sonsIndice(const Indice& indice) const {
+    switch (indice.genre) {
+    case GenreIndice::Place:
+        if (indice.lignes.empty()) {
+            return {sonFinal(indice.personnage)};
+        }
+        return sonsLigne(indice.lignes.back());
+    case GenreIndice::Deplace:
+        return {{cheminRessource(std::string(1, indice.personnage) + ".wav"), true},
+                {cheminRessource(kSonPasASaPlace), false}};
+    case GenreIndice::ToutPlace:
+        return {{cheminRessource(kSonToutPlace), false}};
+    case GenreIndice::Aucun:
+        break;
+    }
+    return {};
+}
+
 // ============================================================ the sheet
 
 std::vector<SonLigne> Partie::sonsLigne(int ligne) const {
@@ -87,14 +144,17 @@ std::vector<SonLigne> Partie::sonsLigne(int ligne) const {
     for (std::size_t i = 0; i + 1 < code.size(); ++i) {
         sons.push_back({cheminRessource(std::string(1, code[i]) + ".wav"), true});
     }
-    if (code.empty()) {
-        return sons;
+    if (!code.empty()) {
+        sons.push_back(sonFinal(code.back()));
     }
-    const std::string dernier(1, code.back());
-    const std::string finDeLigne = cheminRessource(dernier + "F.wav");
-    sons.push_back(
-        {Fn_FichierExiste(finDeLigne) ? finDeLigne : cheminRessource(dernier + ".wav"), false});
     return sons;
+}
+
+SonLigne Partie::sonFinal(char lettre) const {
+    const std::string finDeLigne = cheminRessource(std::string(1, lettre) + "F.wav");
+    return {Fn_FichierExiste(finDeLigne) ? finDeLigne
+                                         : cheminRessource(std::string(1, lettre) + ".wav"),
+            false};
 }
 
 std::string Partie::bulle(int ligne) const {

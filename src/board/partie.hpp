@@ -1,13 +1,14 @@
 // A game on the board without its window: the player's progress, the level's
 // script and the state of the board. It starts a level from the player's record,
-// checks the sheet, applies the score rule, moves on to the next level, saves,
-// and says what a sheet line shows, sounds like and is called. The board window
+// checks the sheet, gives hints, applies the score rule, moves on to the next
+// level, saves, and says what a sheet line shows, sounds like and is called. The board window
 // draws what it holds, plays the sounds it names and forwards the pupil's clicks.
 #pragma once
 
 #include "catalogue.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
+#include "indice.hpp"
 #include "jugement.hpp"
 #include "modele_plateau.hpp"
 #include "progression.hpp"
@@ -39,6 +40,15 @@ struct SonLigne {
     bool jusquAuBout = false;
 };
 
+// A hint asked for: what the board marks (the model holds it too), what is heard,
+// in order, and whether it was paid for, with the save of its cost.
+struct DemandeIndice {
+    Indice indice;
+    std::vector<SonLigne> sons;
+    bool payee = false;
+    ResultatEcriture sauvegarde;
+};
+
 class Partie {
 public:
     // The resource folder and the reports folder, each with its final separator,
@@ -60,6 +70,17 @@ public:
     // The last level is passed: the roll's end opens the results.
     bool partieFinie() const { return m_progression.courant == kNiveauTermine; }
     static constexpr int nombreNiveaux() { return kNombreNiveaux; }
+
+    // ---- the hint
+    // A level is in play and the pupil's reasoning reaches its solution.
+    bool indicePossible() const;
+    // What a hint costs at this level: as much as one false line.
+    std::int64_t coutIndice() const;
+    // A hint on the board as it stands, marked on the board until a character is
+    // placed or taken back, and paid for at once: the score falls and the record is
+    // saved. Asked again while its marks are up, it is heard again and not paid
+    // twice. Nothing is given and nothing paid when no hint is possible.
+    DemandeIndice demandeIndice();
 
     // ---- the sheet
     const ScriptNiveau& script() const { return m_script; }
@@ -83,11 +104,15 @@ public:
 
 private:
     std::vector<Annonce> annonce(const Verdicts& verdicts);
+    std::vector<SonLigne> sonsIndice(const Indice& indice) const;
+    // A letter said as the last word of a sentence, not waited for.
+    SonLigne sonFinal(char lettre) const;
 
     std::string m_dossierRessources;
     std::string m_cheminFiche;
     std::string m_etiquettes;
     ScriptNiveau m_script;
+    std::string m_solution; // what the reasoning reaches: the hint's reference
     Progression m_progression;
     ModelePlateau m_modele;
     int m_nbErreurs = 0;

@@ -211,17 +211,6 @@ void Recherche::explore(std::size_t profondeur, unsigned occupees) {
 
 } // namespace
 
-Probleme Fn_ProblemeDuScript(const ScriptNiveau& script) {
-    Probleme probleme;
-    probleme.distribution = script.distribution;
-    for (const LigneFiche& ligne : script.lignes) {
-        if (ligne.presente) {
-            probleme.codes.push_back(ligne.code);
-        }
-    }
-    return probleme;
-}
-
 Resolution Fn_Resous(const Probleme& probleme, std::uint64_t limite, std::size_t garder) {
     return Recherche(probleme, limite, garder).resultat();
 }

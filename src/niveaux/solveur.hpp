@@ -3,19 +3,11 @@
 // a level has one solution and that each of its lines is needed.
 #pragma once
 
-#include "script_niveau.hpp"
+#include "probleme.hpp"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct Probleme {
-    std::string distribution;       // the cast, one letter per character
-    std::vector<std::string> codes; // the line codes of the sheet, line 1 first
-};
-
-// The cast and the lines of a level, line 1 first, without the lines it lacks.
-Probleme Fn_ProblemeDuScript(const ScriptNiveau& script);
 
 struct Resolution {
     std::vector<std::string> solutions; // placement strings, at most the number kept

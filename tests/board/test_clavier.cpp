@@ -47,6 +47,7 @@ protected:
             if (place && m_modele.tousPlaces()) {
                 m_boutons.push_back(BoutonPlateau::Verifier);
             }
+            montreAmpoule();
             break;
         }
         case Geste::Presse:
@@ -60,12 +61,25 @@ protected:
 
     void presse(BoutonPlateau bouton) {
         m_pressions.push_back(bouton);
+        if (bouton == BoutonPlateau::Indice) {
+            return;
+        }
         m_boutons.clear();
         if (bouton == BoutonPlateau::Verifier && m_checkReussi) {
             m_modele.verrouille();
             m_boutons = {BoutonPlateau::Commencer, BoutonPlateau::Quitter};
-        } else if (bouton == BoutonPlateau::Commencer) {
+            return;
+        }
+        if (bouton == BoutonPlateau::Commencer) {
             commence();
+        }
+        montreAmpoule();
+    }
+
+    // The bulb, at the right end, while a level is played, when the test shows it.
+    void montreAmpoule() {
+        if (m_ampoule) {
+            m_boutons.push_back(BoutonPlateau::Indice);
         }
     }
 
@@ -93,6 +107,7 @@ protected:
     std::vector<BoutonPlateau> m_boutons;
     std::vector<BoutonPlateau> m_pressions;
     bool m_checkReussi = false;
+    bool m_ampoule = false;
 };
 
 using Commandes = std::vector<Commande>;
@@ -174,6 +189,46 @@ TEST_F(PlateauAuClavier, LaVerificationEtLaSuite) {
     EXPECT_EQ(m_pressions,
               (std::vector<BoutonPlateau>{BoutonPlateau::Verifier, BoutonPlateau::Verifier,
                                           BoutonPlateau::Commencer, BoutonPlateau::Quitter}));
+}
+
+TEST_F(PlateauAuClavier, LAmpouleEtSaTouche) {
+    m_ampoule = true;
+    montreAmpoule();
+    const Commande indice{Geste::Presse, 0, BoutonPlateau::Indice};
+    // The hint's key presses the bulb from wherever the keyboard stands, and moves nothing.
+    EXPECT_EQ(appuie(Touche::Indice), Commandes{indice});
+    EXPECT_EQ(m_clavier.zone(), ZoneClavier::Aucune);
+    // The bulb alone does not draw the first key: the row does.
+    EXPECT_EQ(appuie(Touche::Droite), Commandes{Fn_(Geste::Choisit, 0)});
+    EXPECT_EQ(m_clavier.zone(), ZoneClavier::Rangee);
+    EXPECT_EQ(appuie(Touche::Indice), Commandes{indice});
+    EXPECT_EQ(m_clavier.zone(), ZoneClavier::Rangee);
+    // It stands last on the screen: after the board, before the sheet.
+    appuie(Touche::Tab);
+    EXPECT_EQ(m_clavier.zone(), ZoneClavier::Plateau);
+    appuie(Touche::Tab);
+    EXPECT_EQ(m_clavier.zone(), ZoneClavier::Boutons);
+    EXPECT_EQ(appuie(Touche::Entree), Commandes{indice});
+
+    // Everyone placed: the check first, the bulb beside it.
+    appuie(Touche::Tab);
+    appuie(Touche::Tab);
+    placeAuClavier(0);
+    placeAuClavier(1);
+    placeAuClavier(2);
+    ASSERT_EQ(m_clavier.zone(), ZoneClavier::Boutons);
+    EXPECT_EQ(m_boutons, (std::vector<BoutonPlateau>{BoutonPlateau::Verifier, indice.bouton}));
+    appuie(Touche::Droite);
+    EXPECT_EQ(appuie(Touche::Entree), Commandes{indice});
+    // A failed check leaves the bulb alone: back to the board, to take a character back.
+    appuie(Touche::Gauche);
+    const Commande verifier{Geste::Presse, 0, BoutonPlateau::Verifier};
+    EXPECT_EQ(appuie(Touche::Entree), (Commandes{verifier, Fn_(Geste::Survole, 0)}));
+    EXPECT_EQ(m_clavier.zone(), ZoneClavier::Plateau);
+
+    // No bulb, no hint: a passed level.
+    m_boutons = {BoutonPlateau::Commencer, BoutonPlateau::Quitter};
+    EXPECT_TRUE(appuie(Touche::Indice).empty());
 }
 
 TEST_F(PlateauAuClavier, TabSuitLOrdreDeLEcranEtLaFicheSesLignes) {

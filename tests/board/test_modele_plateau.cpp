@@ -1,5 +1,5 @@
 // The board's model: a level's set-up, picking, lighting, placing, taking back,
-// the placement string, the marks and the blink.
+// the placement string, the marks, a hint's marks and the blink.
 #include "modele_plateau.hpp"
 
 #include <gtest/gtest.h>
@@ -155,6 +155,51 @@ TEST(ModelePlateau, QuelqueChoseClignoteTantQuUnChoixOuUneMarqueFausseReste) {
     EXPECT_TRUE(modele.quelqueChoseClignote());
     modele.clicScene(0); // taking a character back clears the marks
     EXPECT_FALSE(modele.quelqueChoseClignote());
+}
+
+TEST(ModelePlateau, LesMarquesDUnIndice) {
+    auto modele = Niveau("@ABEFG");
+    Pose(modele, 'A', 1);
+    EXPECT_EQ(modele.scenes(), ".A..........");
+    modele.metIndice({GenreIndice::Place, 'B', 2, {2, 4}, {0}});
+    EXPECT_TRUE(modele.ligneEncadree(2));
+    EXPECT_TRUE(modele.ligneEncadree(4));
+    EXPECT_FALSE(modele.ligneEncadree(1));
+    EXPECT_TRUE(modele.sceneBarree(0));
+    EXPECT_FALSE(modele.sceneBarree(2));
+    // The hint's character blinks in the row, in step with a pick of it.
+    ASSERT_TRUE(modele.quelqueChoseClignote());
+    const int b = modele.Fn_IndicePersonnage('B');
+    modele.clignote();
+    EXPECT_FALSE(modele.boiteVisible(b));
+    EXPECT_TRUE(modele.boiteVisible(0));
+    modele.choisit(b);
+    EXPECT_TRUE(modele.boiteVisible(b));
+    modele.clignote();
+    EXPECT_FALSE(modele.boiteVisible(b));
+    modele.clignote();
+    EXPECT_TRUE(modele.boiteVisible(b));
+    // A press that moves nobody (a free scene the tortoise may not take) keeps the
+    // marks; placing anyone clears them.
+    EXPECT_EQ(modele.clicScene(5), ClicScene::Rien);
+    EXPECT_TRUE(modele.sceneBarree(0));
+    Pose(modele, 'E', 4);
+    EXPECT_FALSE(modele.ligneEncadree(2));
+    EXPECT_FALSE(modele.sceneBarree(0));
+    EXPECT_FALSE(modele.quelqueChoseClignote());
+
+    // A character out of place blinks on its scene, until it is taken back.
+    modele.metIndice({GenreIndice::Deplace, 'E', 4, {}, {}});
+    modele.clignote();
+    EXPECT_TRUE(modele.sceneCachee(4));
+    EXPECT_FALSE(modele.sceneCachee(1));
+    EXPECT_EQ(modele.clicScene(4), ClicScene::Reprend);
+    EXPECT_FALSE(modele.sceneCachee(4));
+    EXPECT_EQ(modele.indice().genre, GenreIndice::Aucun);
+    // The next level starts without them.
+    modele.metIndice({GenreIndice::Place, 'B', 2, {2}, {0}});
+    modele.chargeFond();
+    EXPECT_FALSE(modele.ligneEncadree(2));
 }
 
 TEST(ModelePlateau, DeplacementsAuClavier) {

@@ -1,6 +1,6 @@
 // A game on the board without any window: a level started from the record, a
-// passed check, a failed one, a save that fails, the pass of the last level, and
-// what a sheet line shows, sounds like and is called.
+// passed check, a failed one, a save that fails, the pass of the last level, the
+// hints and what they cost, and what a sheet line shows, sounds like and is called.
 #include "partie.hpp"
 
 #include "fichier_code.hpp"
@@ -158,6 +158,72 @@ TEST_F(PartieSurPlateau, DernierNiveauReussiFinitLaPartie) {
     EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 89, 3376));
 }
 
+TEST_F(PartieSurPlateau, UnIndiceCouteUneLigneFausseSauveeAussitot) {
+    Partie partie = Fn_Partie(3, 81);
+    ASSERT_TRUE(partie.indicePossible());
+    EXPECT_EQ(partie.coutIndice(), 21);
+    const auto noms = [](const DemandeIndice& demande) {
+        std::vector<std::string> noms;
+        for (const SonLigne& son : demande.sons) {
+            noms.push_back(std::filesystem::path(son.chemin).filename().string() +
+                           (son.jusquAuBout ? "" : "~"));
+        }
+        return noms;
+    };
+
+    // Zapelo in tree 1 by line 1, which is heard as on a click.
+    DemandeIndice demande = partie.demandeIndice();
+    EXPECT_EQ(demande.indice, (Indice{GenreIndice::Place, '@', 0, {1}, {1, 2}}));
+    EXPECT_EQ(noms(demande), (std::vector<std::string>{"@.wav", "M.wav~"}));
+    EXPECT_TRUE(partie.modele().ligneEncadree(1));
+    EXPECT_TRUE(demande.payee);
+    EXPECT_TRUE(demande.sauvegarde.reussi);
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
+                                          "a\r\n[courant]3\r\n[score]60");
+    // Asked again while its marks are up: heard again, not paid twice.
+    const DemandeIndice encore = partie.demandeIndice();
+    EXPECT_EQ(encore.indice, demande.indice);
+    EXPECT_EQ(noms(encore), noms(demande));
+    EXPECT_FALSE(encore.payee);
+    EXPECT_EQ(partie.progression().score, 60);
+
+    // The hedgehog where Zapelo belongs: named, and nothing else.
+    ModelePlateau& modele = partie.modele();
+    modele.choisit(modele.Fn_IndicePersonnage('A'));
+    modele.allumeCibles();
+    ASSERT_EQ(modele.clicScene(0), ClicScene::Place);
+    demande = partie.demandeIndice();
+    EXPECT_EQ(demande.indice, (Indice{GenreIndice::Deplace, 'A', 0, {}, {}}));
+    EXPECT_EQ(noms(demande), (std::vector<std::string>{"A.wav", "pas_a_sa_place.wav~"}));
+    EXPECT_EQ(partie.progression().score, 39);
+
+    // One free scene left to the hedgehog: no line to read, its name is heard.
+    ASSERT_EQ(modele.clicScene(0), ClicScene::Reprend);
+    for (const auto& [lettre, scene] : {std::pair('@', 0), std::pair('B', 2)}) {
+        modele.choisit(modele.Fn_IndicePersonnage(lettre));
+        modele.allumeCibles();
+        ASSERT_EQ(modele.clicScene(scene), ClicScene::Place);
+    }
+    demande = partie.demandeIndice();
+    EXPECT_EQ(demande.indice, (Indice{GenreIndice::Place, 'A', 1, {}, {}}));
+    EXPECT_EQ(noms(demande), (std::vector<std::string>{"AF.wav~"}));
+
+    modele.choisit(modele.Fn_IndicePersonnage('A'));
+    modele.allumeCibles();
+    ASSERT_EQ(modele.clicScene(1), ClicScene::Place);
+    demande = partie.demandeIndice();
+    EXPECT_EQ(demande.indice.genre, GenreIndice::ToutPlace);
+    EXPECT_EQ(noms(demande), (std::vector<std::string>{"tout_place.wav~"}));
+    EXPECT_EQ(partie.progression().score, -3);
+
+    // A passed level takes no hint, and costs nothing more.
+    ASSERT_TRUE(partie.verifie().reussie);
+    EXPECT_FALSE(partie.indicePossible());
+    EXPECT_EQ(partie.demandeIndice().indice.genre, GenreIndice::Aucun);
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
+                                          "a\r\n[courant]4\r\n[score]78");
+}
+
 TEST_F(PartieSurPlateau, LignesDeLaFiche) {
     Partie partie = Fn_Partie(2, 0);
     EXPECT_EQ(partie.groupe(1), "@-R-A");
@@ -189,6 +255,7 @@ TEST_F(PartieSurPlateau, FicheAbsenteDonneLeNiveauZero) {
     EXPECT_EQ(partie.progression().courant, 0);
     EXPECT_EQ(partie.modele().nombreBoites(), 0);
     EXPECT_TRUE(partie.aideVisible());
+    EXPECT_FALSE(partie.indicePossible());
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
 #include "jugement.hpp"
-#include "raisonnement.hpp"
+#include "grade.hpp"
 #include "regles_plateau.hpp"
 #include "relations.hpp"
 #include "solveur.hpp"

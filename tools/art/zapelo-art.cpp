@@ -1579,6 +1579,59 @@ QImage makeButton(const QString& which, int k) {
     return img;
 }
 
+// The hint's button: a lit bulb, its glass yellow, a few rays above it, a grey
+// screw base; opaque on white like the other buttons, narrower, as it stands at the
+// right end of the row of characters.
+constexpr int kBulbW = 44, kBulbH = 60;
+
+QImage makeBulb(int k) {
+    QImage img = newRgb(k * kBulbW, k * kBulbH, Qt::white);
+    QPainter p(&img);
+    smooth(p);
+    p.scale(k, k);
+    const QPointF centre(22, 24);
+    p.setPen(QPen(QColor(250, 160, 20), 2.5, Qt::SolidLine, Qt::RoundCap));
+    for (int deg : {-170, -135, -90, -45, -10}) {
+        const double a = deg * M_PI / 180;
+        const QPointF u(std::cos(a), std::sin(a));
+        p.drawLine(centre + 16.5 * u, centre + 21 * u);
+    }
+    // The glass: a round top narrowing into a neck that meets the base.
+    QPainterPath glass;
+    glass.moveTo(16, 42);
+    glass.cubicTo(16, 36, 9, 32, 9, 24);
+    glass.arcTo(QRectF(9, 11, 26, 26), 180, -180);
+    glass.cubicTo(35, 32, 28, 36, 28, 42);
+    glass.closeSubpath();
+    QRadialGradient light(QPointF(19, 20), 16);
+    light.setColorAt(0, QColor(255, 253, 215));
+    light.setColorAt(1, QColor(255, 215, 40));
+    p.setPen(QPen(QColor(175, 120, 10), 1.8));
+    p.setBrush(light);
+    p.drawPath(glass);
+    // The filament, and a shine on the glass.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(200, 110, 20), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF wire;
+    wire << QPointF(19, 40) << QPointF(19, 29) << QPointF(20.5, 26) << QPointF(22, 29)
+         << QPointF(23.5, 26) << QPointF(25, 29) << QPointF(25, 40);
+    p.drawPolyline(wire);
+    p.setPen(QPen(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(13, 15, 14, 14), 100 * 16, 60 * 16);
+    // The screw base and its tip.
+    p.setPen(QPen(QColor(90, 90, 100), 1.2));
+    p.setBrush(QColor(170, 172, 180));
+    p.drawRoundedRect(QRectF(15.5, 42, 13, 10), 2, 2);
+    p.setPen(QPen(QColor(110, 110, 120), 1.2));
+    for (double y : {45.5, 48.5})
+        p.drawLine(QPointF(16, y), QPointF(28, y - 1.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 80, 90));
+    p.drawRoundedRect(QRectF(18.5, 52, 7, 4), 2, 2);
+    p.end();
+    return img;
+}
+
 // ---------------------------------------------------------------------------
 // Welcome and results pictures
 
@@ -1806,6 +1859,7 @@ void drawAtScale(const QString& resDir, const QString& workDir, const Figures& c
     save(binaryAlpha(makeCrossMark(k)), frames + "/non" + suffix);
     for (const char* b : {"suite", "stop", "verifier"})
         save(makeButton(QString::fromLatin1(b), k), frames + "/" + b + suffix);
+    save(makeBulb(k), frames + "/ampoule" + suffix);
     save(makeWelcome(cast, k), name(QStringLiteral("accueil"), ".bmp"));
     save(makeFinal(cast, k), name(QStringLiteral("final"), ".bmp"));
 }
@@ -2034,7 +2088,7 @@ int drawSheet(const QString& resDir, const QString& outPath) {
 
     // marks, buttons, icon
     sh.heading(QString::fromUtf8("oui.gif / non.gif (sur fond de fiche et gris), boutons 73×69, "
-                                 "icône zapelo.ico (toutes les tailles)"));
+                                 "ampoule 52×68, icône zapelo.ico (toutes les tailles)"));
     {
         int x = 16;
         for (const char* name : {"oui.gif", "non.gif"}) {
@@ -2047,15 +2101,18 @@ int drawSheet(const QString& resDir, const QString& outPath) {
             sh.label(x - 90, sh.y + 56, QString::fromLatin1(name), 11);
             x += 12;
         }
-        for (const char* name : {"suite.gif", "verifier.gif", "stop.gif"}) {
+        for (const char* name : {"suite.gif", "verifier.gif", "stop.gif", "ampoule.gif"}) {
             QImage m = R(QString::fromLatin1(name));
+            // The bulb's button is narrower, at the end of the row of characters.
+            const QSize bouton = m.width() < kButtonW ? QSize(52, 68) : QSize(73, 69);
             p.setPen(QPen(QColor(150, 150, 150), 1));
             p.setBrush(Qt::white);
-            p.drawRoundedRect(QRectF(x, sh.y, 73, 69), 4, 4);
+            p.drawRoundedRect(QRectF(x, sh.y, bouton.width(), bouton.height()), 4, 4);
             p.setPen(Qt::NoPen);
-            p.drawImage(x + (73 - m.width()) / 2, sh.y + (69 - m.height()) / 2, m);
+            p.drawImage(x + (bouton.width() - m.width()) / 2,
+                        sh.y + (bouton.height() - m.height()) / 2, m);
             sh.label(x, sh.y + 84, QString::fromLatin1(name), 11);
-            x += 90;
+            x += bouton.width() + 17;
         }
         QImageReader ico(resDir + "/zapelo.ico");
         int n = ico.imageCount();

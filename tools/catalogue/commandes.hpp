@@ -14,6 +14,8 @@ enum CodeSortie : int {
 
 int Fn_CommandeValide(const std::string& chemin);
 int Fn_CommandeResous(const std::string& chemin, const std::string& niveau);
+int Fn_CommandeIndice(const std::string& chemin, const std::string& niveau,
+                      const std::string& placement);
 int Fn_CommandeCrypte(const std::string& source, const std::string& sortie);
 int Fn_CommandeDecrypte(const std::string& chemin);
 int Fn_CommandeGrade(const std::string& chemin);

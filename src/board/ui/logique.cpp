@@ -5,6 +5,7 @@
 #include "controles.hpp"
 #include "dessin_transparent.hpp"
 #include "fenetres.hpp"
+#include "indice.hpp"
 #include "messages.hpp"
 #include "polices_qt.hpp"
 #include "regles_plateau.hpp"
@@ -43,15 +44,34 @@ constexpr int kEcartBoites = 5;
 constexpr QRect kCarreScene(0, 0, kCoteScene, kCoteScene);
 constexpr int kLimiteHaut = 8;
 constexpr int kLimiteHauteur = 625;
+// The hint's bulb at the right end of the row, which stops short of it.
+constexpr QRect kAmpoule(940, 564, 52, 68);
+constexpr int kMargeAmpoule = 6;
+constexpr int kEcartSerre = 4;
 
 const QColor kRouge(255, 0, 0);
 const QColor kVert(0, 128, 0);
 const QColor kNoir(0, 0, 0);
 // The frame of the keyboard: blue, apart from the yellow of the mouse's markers.
 const QColor kBleuClavier(21, 101, 192);
+// The frames of a hint's lines: orange, apart from both.
+const QColor kOrangeIndice(245, 124, 0);
 
 std::string Fn_NomScene(int s) {
     return "fa" + std::string(s < 10 ? "0" : "") + std::to_string(s) + ".bmp";
+}
+
+// Where the row's first box stands, and the step from one box to the next: centred
+// under the board and clear of the bulb; a cast of twelve closes up a little.
+std::pair<int, int> Fn_Rangee(int n) {
+    const int pas = kCoteBoite + kEcartBoites;
+    const int centree = (kLargeur - n * pas) / 2;
+    const int fin = kAmpoule.left() - kMargeAmpoule;
+    if (centree + n * pas - kEcartBoites <= fin) {
+        return {centree, pas};
+    }
+    const int serre = kCoteBoite + kEcartSerre;
+    return {fin - (n * serre - kEcartSerre), serre};
 }
 
 } // namespace
@@ -101,6 +121,7 @@ void Logique::construit() {
     construitRangee();
     construitScore();
     construitBoutons();
+    construitIndice();
     m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
     m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
     m_cadreClavier->hide();
@@ -171,6 +192,8 @@ void Logique::construitScore() {
         chiffre->setGeometry(36 + 28 * (i - 1), 584, 25, 33);
         chiffre->setAlignment(Qt::AlignCenter);
         chiffre->setFont(Fn_PoliceArial(21.75, true));
+        // A hint's cost rolls over the row: a click there still reaches the character.
+        chiffre->setAttribute(Qt::WA_TransparentForMouseEvents);
         chiffre->hide();
         m_etiqScore[static_cast<std::size_t>(i - 1)] = chiffre;
     }
@@ -242,6 +265,8 @@ void Logique::commenceNiveau() {
     Charge_Personnages();
     ConstruisFiche();
     afficheAide();
+    montreAmpoule();
+    montreIndice();
 }
 
 void Logique::Jauger() {
@@ -311,13 +336,12 @@ void Logique::Charge_Personnages() {
         delete m_personnages.back();
         m_personnages.pop_back();
     }
-    const int n = m_modele.taille();
-    int gauche = (kLargeur - n * (kCoteBoite + kEcartBoites)) / 2;
+    auto [gauche, pas] = Fn_Rangee(m_modele.taille());
     m_personnages[0]->move(gauche, kHautBoites);
     m_personnages[0]->hide();
     for (int k = 0; k < m_modele.nombreBoites(); ++k) {
         if (k > 0) {
-            gauche += kCoteBoite + kEcartBoites;
+            gauche += pas;
             auto* boite = new VuePersonnage(k, m_finesse, m_toile);
             boite->move(gauche, kHautBoites);
             connect(boite, &VuePersonnage::clique, this, &Logique::choisitALaSouris);
@@ -473,6 +497,7 @@ void Logique::place(int s) {
     m_modele.clicScene(s);
     m_cadreSelection->hide();
     montreBoites();
+    montreIndice();
     const bool tousPlaces = m_modele.tousPlaces();
     m_btnVerifier->setVisible(tousPlaces);
     Affiche_Score(tousPlaces);
@@ -513,6 +538,7 @@ void Logique::reprend(int s) {
     }
     montreMarques();
     montreBoites();
+    montreIndice();
     m_btnVerifier->hide();
     Affiche_Score(false);
 }
@@ -521,6 +547,7 @@ void Logique::clignote() {
     m_modele.clignote();
     montreBoites();
     montreMarques();
+    montreIndice();
     // Once the pick is put down or the false marks are gone, the board sleeps until
     // the pupil does something.
     if (!m_modele.quelqueChoseClignote()) {
@@ -542,6 +569,8 @@ void Logique::verifie() {
         return;
     }
     montrePointeurs();
+    montreAmpoule();
+    montreIndice();
     while (m_personnages.size() > 1) {
         delete m_personnages.back();
         m_personnages.pop_back();
@@ -612,6 +641,11 @@ void Logique::roule() {
     m_minuterieScore.stop();
     if (m_partie.partieFinie()) {
         finDePartie();
+        return;
+    }
+    // A hint's cost rolled over the row: once it is down, the row shows again.
+    if (!m_modele.tousPlaces()) {
+        Affiche_Score(false);
     }
 }
 
@@ -629,6 +663,85 @@ void Logique::finDePartie() {
         m_fenetres.ouvreResultats(this);
         close();
     });
+}
+
+// ============================================================ the hint
+
+void Logique::construitIndice() {
+    for (int i = 1; i <= kLignesParFiche; ++i) {
+        auto* cadre = new Cadre(kOrangeIndice, 3, 6, m_toile);
+        cadre->setObjectName(QStringLiteral("Cadre_Indice(%1)").arg(i));
+        cadre->setGeometry(m_carte->x() - 3, m_carte->y() + 5 + kPasLignes * (i - 1) - 2,
+                           m_carte->width() + 6, kCoteSymbole + 4);
+        cadre->hide();
+        m_cadresIndice[static_cast<std::size_t>(i - 1)] = cadre;
+    }
+    m_btnIndice = Fn_BoutonImage(m_toile, QStringLiteral("Btn_Indice"), QString(),
+                                 Fn_IconeRessource(m_ressources, "ampoule.gif"), kAmpoule);
+    m_btnIndice->setFocusPolicy(Qt::NoFocus);
+    m_btnIndice->hide();
+    connect(m_btnIndice, &QPushButton::clicked, this, [this] {
+        oublieClavier();
+        demandeIndice();
+    });
+}
+
+// The bulb while a level is played, its tool tip telling what a hint costs there.
+void Logique::montreAmpoule() {
+    m_btnIndice->setToolTip(QStringLiteral("Un indice : ce que tu peux trouver maintenant, et "
+                                           "pourquoi. Il coûte %1 points, comme une ligne "
+                                           "fausse.")
+                                .arg(m_partie.coutIndice()));
+    m_btnIndice->setVisible(m_partie.indicePossible());
+}
+
+void Logique::demandeIndice() {
+    const std::int32_t avant = m_partie.progression().score;
+    const DemandeIndice demande = m_partie.demandeIndice();
+    if (demande.payee) {
+        signaleSauvegarde(demande.sauvegarde);
+        montreIndice();
+        if (m_modele.quelqueChoseClignote()) {
+            m_timerClignote.start();
+        }
+        rouleCout(avant);
+        attendsDessin();
+    }
+    for (const SonLigne& son : demande.sons) {
+        m_son.joue(son.chemin, son.jusquAuBout ? Attente::JusquAuBout : Attente::SansAttendre);
+    }
+}
+
+// A hint's cost rolls down in red, as a false line's does, over the row if need be.
+void Logique::rouleCout(std::int32_t avant) {
+    if (!m_etiqScore[0]->isVisible()) {
+        m_cases = Fn_AffichageScore(avant);
+        montreCases();
+    }
+    for (auto* chiffre : m_etiqScore) {
+        chiffre->show();
+        chiffre->raise();
+    }
+    colorieScore(kRouge);
+    m_minuterieScore.start();
+}
+
+// The hint's frames on the sheet, crosses on the scenes, and its character's blink
+// on the scene where it stands out of place.
+void Logique::montreIndice() {
+    for (int i = 1; i <= kLignesParFiche; ++i) {
+        m_cadresIndice[static_cast<std::size_t>(i - 1)]->setVisible(m_modele.ligneEncadree(i));
+    }
+    const Indice& indice = m_modele.indice();
+    for (int s = 0; s < kNombreScenes; ++s) {
+        auto* fond = m_fonds[static_cast<std::size_t>(s)];
+        fond->setBarree(m_modele.sceneBarree(s));
+        const bool clignote = indice.genre == GenreIndice::Deplace && indice.scene == s;
+        if (clignote != fond->clignote()) {
+            fond->setFondSeul(clignote ? imageScene(s) : QImage());
+        }
+        fond->setPersonnageCache(m_modele.sceneCachee(s));
+    }
 }
 
 // ============================================================ listening
@@ -660,7 +773,7 @@ bool Logique::toucheClavier(int touche) {
         {Qt::Key_Left, Touche::Gauche},   {Qt::Key_Right, Touche::Droite},
         {Qt::Key_Up, Touche::Haut},       {Qt::Key_Down, Touche::Bas},
         {Qt::Key_Return, Touche::Entree}, {Qt::Key_Enter, Touche::Entree},
-        {Qt::Key_Space, Touche::Entree}};
+        {Qt::Key_Space, Touche::Entree},  {Qt::Key_I, Touche::Indice}};
     const auto trouvee = kTouches.find(touche);
     if (trouvee == kTouches.end()) {
         return false;
@@ -707,13 +820,16 @@ void Logique::presse(BoutonPlateau bouton) {
     case BoutonPlateau::Quitter:
         close();
         break;
+    case BoutonPlateau::Indice:
+        demandeIndice();
+        break;
     }
 }
 
 std::vector<BoutonPlateau> Logique::boutonsVisibles() const {
     std::vector<BoutonPlateau> boutons;
-    for (const auto b :
-         {BoutonPlateau::Verifier, BoutonPlateau::Commencer, BoutonPlateau::Quitter}) {
+    for (const auto b : {BoutonPlateau::Verifier, BoutonPlateau::Commencer, BoutonPlateau::Quitter,
+                         BoutonPlateau::Indice}) {
         if (bouton(b)->isVisible()) {
             boutons.push_back(b);
         }
@@ -727,6 +843,8 @@ QPushButton* Logique::bouton(BoutonPlateau bouton) const {
         return m_btnVerifier;
     case BoutonPlateau::Commencer:
         return m_btnCommencer;
+    case BoutonPlateau::Indice:
+        return m_btnIndice;
     case BoutonPlateau::Quitter:
         break;
     }

@@ -62,6 +62,7 @@ private:
     void construitRangee();
     void construitScore();
     void construitBoutons();
+    void construitIndice();
     void Place_Fond();
     void Place_Validation();
     void commenceNiveau();
@@ -95,6 +96,12 @@ private:
     void montreCases();
     void roule();
     void finDePartie();
+
+    // ---- the hint
+    void montreAmpoule();
+    void demandeIndice();
+    void rouleCout(std::int32_t avant);
+    void montreIndice();
 
     // ---- listening
     int ligneSousPointeur(int y) const;
@@ -155,6 +162,8 @@ private:
     QPushButton* m_btnCommencer = nullptr;
     QPushButton* m_btnVerifier = nullptr;
     QPushButton* m_btnQuitter = nullptr;
+    QPushButton* m_btnIndice = nullptr;
+    std::array<Cadre*, 11> m_cadresIndice{};
     Cadre* m_cadreClavier = nullptr;
     QTimer m_minuterieScore;
     QTimer m_timerClignote;

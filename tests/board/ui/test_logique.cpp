@@ -1,5 +1,5 @@
 // The board window driven with the mouse: level start, placing, taking back, the
-// check with its marks, sounds, score roll and saving, listening to the sheet.
+// check with its marks, sounds, score roll and saving, the hint, listening to the sheet.
 #include "fenetres_jeu.hpp"
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
@@ -40,6 +40,7 @@ std::string CatalogueDeTest() {
     c += LigneCatalogue(11, "[Co]", "@AB|EFG");
     c += LigneCatalogue(12, "[Co]", "@ABCEFG");
     c += LigneCatalogue(13, "[Co]", "@ABEFGIJ");
+    c += LigneCatalogue(14, "[Co]", "@ABCEFGHIJKL");
     c += LigneCatalogue(88, "[Co]", "@AB");
     c += LigneCatalogue(88, "[01]", "@M Zapelo est dans l'arbre 1.");
     return Cp(c);
@@ -318,6 +319,70 @@ private slots:
         m_pilote->clique(1);
         QCOMPARE(scene(1)->image(), propre);
         QVERIFY(boite(modele().Fn_IndicePersonnage('D'))->isVisible());
+    }
+
+    // ---------------------------------------------------------------- the hint
+
+    void unIndiceMarqueLePlateauEtCoute() {
+        joueur(1, 0);
+        ouvre();
+        auto* ampoule = bouton("Btn_Indice");
+        QVERIFY(ampoule->isVisible());
+        QVERIFY(ampoule->toolTip().contains(QStringLiteral("7 points")));
+        const int b = modele().Fn_IndicePersonnage('B');
+
+        // The tortoise in tree 3 by line 2: the line framed and heard, the ground's
+        // other scenes crossed, the tortoise blinking, the cost saved and rolled in red.
+        QTest::mouseClick(ampoule, Qt::LeftButton);
+        QCOMPARE(sons(), (QStringList{"B.wav", "OF.wav~"}));
+        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]1\r\n[score]-7"));
+        QVERIFY(enfant<QWidget>("Cadre_Indice(2)")->isVisible());
+        QVERIFY(!enfant<QWidget>("Cadre_Indice(1)")->isVisible());
+        QVERIFY(scene(0)->barree() && scene(1)->barree() && !scene(2)->barree());
+        QVERIFY(scoreVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!boite(b)->isVisible(), 2000);
+        // Once the cost has rolled down, the row shows whole again.
+        QTRY_VERIFY_WITH_TIMEOUT(!scoreVisible(), 3000);
+        QCOMPARE(chiffres(), QStringLiteral("-00007"));
+        // Pressed again with its marks up: heard again, not paid again.
+        QTest::mouseClick(ampoule, Qt::LeftButton);
+        QCOMPARE(sons(), (QStringList{"B.wav", "OF.wav~", "B.wav", "OF.wav~"}));
+        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]1\r\n[score]-7"));
+        QVERIFY(!scoreVisible());
+
+        // Placing anyone puts the marks away.
+        m_pilote->pose('B', 2);
+        QVERIFY(!enfant<QWidget>("Cadre_Indice(2)")->isVisible());
+        QVERIFY(!scene(0)->barree());
+
+        // The fox where Zapelo belongs: the fox alone blinks, on its scene.
+        m_pilote->pose('D', 0);
+        const QImage avecLeRenard = scene(0)->grab().toImage();
+        m_jeu->son.efface();
+        QTest::keyClick(enfant<QWidget>("Cadre_Clavier")->parentWidget(), Qt::Key_I);
+        QCOMPARE(sons(), (QStringList{"D.wav", "pas_a_sa_place.wav~"}));
+        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]1\r\n[score]-14"));
+        QVERIFY(!scene(1)->barree());
+        QTRY_VERIFY_WITH_TIMEOUT(scene(0)->grab().toImage() != avecLeRenard, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(scene(0)->grab().toImage() == avecLeRenard, 2000);
+        m_pilote->clique(0);
+        QVERIFY(!scene(0)->clignote());
+
+        // A passed level takes no more hints.
+        m_pilote->pose('@', 0);
+        m_pilote->pose('D', 1);
+        m_pilote->verifie();
+        QVERIFY(!ampoule->isVisible());
+    }
+
+    void laRangeeDeDouzeLaisseLAmpoule() {
+        joueur(14, 0);
+        ouvre();
+        QCOMPARE(modele().nombreBoites(), 12);
+        const QRect ampoule = bouton("Btn_Indice")->geometry();
+        QVERIFY(boite(0)->x() > enfant<QWidget>("Limite")->geometry().right());
+        QVERIFY(boite(11)->geometry().right() < ampoule.left());
+        QVERIFY(!boite(10)->geometry().intersects(boite(11)->geometry()));
     }
 
     // ---------------------------------------------------------------- keyboard
