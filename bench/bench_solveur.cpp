@@ -14,7 +14,7 @@ namespace {
 
 const std::string& Fn_Catalogue() {
     static const std::string catalogue = Fn_LitFichierCode(
-        std::string(ZAPELO_RESSOURCES_DIR "/") + kFichierCatalogue, Liens::Suivis);
+        std::string(ZAPELO_RESSOURCES_DIR "/") + kFichierCatalogue, kGenreCatalogue);
     if (catalogue.empty()) {
         throw std::runtime_error("no Fiches.txt in " ZAPELO_RESSOURCES_DIR);
     }
@@ -25,7 +25,8 @@ const std::vector<Probleme>& Fn_Problemes() {
     static const std::vector<Probleme> problemes = [] {
         std::vector<Probleme> liste;
         for (int n = 1; n <= kNombreNiveaux; ++n) {
-            liste.push_back(Fn_ProblemeDuScript(Fn_ExtraitScript(Fn_Catalogue(), n)));
+            liste.push_back(
+                Fn_ProblemeDuScript(Fn_ScriptNiveau(Fn_ExtraitScript(Fn_Catalogue(), n))));
         }
         return liste;
     }();

@@ -42,35 +42,12 @@ chmod 700 "$travail"
 mkdir -p "$artefacts"
 
 source "$racine/scripts/ecran_virtuel.sh"
-demarre_xvfb 1280x1024x24 "$travail/xvfb.log" || { echo "smoke: Xvfb did not start" >&2; exit 1; }
+demarre_ecran || { echo "smoke: Xvfb did not start" >&2; exit 1; }
 
 echoue() {
     echo "smoke: FAILED: $*" >&2
     xwd -silent -root | convert xwd:- "$artefacts/echec.png" 2>/dev/null || true
     exit 1
-}
-
-# Waits until no visible window's title matches.
-disparue() {
-    for _ in $(seq 150); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-# Sets X and Y to the window's top-left corner on the screen.
-origine() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    OX=$X
-    OY=$Y
-}
-clic() { # x y, in the window's own pixels
-    xdotool mousemove --sync $((OX + $1)) $((OY + $2)) click 1
-}
-capture() { # window, file
-    sleep 0.3
-    xwd -silent -id "$1" | convert xwd:- "$artefacts/$2"
-    echo "screenshot: artifacts/$2"
 }
 
 # The board's layout, in its own pixels: the row of boxes centred at y 599 in the

@@ -16,8 +16,9 @@ build_dir=${ZAPELO_BUILD_DIR:-build}
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev libfontconfig-dev
           libasound2 fonts-dejavu-core qt6-translations-l10n)
 # To test, also what the package's tests use: dpkg-shlibdeps (dpkg-dev, with file)
-# computes Depends; the desktop entry and the AppStream metadata are validated.
-test_packages=(dpkg-dev file desktop-file-utils appstream)
+# computes Depends; the desktop entry and the AppStream metadata are validated,
+# and lintian judges the package.
+test_packages=(dpkg-dev file desktop-file-utils appstream lintian)
 
 source scripts/paquets.sh
 

@@ -23,11 +23,11 @@ mkdir -p "$artefacts"
 export WINEPREFIX=$travail/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 
 source scripts/ecran_virtuel.sh
-demarre_xvfb 1024x768x24 "$travail/xvfb.log" || { echo "Xvfb did not start" >&2; exit 1; }
+demarre_ecran || { echo "Xvfb did not start" >&2; exit 1; }
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 
-capture() { # file
+capture_ecran() { # file
     sleep 1
     import -window root "$artefacts/$1"
     echo "screenshot: artifacts/windows/$1"
@@ -35,19 +35,19 @@ capture() { # file
 
 wine "$installateur" &
 id=$(fenetre 'Zapelo' 30) || { echo "no installer window" >&2; exit 1; }
-capture installateur-1-bienvenue.png
+capture_ecran installateur-1-bienvenue.png
 xdotool key --window "$id" Return
-capture installateur-2-licence.png
+capture_ecran installateur-2-licence.png
 xdotool key --window "$id" Return
-capture installateur-3-dossier.png
+capture_ecran installateur-3-dossier.png
 xdotool key --window "$id" Return
-capture installateur-4-installation.png
+capture_ecran installateur-4-installation.png
 # The uninstaller is the last file the installation writes; then comes the end page.
 for _ in $(seq 600); do
     [ -f "$WINEPREFIX/drive_c/Program Files/Zapelo/desinstaller.exe" ] && break
     sleep 0.2
 done
 sleep 3
-capture installateur-5-fin.png
+capture_ecran installateur-5-fin.png
 # Closed without its "Lancer Zapelo": only the installer is looked at here.
 wineserver --kill

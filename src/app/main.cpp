@@ -9,6 +9,7 @@
 #include "messages.hpp"
 #include "polices_livrees.hpp"
 #include "polices_qt.hpp"
+#include "reglages.hpp"
 #include "traductions.hpp"
 
 #include <QApplication>
@@ -27,5 +28,9 @@ int main(int argc, char* argv[]) {
     ChargePolicesLivrees(chemins.ressources + "polices" + kSeparateur);
     const auto traductions = Fn_TraductionsQt();
     MessagesQt messages;
-    return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(), chemins, std::move(entrees));
+    // The teacher's choice for a terminal server: one copy per graphical session.
+    const PorteeVerrou portee =
+        Fn_PorteeVerrou(Fn_Reglage(Fn_LitReglages(chemins.app + kFichierReglages), "verrou"));
+    return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(portee), chemins,
+                      std::move(entrees), portee);
 }

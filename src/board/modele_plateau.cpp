@@ -11,6 +11,7 @@ void ModelePlateau::chargeFond() {
     m_scenes.fill(kSceneLibre);
     m_cibles.fill(false);
     effaceMarques();
+    metIndice({});
 }
 
 void ModelePlateau::chargePersonnages(const std::string& distribution) {
@@ -23,7 +24,6 @@ void ModelePlateau::chargePersonnages(const std::string& distribution) {
     }
     m_choisi = -1;
     m_choisiCache = false;
-    m_decalage = {0, 0};
 }
 
 void ModelePlateau::placeInterdits() {
@@ -37,6 +37,7 @@ void ModelePlateau::placeInterdits() {
 void ModelePlateau::verrouille() {
     m_scenes.fill(kSceneInterdite);
     m_cibles.fill(false);
+    metIndice({});
 }
 
 void ModelePlateau::effaceMarques() {
@@ -49,19 +50,19 @@ void ModelePlateau::choisit(int k) {
         return;
     }
     m_choisi = k;
+    // The pick and the hint's character blink together, never one in the other's gap.
     m_choisiCache = false;
-    m_decalage = Fn_PointChaud(lettre(k));
+    m_indiceCache = false;
 }
 
 void ModelePlateau::allumeCibles() {
     if (m_choisi < 0) {
         return;
     }
-    // Frames lit for a character picked before stay out: a hedgehog must never find
+    // Frames lit for a character picked before go out: a hedgehog must never find
     // a treetop lit because the monkey was picked first.
-    m_cibles.fill(false);
-    for (const int s : Fn_ScenesPermises(lettre(m_choisi))) {
-        m_cibles[static_cast<std::size_t>(s)] = etatScene(s) == kSceneLibre;
+    for (int s = 0; s < kNombreScenes; ++s) {
+        m_cibles[static_cast<std::size_t>(s)] = placeraitSur(s);
     }
 }
 
@@ -70,7 +71,11 @@ void ModelePlateau::eteintCibles() {
 }
 
 bool ModelePlateau::placeraitSur(int s) const {
-    return m_choisi >= 0 && cibleAllumee(s);
+    if (m_choisi < 0 || etatScene(s) != kSceneLibre) {
+        return false;
+    }
+    const auto permises = Fn_ScenesPermises(lettre(m_choisi));
+    return std::find(permises.begin(), permises.end(), s) != permises.end();
 }
 
 ClicScene ModelePlateau::clicScene(int s) {
@@ -81,6 +86,7 @@ ClicScene ModelePlateau::clicScene(int s) {
         m_boites[static_cast<std::size_t>(m_choisi)].dansLaRangee = false;
         m_choisi = -1;
         m_choisiCache = false;
+        metIndice({});
         return ClicScene::Place;
     }
     effaceMarques();
@@ -90,6 +96,7 @@ ClicScene ModelePlateau::clicScene(int s) {
     }
     m_boites.at(static_cast<std::size_t>(occupant)).dansLaRangee = true;
     m_scenes[i] = kSceneLibre;
+    metIndice({});
     return ClicScene::Reprend;
 }
 
@@ -150,14 +157,45 @@ std::string ModelePlateau::chaine() const {
     return chaine;
 }
 
+std::string ModelePlateau::scenes() const {
+    std::string scenes(kNombreScenes, kSceneSansPersonnage);
+    for (std::size_t s = 0; s < m_scenes.size(); ++s) {
+        if (m_scenes[s] >= 0 && m_scenes[s] < nombreBoites()) {
+            scenes[s] = lettre(m_scenes[s]);
+        }
+    }
+    return scenes;
+}
+
 void ModelePlateau::metMarque(int ligne, Marque marque) {
     m_marques.at(static_cast<std::size_t>(ligne - 1)) = marque;
     m_marquesCachees[static_cast<std::size_t>(ligne - 1)] = false;
 }
 
+void ModelePlateau::metIndice(const Indice& indice) {
+    m_indice = indice;
+    m_indiceCache = false;
+}
+
+bool ModelePlateau::ligneEncadree(int ligne) const {
+    return std::find(m_indice.lignes.begin(), m_indice.lignes.end(), ligne) !=
+           m_indice.lignes.end();
+}
+
+bool ModelePlateau::sceneBarree(int s) const {
+    return std::find(m_indice.exclues.begin(), m_indice.exclues.end(), s) != m_indice.exclues.end();
+}
+
+bool ModelePlateau::sceneCachee(int s) const {
+    return m_indiceCache && m_indice.genre == GenreIndice::Deplace && m_indice.scene == s;
+}
+
 void ModelePlateau::clignote() {
     if (m_choisi >= 0) {
         m_choisiCache = !m_choisiCache;
+    }
+    if (m_indice.personnage != '\0') {
+        m_indiceCache = !m_indiceCache;
     }
     for (std::size_t i = 0; i < m_marques.size(); ++i) {
         if (m_marques[i] == Marque::Non) {
@@ -171,12 +209,14 @@ void ModelePlateau::arreteClignotementChoix() {
 }
 
 bool ModelePlateau::quelqueChoseClignote() const {
-    return m_choisi >= 0 ||
+    return m_choisi >= 0 || m_indice.personnage != '\0' ||
            std::find(m_marques.begin(), m_marques.end(), Marque::Non) != m_marques.end();
 }
 
 bool ModelePlateau::boiteVisible(int k) const {
-    return dansLaRangee(k) && !(k == m_choisi && m_choisiCache);
+    const bool indiceCache =
+        m_indiceCache && m_indice.genre == GenreIndice::Place && lettre(k) == m_indice.personnage;
+    return dansLaRangee(k) && !(k == m_choisi && m_choisiCache) && !indiceCache;
 }
 
 bool ModelePlateau::marqueVisible(int ligne) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "geometrie_plateau.hpp"
+#include "indice.hpp"
 #include "regles_plateau.hpp"
 
 #include <array>
@@ -45,12 +46,14 @@ public:
     // Picks box k (a character still in the row); the last pick wins.
     void choisit(int k);
     // The pointer moves over a scene: light the free scenes the picked character may
-    // take, and only those.
+    // take, and only those. The lit frames only show the way: a press places
+    // without them, since a finger on a touch screen never hovers.
     void allumeCibles();
     // The pointer moves over the window itself.
     void eteintCibles();
-    // A press on scene s: place the picked character if s is lit, otherwise take
-    // back whoever stands there. Both clear the marks of the last check.
+    // A press on scene s: place the picked character if s is a free scene it may
+    // take, lit or not, otherwise take back whoever stands there. Both clear the
+    // marks of the last check.
     ClicScene clicScene(int s);
     // Whether a press on scene s would place the picked character there.
     bool placeraitSur(int s) const;
@@ -69,14 +72,27 @@ public:
     int boiteVoisine(int k, int pas) const;
     // One letter per scene in play, in scene order: what the check judges.
     std::string chaine() const;
+    // Every scene, scene 0 first: the letter standing there or kSceneSansPersonnage.
+    std::string scenes() const;
 
-    // ---- check marks and blinking
+    // ---- check marks, the hint's marks and blinking
     void metMarque(int ligne, Marque marque); // ligne 1..11
-    // One blink: the picked box and the false marks turn visible or hidden.
+    // The marks of a hint: its character blinks, in the row or on its scene, its
+    // lines are framed and the places they rule out crossed, until a character is
+    // placed or taken back.
+    void metIndice(const Indice& indice);
+    const Indice& indice() const { return m_indice; }
+    bool ligneEncadree(int ligne) const; // ligne 1..11
+    bool sceneBarree(int s) const;
+    // Whether the character that a hint names is in the hidden half of its blink on
+    // scene s.
+    bool sceneCachee(int s) const;
+    // One blink: the picked box, the hint's character and the false marks turn
+    // visible or hidden.
     void clignote();
     void arreteClignotementChoix();
-    // Whether a blink would change anything: a character picked, or a false mark.
-    // When nothing does, the board lets its blink timer sleep.
+    // Whether a blink would change anything: a character picked, a hint's character,
+    // or a false mark. When nothing does, the board lets its blink timer sleep.
     bool quelqueChoseClignote() const;
 
     // ---- reading
@@ -91,7 +107,6 @@ public:
     // Whether box k shows now: in the row, and not in the hidden half of a blink.
     bool boiteVisible(int k) const;
     int personnageChoisi() const { return m_choisi; }
-    PointChaud decalage() const { return m_decalage; }
     Marque marque(int ligne) const { return m_marques.at(static_cast<std::size_t>(ligne - 1)); }
     bool marqueVisible(int ligne) const;
     // The box of a character letter; 0 when no box has it.
@@ -109,7 +124,8 @@ private:
     int m_taille = 0;
     int m_choisi = -1;
     bool m_choisiCache = false;
-    PointChaud m_decalage{0, 0};
     std::array<Marque, kLignesParFiche> m_marques{};
     std::array<bool, kLignesParFiche> m_marquesCachees{};
+    Indice m_indice;
+    bool m_indiceCache = false;
 };

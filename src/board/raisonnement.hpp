@@ -1,10 +1,12 @@
 // How a child solves a level without ever trying a placement to see whether it
-// fails: two models of reasoning, and the grade of a level, which says how hard it
-// is by the weakest model that solves it.
+// fails: two models of reasoning, run from an empty board or from the characters
+// a pupil has placed, keeping for every place they take away the sheet lines
+// that took it. The level author grades the levels with them (src/niveaux/grade.hpp);
+// the game's hint shows the next character they place, and why.
 //
 // A character's places are the positions of the placement string it can still
-// take: at first every position of its row (any position for Zapelo). The rules
-// of step reasoning:
+// take: at first every position of its row (any position for Zapelo), or the one
+// where the pupil put it. The rules of step reasoning:
 //   (a) a line about one character and a tree takes away the places it forbids;
 //   (b) a line about two characters, one of them placed, takes away the other's
 //       places that would make it false;
@@ -22,25 +24,15 @@
 // never disagree.
 #pragma once
 
+#include "probleme.hpp"
 #include "regles_plateau.hpp"
-#include "solveur.hpp"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 // The weakest model that solves a level; Aucun when a placement has to be tried.
 enum class Modele { Etapes, Paires, Aucun };
-
-struct Grade {
-    Modele modele = Modele::Aucun;
-    int tours = 0;        // rounds that changed something, until solved or stuck
-    int etapesPaires = 0; // rounds that needed (e): 0 for a level of step reasoning
-    int lignes = 0;
-
-    // One number that orders levels by their grade: by the model first, then by
-    // the rounds, then by the pair steps, then by the lines.
-    int difficulte() const;
-};
 
 // What one model makes of a level: how far it goes, and the places left to each
 // character of the cast, in cast order (bit j: position j + 1).
@@ -48,12 +40,43 @@ struct Deroulement {
     bool resolu = false;
     int tours = 0;
     int etapesPaires = 0;
-    std::array<unsigned, kNombreScenes> places{};
+    Places places{};
 };
 
-// One model run on a level to its end: Paires adds rule (e) to the step rules,
-// any other value runs the step rules alone. A level whose cast or lines the
-// board would refuse, or whose lines contradict each other, is never solved.
+// One model run on a level from the empty board to its end: Paires adds rule (e)
+// to the step rules, any other value runs the step rules alone. A level whose cast
+// or lines the board would refuse, or whose lines contradict each other, is never
+// solved.
 Deroulement Fn_Raisonne(const Probleme& probleme, Modele modele);
 
-Grade Fn_Grade(const Probleme& probleme);
+// The placement string pair reasoning reaches from the empty board: the level's
+// one solution when the model solves it, empty otherwise.
+std::string Fn_SolutionRaisonnee(const Probleme& probleme);
+
+// Where the characters of the cast stand, in cast order: a position of the
+// placement string (0-based), or kNonPose.
+inline constexpr int kNonPose = -1;
+using Poses = std::array<int, kNombreScenes>;
+
+// Lines of the sheet as bits: bit i for probleme.codes[i] (the first 64 lines;
+// a sheet has 11).
+using JeuLignes = std::uint64_t;
+
+// The next character a model places, and why.
+struct Deduction {
+    int personnage = -1;  // its index in the cast; -1 when the model places nobody more
+    int position = -1;    // the one position left to it (0-based)
+    JeuLignes lignes = 0; // the lines that took its other places away
+    int decisive = -1;    // of those, the one read last (an index into codes); -1: none
+    // The place came to it because nobody else could take it (rule (d)): the lines
+    // are those that took that place away from the others.
+    bool seulPossible = false;
+};
+
+// The first character that pair reasoning (step rules first, (e) only when they
+// are spent) places from a board where the characters of `poses` stand. When
+// several are placed in the same round, one whose own places the lines took away
+// comes before one that rule (d) places, then the one resting on the fewest lines,
+// then the first in the cast. Nobody when the model is stuck, when the lines
+// contradict the board, or when everyone stands already.
+Deduction Fn_ProchaineDeduction(const Probleme& probleme, const Poses& poses);

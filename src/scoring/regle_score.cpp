@@ -14,8 +14,12 @@ std::int32_t Fn_Borne(std::int64_t valeur) {
 
 } // namespace
 
+std::int64_t Fn_Penalite(int nbErreurs, int courant) {
+    return std::int64_t{nbErreurs} * kPenaliteParLigne * courant;
+}
+
 std::int32_t Fn_ScoreApresEchec(std::int32_t score, int nbErreurs, int courant) {
-    return Fn_Borne(std::int64_t{score} - std::int64_t{nbErreurs} * kPenaliteParLigne * courant);
+    return Fn_Borne(std::int64_t{score} - Fn_Penalite(nbErreurs, courant));
 }
 
 std::int32_t Fn_ScoreApresReussite(std::int32_t score, int courant) {

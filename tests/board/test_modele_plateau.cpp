@@ -1,5 +1,5 @@
 // The board's model: a level's set-up, picking, lighting, placing, taking back,
-// the placement string, the marks and the blink.
+// the placement string, the marks, a hint's marks and the blink.
 #include "modele_plateau.hpp"
 
 #include <gtest/gtest.h>
@@ -74,6 +74,45 @@ TEST(ModelePlateau, SeulesLesScenesDeLaRangeeSAllument) {
     EXPECT_EQ(modele.clicScene(2), ClicScene::Rien);
 }
 
+TEST(ModelePlateau, UnePressionSeulePlaceSansSurvol) {
+    // A finger on a touch screen presses without hovering first: the frames lit by
+    // a move, or put out by one, never decide where a character goes.
+    enum class Survol { Aucun, Allume, Eteint };
+    const struct {
+        char choisi; // 0: nothing picked
+        Survol survol;
+        int scene;
+        ClicScene attendu;
+    } cas[] = {
+        {'A', Survol::Aucun, 1, ClicScene::Place},   {'@', Survol::Aucun, 6, ClicScene::Place},
+        {'@', Survol::Eteint, 0, ClicScene::Place},  {'F', Survol::Allume, 5, ClicScene::Place},
+        {'A', Survol::Aucun, 5, ClicScene::Rien},    // not the hedgehog's height
+        {'@', Survol::Aucun, 3, ClicScene::Rien},    // outside the level's grid
+        {'@', Survol::Aucun, 4, ClicScene::Reprend}, // the squirrel stands there
+        {0, Survol::Aucun, 1, ClicScene::Rien},
+    };
+    for (const auto& c : cas) {
+        auto modele = Niveau("@ABEFG");
+        Pose(modele, 'E', 4);
+        if (c.choisi != 0) {
+            modele.choisit(modele.Fn_IndicePersonnage(c.choisi));
+        }
+        if (c.survol == Survol::Allume) {
+            modele.allumeCibles();
+        } else if (c.survol == Survol::Eteint) {
+            modele.allumeCibles();
+            modele.eteintCibles();
+        }
+        const std::string trace =
+            std::string(1, c.choisi ? c.choisi : '-') + " on " + std::to_string(c.scene);
+        EXPECT_EQ(modele.placeraitSur(c.scene), c.attendu == ClicScene::Place) << trace;
+        EXPECT_EQ(modele.clicScene(c.scene), c.attendu) << trace;
+        if (c.attendu == ClicScene::Place) {
+            EXPECT_EQ(modele.etatScene(c.scene), modele.Fn_IndicePersonnage(c.choisi)) << trace;
+        }
+    }
+}
+
 TEST(ModelePlateau, VerrouilleApresUnNiveauReussi) {
     auto modele = Niveau("@AB");
     modele.verrouille();
@@ -116,6 +155,51 @@ TEST(ModelePlateau, QuelqueChoseClignoteTantQuUnChoixOuUneMarqueFausseReste) {
     EXPECT_TRUE(modele.quelqueChoseClignote());
     modele.clicScene(0); // taking a character back clears the marks
     EXPECT_FALSE(modele.quelqueChoseClignote());
+}
+
+TEST(ModelePlateau, LesMarquesDUnIndice) {
+    auto modele = Niveau("@ABEFG");
+    Pose(modele, 'A', 1);
+    EXPECT_EQ(modele.scenes(), ".A..........");
+    modele.metIndice({GenreIndice::Place, 'B', 2, {2, 4}, {0}});
+    EXPECT_TRUE(modele.ligneEncadree(2));
+    EXPECT_TRUE(modele.ligneEncadree(4));
+    EXPECT_FALSE(modele.ligneEncadree(1));
+    EXPECT_TRUE(modele.sceneBarree(0));
+    EXPECT_FALSE(modele.sceneBarree(2));
+    // The hint's character blinks in the row, in step with a pick of it.
+    ASSERT_TRUE(modele.quelqueChoseClignote());
+    const int b = modele.Fn_IndicePersonnage('B');
+    modele.clignote();
+    EXPECT_FALSE(modele.boiteVisible(b));
+    EXPECT_TRUE(modele.boiteVisible(0));
+    modele.choisit(b);
+    EXPECT_TRUE(modele.boiteVisible(b));
+    modele.clignote();
+    EXPECT_FALSE(modele.boiteVisible(b));
+    modele.clignote();
+    EXPECT_TRUE(modele.boiteVisible(b));
+    // A press that moves nobody (a free scene the tortoise may not take) keeps the
+    // marks; placing anyone clears them.
+    EXPECT_EQ(modele.clicScene(5), ClicScene::Rien);
+    EXPECT_TRUE(modele.sceneBarree(0));
+    Pose(modele, 'E', 4);
+    EXPECT_FALSE(modele.ligneEncadree(2));
+    EXPECT_FALSE(modele.sceneBarree(0));
+    EXPECT_FALSE(modele.quelqueChoseClignote());
+
+    // A character out of place blinks on its scene, until it is taken back.
+    modele.metIndice({GenreIndice::Deplace, 'E', 4, {}, {}});
+    modele.clignote();
+    EXPECT_TRUE(modele.sceneCachee(4));
+    EXPECT_FALSE(modele.sceneCachee(1));
+    EXPECT_EQ(modele.clicScene(4), ClicScene::Reprend);
+    EXPECT_FALSE(modele.sceneCachee(4));
+    EXPECT_EQ(modele.indice().genre, GenreIndice::Aucun);
+    // The next level starts without them.
+    modele.metIndice({GenreIndice::Place, 'B', 2, {2}, {0}});
+    modele.chargeFond();
+    EXPECT_FALSE(modele.ligneEncadree(2));
 }
 
 TEST(ModelePlateau, DeplacementsAuClavier) {

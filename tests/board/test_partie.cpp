@@ -1,12 +1,13 @@
 // A game on the board without any window: a level started from the record, a
-// passed check, a failed one, a save that fails, the pass of the last level, and
-// what a sheet line shows, sounds like and is called.
+// passed check, a failed one, a save that fails, the pass of the last level, the
+// hints and what they cost, and what a sheet line shows, sounds like and is called.
 #include "partie.hpp"
 
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
 
 #include "fichiers_temporaires.hpp"
+#include "texte_de_test.hpp"
 
 #include <filesystem>
 
@@ -43,14 +44,12 @@ protected:
 
     std::string ressources() const { return m_dossier.chemin() + "ressources/"; }
     std::string ressource(const std::string& nom) const { return ressources() + nom; }
-    std::string fiche() const { return m_dossier.chemin() + "bilans/lea.txt"; }
+    std::string bilans() const { return m_dossier.chemin() + "bilans/"; }
+    std::string fiche() const { return bilans() + "lea.txt"; }
 
     Partie Fn_Partie(int courant, int score) const {
-        EcritFichierCode(fiche(), "[nom]L\xE9"
-                                  "a\r\n[courant]" +
-                                      std::to_string(courant) + "\r\n[score]" +
-                                      std::to_string(score));
-        Partie partie(ressources(), fiche());
+        EcritFichierCode(fiche(), Fn_TexteFiche("Léa", courant, score));
+        Partie partie(ressources(), bilans(), "lea.txt");
         partie.commenceNiveau();
         return partie;
     }
@@ -66,17 +65,14 @@ protected:
         }
     }
 
-    // The check as the board runs it: every line's mark, then the outcome.
-    static IssueVerification Verifie(Partie& partie, std::vector<std::string>& sons) {
-        const Verdicts& verdicts = partie.juge();
-        for (int ligne = 1; ligne <= kLignesParFiche; ++ligne) {
-            if (verdicts[static_cast<std::size_t>(ligne - 1)] != Verdict::Absent) {
-                sons.push_back(std::filesystem::path(partie.annonce(ligne)).filename().string());
-            }
+    // The check as the board plays it: every line's sound in order, then the outcome's.
+    static Verification Verifie(Partie& partie, std::vector<std::string>& sons) {
+        Verification verification = partie.verifie();
+        for (const Annonce& annonce : verification.annonces) {
+            sons.push_back(std::filesystem::path(annonce.son).filename().string());
         }
-        IssueVerification issue = partie.conclus();
-        sons.push_back(std::filesystem::path(issue.son).filename().string());
-        return issue;
+        sons.push_back(std::filesystem::path(verification.son).filename().string());
+        return verification;
     }
 
     DossierTemporaire m_dossier;
@@ -91,7 +87,7 @@ TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
     ASSERT_TRUE(partie.modele().tousPlaces());
 
     std::vector<std::string> sons;
-    const IssueVerification issue = Verifie(partie, sons);
+    const Verification issue = Verifie(partie, sons);
     EXPECT_TRUE(issue.reussie);
     EXPECT_FALSE(issue.partieFinie);
     EXPECT_TRUE(issue.sauvegarde.reussi);
@@ -99,8 +95,7 @@ TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
     EXPECT_EQ(sons, (std::vector<std::string>{"Reussi.wav", "Reussi.wav", "b_glissad.wav"}));
     EXPECT_EQ(partie.modele().marque(1), Marque::Oui);
     EXPECT_EQ(partie.modele().marque(3), Marque::Aucune);
-    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
-                                          "a\r\n[courant]2\r\n[score]27");
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 2, 27));
     // Nothing can be moved on a passed level.
     for (int s = 0; s < kNombreScenes; ++s) {
         EXPECT_EQ(partie.modele().etatScene(s), kSceneInterdite) << s;
@@ -117,14 +112,18 @@ TEST_F(PartieSurPlateau, LigneFausseAbaisseLeScoreEtGardeLeNiveau) {
     Partie partie = Fn_Partie(3, 81);
     Pose(partie, "A@B");
     std::vector<std::string> sons;
-    const IssueVerification issue = Verifie(partie, sons);
+    const Verification issue = Verifie(partie, sons);
     EXPECT_FALSE(issue.reussie);
     EXPECT_EQ(partie.nbErreurs(), 1);
+    ASSERT_EQ(issue.annonces.size(), 2u);
+    EXPECT_EQ(issue.annonces[0].ligne, 1);
+    EXPECT_EQ(issue.annonces[0].marque, Marque::Non);
+    EXPECT_EQ(issue.annonces[1].ligne, 2);
+    EXPECT_EQ(issue.annonces[1].marque, Marque::Oui);
     EXPECT_EQ(sons, (std::vector<std::string>{"B_CAMEL.wav", "Reussi.wav", "b_goiing.wav"}));
     EXPECT_EQ(partie.modele().marque(1), Marque::Non);
     EXPECT_EQ(partie.modele().marque(2), Marque::Oui);
-    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
-                                          "a\r\n[courant]3\r\n[score]60");
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 3, 60));
     // The placement stays for the pupil to mend.
     EXPECT_EQ(partie.modele().chaine(), "A@B");
     EXPECT_EQ(partie.modele().etatScene(0), partie.modele().Fn_IndicePersonnage('A'));
@@ -135,7 +134,7 @@ TEST_F(PartieSurPlateau, SauvegardeImpossibleDiteEtPartieQuiContinue) {
     Pose(partie, "@DB");
     std::filesystem::remove_all(m_dossier.chemin() + "bilans");
     std::vector<std::string> sons;
-    const IssueVerification issue = Verifie(partie, sons);
+    const Verification issue = Verifie(partie, sons);
     EXPECT_TRUE(issue.reussie);
     EXPECT_FALSE(issue.sauvegarde.reussi);
     EXPECT_FALSE(issue.sauvegarde.raison.empty());
@@ -151,12 +150,78 @@ TEST_F(PartieSurPlateau, DernierNiveauReussiFinitLaPartie) {
     Partie partie = Fn_Partie(88, 1000);
     Pose(partie, "@AB");
     std::vector<std::string> sons;
-    const IssueVerification issue = Verifie(partie, sons);
+    const Verification issue = Verifie(partie, sons);
     EXPECT_TRUE(issue.reussie);
     EXPECT_TRUE(issue.partieFinie);
+    EXPECT_TRUE(partie.partieFinie());
     EXPECT_EQ(partie.progression().courant, 89);
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 89, 3376));
+}
+
+TEST_F(PartieSurPlateau, UnIndiceCouteUneLigneFausseSauveeAussitot) {
+    Partie partie = Fn_Partie(3, 81);
+    ASSERT_TRUE(partie.indicePossible());
+    EXPECT_EQ(partie.coutIndice(), 21);
+    const auto noms = [](const DemandeIndice& demande) {
+        std::vector<std::string> noms;
+        for (const SonLigne& son : demande.sons) {
+            noms.push_back(std::filesystem::path(son.chemin).filename().string() +
+                           (son.jusquAuBout ? "" : "~"));
+        }
+        return noms;
+    };
+
+    // Zapelo in tree 1 by line 1, which is heard as on a click.
+    DemandeIndice demande = partie.demandeIndice();
+    EXPECT_EQ(demande.indice, (Indice{GenreIndice::Place, '@', 0, {1}, {1, 2}}));
+    EXPECT_EQ(noms(demande), (std::vector<std::string>{"@.wav", "M.wav~"}));
+    EXPECT_TRUE(partie.modele().ligneEncadree(1));
+    EXPECT_TRUE(demande.payee);
+    EXPECT_TRUE(demande.sauvegarde.reussi);
     EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
-                                          "a\r\n[courant]89\r\n[score]3376");
+                                          "a\r\n[courant]3\r\n[score]60");
+    // Asked again while its marks are up: heard again, not paid twice.
+    const DemandeIndice encore = partie.demandeIndice();
+    EXPECT_EQ(encore.indice, demande.indice);
+    EXPECT_EQ(noms(encore), noms(demande));
+    EXPECT_FALSE(encore.payee);
+    EXPECT_EQ(partie.progression().score, 60);
+
+    // The hedgehog where Zapelo belongs: named, and nothing else.
+    ModelePlateau& modele = partie.modele();
+    modele.choisit(modele.Fn_IndicePersonnage('A'));
+    modele.allumeCibles();
+    ASSERT_EQ(modele.clicScene(0), ClicScene::Place);
+    demande = partie.demandeIndice();
+    EXPECT_EQ(demande.indice, (Indice{GenreIndice::Deplace, 'A', 0, {}, {}}));
+    EXPECT_EQ(noms(demande), (std::vector<std::string>{"A.wav", "pas_a_sa_place.wav~"}));
+    EXPECT_EQ(partie.progression().score, 39);
+
+    // One free scene left to the hedgehog: no line to read, its name is heard.
+    ASSERT_EQ(modele.clicScene(0), ClicScene::Reprend);
+    for (const auto& [lettre, scene] : {std::pair('@', 0), std::pair('B', 2)}) {
+        modele.choisit(modele.Fn_IndicePersonnage(lettre));
+        modele.allumeCibles();
+        ASSERT_EQ(modele.clicScene(scene), ClicScene::Place);
+    }
+    demande = partie.demandeIndice();
+    EXPECT_EQ(demande.indice, (Indice{GenreIndice::Place, 'A', 1, {}, {}}));
+    EXPECT_EQ(noms(demande), (std::vector<std::string>{"AF.wav~"}));
+
+    modele.choisit(modele.Fn_IndicePersonnage('A'));
+    modele.allumeCibles();
+    ASSERT_EQ(modele.clicScene(1), ClicScene::Place);
+    demande = partie.demandeIndice();
+    EXPECT_EQ(demande.indice.genre, GenreIndice::ToutPlace);
+    EXPECT_EQ(noms(demande), (std::vector<std::string>{"tout_place.wav~"}));
+    EXPECT_EQ(partie.progression().score, -3);
+
+    // A passed level takes no hint, and costs nothing more.
+    ASSERT_TRUE(partie.verifie().reussie);
+    EXPECT_FALSE(partie.indicePossible());
+    EXPECT_EQ(partie.demandeIndice().indice.genre, GenreIndice::Aucun);
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
+                                          "a\r\n[courant]4\r\n[score]78");
 }
 
 TEST_F(PartieSurPlateau, LignesDeLaFiche) {
@@ -185,11 +250,12 @@ TEST_F(PartieSurPlateau, LignesDeLaFiche) {
 }
 
 TEST_F(PartieSurPlateau, FicheAbsenteDonneLeNiveauZero) {
-    Partie partie(ressources(), m_dossier.chemin() + "bilans/absent.txt");
+    Partie partie(ressources(), bilans(), "absent.txt");
     partie.commenceNiveau();
     EXPECT_EQ(partie.progression().courant, 0);
     EXPECT_EQ(partie.modele().nombreBoites(), 0);
     EXPECT_TRUE(partie.aideVisible());
+    EXPECT_FALSE(partie.indicePossible());
 }
 
 } // namespace

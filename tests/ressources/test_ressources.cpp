@@ -148,11 +148,8 @@ private slots:
         const struct {
             const char* nom;
             QSize maximum;
-        } cas[] = {{"oui.gif", {32, 32}},
-                   {"non.gif", {32, 32}},
-                   {"suite.gif", {73, 69}},
-                   {"stop.gif", {73, 69}},
-                   {"verifier.gif", {73, 69}}};
+        } cas[] = {{"oui.gif", {32, 32}},  {"non.gif", {32, 32}},      {"suite.gif", {73, 69}},
+                   {"stop.gif", {73, 69}}, {"verifier.gif", {73, 69}}, {"ampoule.gif", {52, 68}}};
         for (const auto& c : cas) {
             const QImage lue = image(c.nom, "gif");
             QVERIFY2(!lue.isNull(), c.nom);
@@ -185,7 +182,7 @@ private slots:
                              << "gif" << true;
         QTest::newRow("non") << "non"
                              << "gif" << true;
-        for (const char* nom : {"suite", "stop", "verifier"}) {
+        for (const char* nom : {"suite", "stop", "verifier", "ampoule"}) {
             QTest::newRow(nom) << nom << "gif" << false;
         }
     }
@@ -202,7 +199,8 @@ private slots:
     }
 
     void sons() {
-        QStringList noms{"Reussi.wav", "B_CAMEL.wav", "b_glissad.wav", "b_goiing.wav"};
+        QStringList noms{"Reussi.wav",   "B_CAMEL.wav",    "b_glissad.wav",
+                         "b_goiing.wav", "tout_place.wav", "pas_a_sa_place.wav"};
         for (const auto& l : Fn_Lettres("@ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
             noms << l + ".wav" << l + "F.wav";
         }
@@ -224,6 +222,10 @@ private slots:
                 QVERIFY2(Fn_Duree(nom).count() <= 2500, qPrintable(nom));
             }
         }
+        // So are the hint's sentences.
+        for (const char* nom : {"tout_place.wav", "pas_a_sa_place.wav"}) {
+            QVERIFY2(Fn_Duree(nom).count() <= 2500, nom);
+        }
     }
 
     void effetsSousLaVoix() {
@@ -244,6 +246,10 @@ private slots:
             QVERIFY2(Fn_NiveauEfficaceDb(faux) <= juste, faux);
         }
         QVERIFY(Fn_NiveauEfficaceDb("b_glissad.wav") < voix);
+        // The hint's sentences are the same voice at the same level.
+        for (const char* phrase : {"tout_place.wav", "pas_a_sa_place.wav"}) {
+            QVERIFY2(std::abs(Fn_NiveauEfficaceDb(phrase) - voix) < 3, phrase);
+        }
     }
 
     void textes() {

@@ -441,6 +441,9 @@ def check_doubles(res, chars):
         big = check_double(res, name)
         if big and (big.w, big.h) != (128, 120):
             fail(f"{name}@2x.png is {big.w}x{big.h}, want 128x120")
+    big = check_double(res, "ampoule")
+    if big and (big.w, big.h) != (88, 120):
+        fail(f"ampoule@2x.png is {big.w}x{big.h}, want 88x120")
 
 
 def check_margin(img, name, margin):

@@ -623,25 +623,38 @@ Figure castFigure(char letter) {
     }
 }
 
-// 🐵 (the face) with the red cap: the program icon.
-QImage zapeloHead() {
-    QImage base = emoji(QStringLiteral("🐵"));
-    const int pad = base.height() * 30 / 100;
-    QImage img = newArgb(base.width(), base.height() + pad);
+// Zapelo's face under his red cap: the program icon, drawn at each size of the
+// icon rather than scaled from the colour font's 128-pixel monkey, so that the
+// menus' 256-pixel icon is as sharp as the 16-pixel one. The face keeps the
+// font's flat colours, as the frog's, fox's and koala's bodies do.
+QImage zapeloHead(int size) {
+    const QColor fur(182, 136, 90), skin(255, 205, 136), ink(57, 53, 49), mouth(255, 107, 23);
+    QImage img = newArgb(size, size);
     QPainter p(&img);
     smooth(p);
-    p.drawImage(0, pad, base);
-    const double w = base.width();
-    drawCap(p, QPointF(w * 0.5, pad + base.height() * 0.06), w * 0.66, true);
+    p.scale(size / 256.0, size / 256.0); // drawn in a 256-unit square
+    for (int side : {-1, 1}) {
+        fill(p, ellipsePath({128 + side * 94.0, 150}, 30, 30), fur);
+        fill(p, ellipsePath({128 + side * 96.0, 150}, 17, 17), skin);
+    }
+    fill(p, ellipsePath({128, 154}, 86, 86), fur);
+    // the pale mask round the eyes and the muzzle, in one piece
+    const QPainterPath face = ellipsePath({100, 136}, 34, 33)
+                                  .united(ellipsePath({156, 136}, 34, 33))
+                                  .united(ellipsePath({128, 186}, 64, 46));
+    fill(p, face, skin);
+    for (int side : {-1, 1}) {
+        fill(p, ellipsePath({128 + side * 27.0, 134}, 10, 13), ink);
+        fill(p, ellipsePath({128 + side * 7.0, 163}, 4, 3), ink);
+    }
+    QPainterPath smile;
+    smile.moveTo(92, 184);
+    smile.cubicTo(102, 222, 154, 222, 164, 184);
+    smile.quadTo(128, 194, 92, 184);
+    fill(p, smile, mouth);
+    drawCap(p, QPointF(128, 38), 156, true);
     p.end();
-    QRect box = opaqueBox(img, 1);
-    // square, centred
-    int side = std::max(box.width(), box.height());
-    QImage sq = newArgb(side, side);
-    QPainter q(&sq);
-    q.drawImage((side - box.width()) / 2, (side - box.height()) / 2, img.copy(box));
-    q.end();
-    return sq;
+    return img;
 }
 
 // ---------------------------------------------------------------------------
@@ -1566,6 +1579,59 @@ QImage makeButton(const QString& which, int k) {
     return img;
 }
 
+// The hint's button: a lit bulb, its glass yellow, a few rays above it, a grey
+// screw base; opaque on white like the other buttons, narrower, as it stands at the
+// right end of the row of characters.
+constexpr int kBulbW = 44, kBulbH = 60;
+
+QImage makeBulb(int k) {
+    QImage img = newRgb(k * kBulbW, k * kBulbH, Qt::white);
+    QPainter p(&img);
+    smooth(p);
+    p.scale(k, k);
+    const QPointF centre(22, 24);
+    p.setPen(QPen(QColor(250, 160, 20), 2.5, Qt::SolidLine, Qt::RoundCap));
+    for (int deg : {-170, -135, -90, -45, -10}) {
+        const double a = deg * M_PI / 180;
+        const QPointF u(std::cos(a), std::sin(a));
+        p.drawLine(centre + 16.5 * u, centre + 21 * u);
+    }
+    // The glass: a round top narrowing into a neck that meets the base.
+    QPainterPath glass;
+    glass.moveTo(16, 42);
+    glass.cubicTo(16, 36, 9, 32, 9, 24);
+    glass.arcTo(QRectF(9, 11, 26, 26), 180, -180);
+    glass.cubicTo(35, 32, 28, 36, 28, 42);
+    glass.closeSubpath();
+    QRadialGradient light(QPointF(19, 20), 16);
+    light.setColorAt(0, QColor(255, 253, 215));
+    light.setColorAt(1, QColor(255, 215, 40));
+    p.setPen(QPen(QColor(175, 120, 10), 1.8));
+    p.setBrush(light);
+    p.drawPath(glass);
+    // The filament, and a shine on the glass.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(200, 110, 20), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF wire;
+    wire << QPointF(19, 40) << QPointF(19, 29) << QPointF(20.5, 26) << QPointF(22, 29)
+         << QPointF(23.5, 26) << QPointF(25, 29) << QPointF(25, 40);
+    p.drawPolyline(wire);
+    p.setPen(QPen(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(13, 15, 14, 14), 100 * 16, 60 * 16);
+    // The screw base and its tip.
+    p.setPen(QPen(QColor(90, 90, 100), 1.2));
+    p.setBrush(QColor(170, 172, 180));
+    p.drawRoundedRect(QRectF(15.5, 42, 13, 10), 2, 2);
+    p.setPen(QPen(QColor(110, 110, 120), 1.2));
+    for (double y : {45.5, 48.5})
+        p.drawLine(QPointF(16, y), QPointF(28, y - 1.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 80, 90));
+    p.drawRoundedRect(QRectF(18.5, 52, 7, 4), 2, 2);
+    p.end();
+    return img;
+}
+
 // ---------------------------------------------------------------------------
 // Welcome and results pictures
 
@@ -1793,6 +1859,7 @@ void drawAtScale(const QString& resDir, const QString& workDir, const Figures& c
     save(binaryAlpha(makeCrossMark(k)), frames + "/non" + suffix);
     for (const char* b : {"suite", "stop", "verifier"})
         save(makeButton(QString::fromLatin1(b), k), frames + "/" + b + suffix);
+    save(makeBulb(k), frames + "/ampoule" + suffix);
     save(makeWelcome(cast, k), name(QStringLiteral("accueil"), ".bmp"));
     save(makeFinal(cast, k), name(QStringLiteral("final"), ".bmp"));
 }
@@ -1809,12 +1876,9 @@ int drawAll(const QString& resDir, const QString& workDir) {
     drawAtScale(resDir, workDir, cast, placements, 1);
     drawAtScale(resDir, workDir, cast, placements, 2);
     // the icon holds its own sizes, up to 256 px
-    const QImage head = zapeloHead();
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        QImage frame = head.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        save(frame.convertToFormat(QImage::Format_ARGB32),
+    for (int size : {16, 32, 48, 64, 128, 256})
+        save(zapeloHead(size).convertToFormat(QImage::Format_ARGB32),
              workDir + QStringLiteral("/icon-%1.png").arg(size, 3, 10, QLatin1Char('0')));
-    }
     return 0;
 }
 
@@ -2024,7 +2088,7 @@ int drawSheet(const QString& resDir, const QString& outPath) {
 
     // marks, buttons, icon
     sh.heading(QString::fromUtf8("oui.gif / non.gif (sur fond de fiche et gris), boutons 73×69, "
-                                 "icône zapelo.ico (toutes les tailles)"));
+                                 "ampoule 52×68, icône zapelo.ico (toutes les tailles)"));
     {
         int x = 16;
         for (const char* name : {"oui.gif", "non.gif"}) {
@@ -2037,15 +2101,18 @@ int drawSheet(const QString& resDir, const QString& outPath) {
             sh.label(x - 90, sh.y + 56, QString::fromLatin1(name), 11);
             x += 12;
         }
-        for (const char* name : {"suite.gif", "verifier.gif", "stop.gif"}) {
+        for (const char* name : {"suite.gif", "verifier.gif", "stop.gif", "ampoule.gif"}) {
             QImage m = R(QString::fromLatin1(name));
+            // The bulb's button is narrower, at the end of the row of characters.
+            const QSize bouton = m.width() < kButtonW ? QSize(52, 68) : QSize(73, 69);
             p.setPen(QPen(QColor(150, 150, 150), 1));
             p.setBrush(Qt::white);
-            p.drawRoundedRect(QRectF(x, sh.y, 73, 69), 4, 4);
+            p.drawRoundedRect(QRectF(x, sh.y, bouton.width(), bouton.height()), 4, 4);
             p.setPen(Qt::NoPen);
-            p.drawImage(x + (73 - m.width()) / 2, sh.y + (69 - m.height()) / 2, m);
+            p.drawImage(x + (bouton.width() - m.width()) / 2,
+                        sh.y + (bouton.height() - m.height()) / 2, m);
             sh.label(x, sh.y + 84, QString::fromLatin1(name), 11);
-            x += 90;
+            x += bouton.width() + 17;
         }
         QImageReader ico(resDir + "/zapelo.ico");
         int n = ico.imageCount();

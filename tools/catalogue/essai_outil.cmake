@@ -1,6 +1,8 @@
 # The command line of zapelo-catalogue end to end: a scramble that unscrambles to
-# its source, a level solved from the scrambled file, the grade table, a broken
-# catalogue refused, a class's progress, and the exit codes of wrong use.
+# its source, a level solved from the scrambled file, the hints on a level, the
+# grade table, a broken catalogue refused, a class's progress with an unreadable
+# record, and the exit codes
+# of wrong use.
 # Run by CTest: cmake -DOUTIL=... -DSOURCE=... -DTRAVAIL=... -P essai_outil.cmake
 file(REMOVE_RECURSE ${TRAVAIL})
 file(MAKE_DIRECTORY ${TRAVAIL}/bilans)
@@ -28,6 +30,23 @@ if(NOT sortie MATCHES "\n1 solution")
   message(FATAL_ERROR "level 7 should have one solution:\n${sortie}")
 endif()
 
+# Level 1 (D A @ on the ground): Zapelo first, by line 1; the hedgehog where the
+# fox belongs; the whole solution; a board the level cannot have.
+foreach(cas "............=place @ 2 1" "A...........=deplace A" "DA@.........=tout-place"
+            "DA..........=place @ 2")
+  string(REPLACE "=" ";" cas "${cas}")
+  list(GET cas 0 placement)
+  list(GET cas 1 attendu)
+  lance(0 indice ${TRAVAIL}/Fiches.txt 1 ${placement})
+  if(NOT sortie STREQUAL "${attendu}\n")
+    message(FATAL_ERROR "indice 1 ${placement}: expected '${attendu}', got:\n${sortie}")
+  endif()
+endforeach()
+lance(2 indice ${TRAVAIL}/Fiches.txt 1 ...D........)
+if(NOT erreurs MATCHES "scène 3")
+  message(FATAL_ERROR "the wrong scene is not named:\n${erreurs}")
+endif()
+
 # The grade table from the scrambled file: a row for level 88, no level needing a guess.
 lance(0 grade ${TRAVAIL}/Fiches.txt)
 if(NOT sortie MATCHES "\n\\| 88 \\| `@" OR sortie MATCHES "\\| guess \\| [0-9]")
@@ -53,8 +72,20 @@ if(NOT sortie STREQUAL "nom;niveau;score\n\"Léa;B\";12;340\n")
   message(FATAL_ERROR "unexpected progress CSV:\n${sortie}")
 endif()
 
+# A file far larger than a record beside the pupil: the pupil is still listed, the
+# file is named on standard error with its reason, and the exit code says so.
+string(REPEAT "A" 5000 gros)
+file(WRITE ${TRAVAIL}/bilans/gros.txt "${gros}\n")
+lance(4 bilans ${TRAVAIL}/bilans)
+if(NOT sortie STREQUAL "nom;niveau;score\n\"Léa;B\";12;340\n" OR
+   NOT erreurs MATCHES "zapelo-catalogue : gros.txt : illisible \\(plus de 4096 octets")
+  message(FATAL_ERROR "the unreadable record is not named:\n${sortie}${erreurs}")
+endif()
+
 lance(2 inconnue)
 lance(2 resous ${SOURCE} 89)
+lance(2 indice ${SOURCE} 89 ............)
+lance(2 indice ${SOURCE} 1 ...)
 lance(2 grade)
 lance(3 valide ${TRAVAIL}/absent.txt)
 lance(3 bilans ${TRAVAIL}/absent)

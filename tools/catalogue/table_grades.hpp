@@ -4,7 +4,7 @@
 // (`grade`); zapelo-niveaux writes them into PROGRESSION.md.
 #pragma once
 
-#include "raisonnement.hpp"
+#include "grade.hpp"
 #include "relations.hpp"
 #include "solveur.hpp"
 

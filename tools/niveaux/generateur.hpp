@@ -5,7 +5,7 @@
 #pragma once
 
 #include "plan.hpp"
-#include "raisonnement.hpp"
+#include "grade.hpp"
 #include "solveur.hpp"
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 #  - for every letter of "@ABCDEFGHIJKL" and "MNOPQRSTUVWXYZ", the words of
 #    ressources/etiquettes.txt spoken in French: X.wav with a rising end (the
 #    sentence goes on), XF.wav with a falling one (the words end the sentence);
+#  - the hint's two sentences (the table `sentences` below), spoken the same way
+#    and levelled with the same gain as the words;
 #  - four effects, synthesised with sox (no recordings), levelled below the speech.
 # The voice is SVOX Pico (pico2wave, fr-FR) when it can be had, espeak-ng otherwise;
 # the tool says which one it used.
@@ -37,6 +39,12 @@ pico_speed=85
 espeak_speed=140
 # The loudest word peaks here; the others keep their level relative to it.
 speech_peak_db=-1
+# The hint's sentences: the file, then the words, ending a sentence. The first one
+# follows a character's name (X.wav): "Zapelo … n'est pas à sa place."
+sentences=(
+    "pas_a_sa_place|n'est pas à sa place"
+    "tout_place|Tout est placé : clique sur la loupe"
+)
 
 work="$(mktemp -d)"
 extra_sources=/etc/apt/sources.list.d/zapelo-sons-non-free.sources
@@ -140,11 +148,25 @@ speech() {
         echo "make-sounds: expected 27 labels in $labels, found $found" >&2
         exit 1
     fi
-    local loudest gain f
+    local loudest gain f sentence name
     loudest="$(for f in "$work"/speech/*.wav; do peak_db "$f"; done | sort -g | tail -n 1)"
     gain="$(awk -v p="$loudest" -v t="$speech_peak_db" 'BEGIN {printf "%.2f", t - p}')"
     for f in "$work"/speech/*.wav; do
         sx "$f" "${fmt[@]}" "$out/$(basename "$f")" gain "$gain" pad 0.03 0.05
+    done
+    # The sentences take the words' gain, so that they sound as loud as the voice
+    # does everywhere else (and leave the words' files as they were).
+    for sentence in "${sentences[@]}"; do
+        name="${sentence%%|*}"
+        said="$(printf '%s' "${sentence#*|}" | pronounce)"
+        say "$said" fin "$work/raw.wav"
+        sx "$work/raw.wav" "${fmt_work[@]}" "$work/sentence.wav" \
+            silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+        sx "$work/sentence.wav" "${fmt[@]}" "$out/$name.wav" gain "$gain" pad 0.03 0.05
+        if awk -v p="$(peak_db "$out/$name.wav")" 'BEGIN {exit !(p > -0.1)}'; then
+            echo "make-sounds: $name.wav clips at the words' gain" >&2
+            exit 1
+        fi
     done
 }
 
@@ -276,6 +298,15 @@ report() {
         printf '| `%s.wav` / `%sF.wav` | %s | %s / %s | %s / %s | %s / %s |\n' "$letter" "$letter" \
             "$text" "${p[0]}" "${e[0]}" "${p[1]}" "${e[1]}" "${p[2]}" "${e[2]}"
     done <"$work/words.tsv"
+    echo
+    echo "| file | words | length | peak (dBFS) | RMS over the sound (dBFS) |"
+    echo "| --- | --- | --- | --- | --- |"
+    for sentence in "${sentences[@]}"; do
+        f="${sentence%%|*}"
+        # shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
+        printf '| `%s.wav` | %s. | %s |\n' "$f" "${sentence#*|}" \
+            "$(measures "$out/$f.wav" | sed 's/|/ | /g')"
+    done
 }
 
 mkdir -p "$out"

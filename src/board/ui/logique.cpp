@@ -2,10 +2,10 @@
 #include "logique.hpp"
 
 #include "catalogue.hpp"
+#include "controles.hpp"
 #include "dessin_transparent.hpp"
 #include "fenetres.hpp"
-#include "fiche_joueur.hpp"
-#include "fichiers.hpp"
+#include "indice.hpp"
 #include "messages.hpp"
 #include "polices_qt.hpp"
 #include "regles_plateau.hpp"
@@ -19,13 +19,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -36,39 +38,40 @@ constexpr QSize kCadreFenetre(16, 40);
 constexpr QPoint kOrigineFond0(260, 376);
 constexpr int kHautBoites = 563;
 constexpr int kCoteBoite = 72;
+// A portrait is the top-left square of a character's picture.
+constexpr int kCotePortrait = 100;
 constexpr int kEcartBoites = 5;
 constexpr QRect kCarreScene(0, 0, kCoteScene, kCoteScene);
 constexpr int kLimiteHaut = 8;
 constexpr int kLimiteHauteur = 625;
+// The hint's bulb at the right end of the row, which stops short of it.
+constexpr QRect kAmpoule(940, 564, 52, 68);
+constexpr int kMargeAmpoule = 6;
+constexpr int kEcartSerre = 4;
 
 const QColor kRouge(255, 0, 0);
 const QColor kVert(0, 128, 0);
 const QColor kNoir(0, 0, 0);
 // The frame of the keyboard: blue, apart from the yellow of the mouse's markers.
 const QColor kBleuClavier(21, 101, 192);
-
-QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& bulle,
-                            const QIcon& image, QRect place) {
-    auto* bouton = new QPushButton(parent);
-    bouton->setObjectName(nom);
-    bouton->setToolTip(bulle);
-    bouton->setGeometry(place);
-    bouton->setIcon(image);
-    bouton->setIconSize(place.size() - QSize(8, 8));
-    // White behind the picture through the palette: a style sheet hands the style a
-    // new palette at every paint, and Qt's pixmap cache keeps one face of the button
-    // per paint, several megabytes over a game.
-    QPalette blanc = bouton->palette();
-    blanc.setColor(QPalette::Button, Qt::white);
-    bouton->setPalette(blanc);
-    // The keyboard reaches the buttons through the board's own keys, never by focus.
-    bouton->setFocusPolicy(Qt::NoFocus);
-    bouton->hide();
-    return bouton;
-}
+// The frames of a hint's lines: orange, apart from both.
+const QColor kOrangeIndice(245, 124, 0);
 
 std::string Fn_NomScene(int s) {
     return "fa" + std::string(s < 10 ? "0" : "") + std::to_string(s) + ".bmp";
+}
+
+// Where the row's first box stands, and the step from one box to the next: centred
+// under the board and clear of the bulb; a cast of twelve closes up a little.
+std::pair<int, int> Fn_Rangee(int n) {
+    const int pas = kCoteBoite + kEcartBoites;
+    const int centree = (kLargeur - n * pas) / 2;
+    const int fin = kAmpoule.left() - kMargeAmpoule;
+    if (centree + n * pas - kEcartBoites <= fin) {
+        return {centree, pas};
+    }
+    const int serre = kCoteBoite + kEcartSerre;
+    return {fin - (n * serre - kEcartSerre), serre};
 }
 
 } // namespace
@@ -78,8 +81,9 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
-      m_partie(chemins.ressources, Fn_CheminFichier(chemins.bilans, fichier)),
-      m_modele(m_partie.modele()), m_ressources(chemins.ressources), m_toile(new QWidget) {
+      m_partie(chemins.ressources, chemins.bilans, fichier), m_modele(m_partie.modele()),
+      m_clavier(m_partie.modele(), m_partie.script()), m_ressources(chemins.ressources),
+      m_toile(new QWidget) {
     setObjectName(QStringLiteral("logique"));
     setWindowTitle(QStringLiteral("Zapelo"));
     m_toile->setFixedSize(kTaille);
@@ -92,11 +96,16 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
     // drawn smaller or not.
     m_finesse = Fn_Finesse(screen()->devicePixelRatio() * echelle);
     construit();
-    PoseToile(*this, m_toile, echelle);
+    m_aEchelle = new ToileAEchelle(*this, m_toile, echelle);
+    connect(m_aEchelle, &ToileAEchelle::echelleChangee, this, &Logique::adapteFinesse);
     m_toile->setFocusPolicy(Qt::StrongFocus);
     m_toile->setFocus();
     Place_Fond();
     Place_Validation();
+    // Opened from the roster on the class's whiteboard, the board fills it too.
+    if (parent != nullptr && parent->window()->isFullScreen()) {
+        m_aEchelle->basculePleinEcran();
+    }
     commenceNiveau();
 }
 
@@ -104,7 +113,26 @@ Logique::~Logique() = default;
 
 // ============================================================ load
 
+// The controls in the order they stack, the first one lowest.
 void Logique::construit() {
+    construitJauge();
+    construitCarte();
+    construitScenes();
+    construitRangee();
+    construitScore();
+    construitBoutons();
+    construitIndice();
+    m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
+    m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
+    m_cadreClavier->hide();
+
+    m_minuterieScore.setInterval(100);
+    m_timerClignote.setInterval(300);
+    connect(&m_minuterieScore, &QTimer::timeout, this, &Logique::roule);
+    connect(&m_timerClignote, &QTimer::timeout, this, &Logique::clignote);
+}
+
+void Logique::construitJauge() {
     m_limite = new QFrame(m_toile);
     m_limite->setObjectName(QStringLiteral("Limite"));
     m_limite->setGeometry(8, kLimiteHaut, 13, kLimiteHauteur);
@@ -113,7 +141,9 @@ void Logique::construit() {
     m_jauge->setObjectName(QStringLiteral("Jauge"));
     m_jauge->setGeometry(8, 628, 13, 5);
     m_jauge->setStyleSheet(QStringLiteral("background: rgb(0, 255, 255); border: none;"));
+}
 
+void Logique::construitCarte() {
     m_carte = new VueCarte(m_finesse, m_toile);
     m_carte->move(40, 16);
     connect(m_carte, &VueCarte::pressee, this, [this](int y) {
@@ -129,7 +159,9 @@ void Logique::construit() {
     m_etiqAide->setFont(Fn_PoliceArial(12));
     m_etiqAide->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_etiqAide->hide();
+}
 
+void Logique::construitScenes() {
     for (int s = 0; s < kNombreScenes; ++s) {
         auto* fond = new VueScene(s, m_finesse, m_toile);
         connect(fond, &VueScene::survolee, this, &Logique::survoleScene);
@@ -139,7 +171,9 @@ void Logique::construit() {
         });
         m_fonds[static_cast<std::size_t>(s)] = fond;
     }
+}
 
+void Logique::construitRangee() {
     auto* premier = new VuePersonnage(0, m_finesse, m_toile);
     premier->move(252, kHautBoites);
     connect(premier, &VuePersonnage::clique, this, &Logique::choisitALaSouris);
@@ -149,18 +183,24 @@ void Logique::construit() {
     m_cadreSelection->setObjectName(QStringLiteral("Cadre_Selection"));
     m_cadreSelection->setGeometry(248, 560, 79, 79);
     m_cadreSelection->hide();
+}
 
+void Logique::construitScore() {
     for (int i = 1; i <= 6; ++i) {
         auto* chiffre = new QLabel(QStringLiteral("0"), m_toile);
         chiffre->setObjectName(QStringLiteral("etiq_score(%1)").arg(i));
         chiffre->setGeometry(36 + 28 * (i - 1), 584, 25, 33);
         chiffre->setAlignment(Qt::AlignCenter);
         chiffre->setFont(Fn_PoliceArial(21.75, true));
+        // A hint's cost rolls over the row: a click there still reaches the character.
+        chiffre->setAttribute(Qt::WA_TransparentForMouseEvents);
         chiffre->hide();
         m_etiqScore[static_cast<std::size_t>(i - 1)] = chiffre;
     }
     colorieScore(kNoir);
+}
 
+void Logique::construitBoutons() {
     m_btnCommencer =
         Fn_BoutonImage(m_toile, QStringLiteral("Btn_Commencer"), QStringLiteral("Suite"),
                        Fn_IconeRessource(m_ressources, "suite.gif"), {544, 564, 73, 69});
@@ -169,6 +209,11 @@ void Logique::construit() {
                        Fn_IconeRessource(m_ressources, "verifier.gif"), {544, 564, 73, 69});
     m_btnQuitter = Fn_BoutonImage(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
                                   Fn_IconeRessource(m_ressources, "stop.gif"), {632, 564, 73, 69});
+    for (auto* bouton : {m_btnCommencer, m_btnVerifier, m_btnQuitter}) {
+        // The keyboard reaches the buttons through the board's own keys, never by focus.
+        bouton->setFocusPolicy(Qt::NoFocus);
+        bouton->hide();
+    }
     connect(m_btnCommencer, &QPushButton::clicked, this, [this] {
         oublieClavier();
         commenceNiveau();
@@ -178,15 +223,6 @@ void Logique::construit() {
         verifie();
     });
     connect(m_btnQuitter, &QPushButton::clicked, this, &QDialog::close);
-
-    m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
-    m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
-    m_cadreClavier->hide();
-
-    m_minuterieScore.setInterval(100);
-    m_timerClignote.setInterval(300);
-    connect(&m_minuterieScore, &QTimer::timeout, this, &Logique::roule);
-    connect(&m_timerClignote, &QTimer::timeout, this, &Logique::clignote);
 }
 
 void Logique::Place_Fond() {
@@ -219,15 +255,18 @@ void Logique::commenceNiveau() {
     m_partie.commenceNiveau();
     montreMarques();
     Jauger();
-    setWindowTitle(QStringLiteral("Zapelo - %1 - étape n°: %2/88")
+    setWindowTitle(QStringLiteral("Zapelo - %1 - étape n°: %2/%3")
                        .arg(Fn_VersQString(m_partie.progression().nom))
-                       .arg(m_partie.progression().courant));
+                       .arg(m_partie.progression().courant)
+                       .arg(Partie::nombreNiveaux()));
     charge_fond();
     m_btnQuitter->hide();
     m_btnVerifier->hide();
     Charge_Personnages();
     ConstruisFiche();
     afficheAide();
+    montreAmpoule();
+    montreIndice();
 }
 
 void Logique::Jauger() {
@@ -242,8 +281,35 @@ QImage Logique::pixels(const std::string& nom) const {
     return Fn_PixelsRessource(m_ressources, nom, m_finesse);
 }
 
-QRect Logique::fin(QRect rectangle) const {
+QRect Logique::aLaFinesse(QRect rectangle) const {
     return {rectangle.topLeft() * m_finesse, rectangle.size() * m_finesse};
+}
+
+void Logique::adapteFinesse(double echelle) {
+    const int finesse = Fn_Finesse(screen()->devicePixelRatio() * echelle);
+    if (finesse == m_finesse) {
+        return;
+    }
+    m_finesse = finesse;
+    for (int s = 0; s < kNombreScenes; ++s) {
+        auto* fond = m_fonds[static_cast<std::size_t>(s)];
+        fond->setFinesse(finesse);
+        fond->setImage(imageScene(s));
+        if (const char lettre = m_dessins[static_cast<std::size_t>(s)]; lettre != 0) {
+            dessinePersonnage(s, lettre);
+        }
+    }
+    for (std::size_t k = 0; k < m_personnages.size(); ++k) {
+        m_personnages[k]->setFinesse(finesse);
+        if (static_cast<int>(k) < m_modele.nombreBoites()) {
+            peintPersonnage(static_cast<int>(k));
+        }
+    }
+    m_carte->setFinesse(finesse);
+    ConstruisFiche();
+    // The marks' pictures too: as if none were shown yet.
+    m_marquesMontrees.fill(Marque::Aucune);
+    montreMarques();
 }
 
 QImage Logique::imageScene(int s) const {
@@ -256,6 +322,7 @@ QImage Logique::imageScene(int s) const {
 }
 
 void Logique::charge_fond() {
+    m_dessins.fill(0);
     for (int s = 0; s < kNombreScenes; ++s) {
         auto* fond = m_fonds[static_cast<std::size_t>(s)];
         fond->setImage(imageScene(s));
@@ -269,13 +336,12 @@ void Logique::Charge_Personnages() {
         delete m_personnages.back();
         m_personnages.pop_back();
     }
-    const int n = m_modele.taille();
-    int gauche = (kLargeur - n * (kCoteBoite + kEcartBoites)) / 2;
+    auto [gauche, pas] = Fn_Rangee(m_modele.taille());
     m_personnages[0]->move(gauche, kHautBoites);
     m_personnages[0]->hide();
     for (int k = 0; k < m_modele.nombreBoites(); ++k) {
         if (k > 0) {
-            gauche += kCoteBoite + kEcartBoites;
+            gauche += pas;
             auto* boite = new VuePersonnage(k, m_finesse, m_toile);
             boite->move(gauche, kHautBoites);
             connect(boite, &VuePersonnage::clique, this, &Logique::choisitALaSouris);
@@ -295,13 +361,37 @@ void Logique::peintPersonnage(int k) {
     auto* boite = m_personnages[static_cast<std::size_t>(k)];
     boite->image().fill(Qt::white);
     const QImage rendu = Fn_RenduSurBlanc(pixels(std::string(1, m_modele.lettre(k)) + ".bmp"),
-                                          fin(kCarreScene).size());
-    CopieTransparente(boite->image(), fin({0, 0, kCoteBoite, kCoteBoite}), rendu,
-                      fin({0, 0, 100, 100}), kBlanc);
+                                          aLaFinesse(kCarreScene).size());
+    CopieTransparente(boite->image(), aLaFinesse({0, 0, kCoteBoite, kCoteBoite}), rendu,
+                      aLaFinesse({0, 0, kCotePortrait, kCotePortrait}), kBlanc);
     boite->update();
 }
 
+// A portrait shrunk from 100 to 43 pixels by taking the nearest pixel loses whole
+// rows and columns and shows stairs along its edges; shrunk smoothly, with white
+// see-through, its edges blend into the sheet's colour. Each character's portrait
+// is shrunk once per sheet, however many lines name it.
+QImage Logique::portrait(char lettre) const {
+    QImage image = Fn_RenduSurBlanc(pixels(std::string(1, lettre) + ".bmp"),
+                                    aLaFinesse({0, 0, kCotePortrait, kCotePortrait}).size())
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((ligne[x] | 0xFF000000) == kBlanc) {
+                ligne[x] = 0;
+            }
+        }
+    }
+    QImage petit = image.scaled(aLaFinesse({0, 0, kCoteSymbole, kCoteSymbole}).size(),
+                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Drawn on the sheet pixel for pixel, at its finesse.
+    petit.setDevicePixelRatio(m_finesse);
+    return petit;
+}
+
 void Logique::ConstruisFiche() {
+    std::map<char, QImage> portraits;
     int y = 5;
     for (int i = 1; i <= kLignesParFiche; ++i) {
         const std::string groupe = m_partie.groupe(i);
@@ -311,10 +401,15 @@ void Logique::ConstruisFiche() {
         int x = 5;
         for (const char c : groupe) {
             if (Fn_EstPersonnage(c)) {
-                const int k = m_modele.Fn_IndicePersonnage(c);
-                CopieTransparente(m_carte->image(), fin({x, y, kCoteSymbole, kCoteSymbole}),
-                                  m_personnages[static_cast<std::size_t>(k)]->image(),
-                                  fin({0, 0, kCoteBoite, kCoteBoite}), kBlanc);
+                // The portrait of the character's box: box 0's for a letter outside the cast.
+                if (const int k = m_modele.Fn_IndicePersonnage(c); k < m_modele.nombreBoites()) {
+                    const char lettre = m_modele.lettre(k);
+                    auto trouve = portraits.find(lettre);
+                    if (trouve == portraits.end()) {
+                        trouve = portraits.emplace(lettre, portrait(lettre)).first;
+                    }
+                    QPainter(&m_carte->image()).drawImage(QPoint(x, y), trouve->second);
+                }
                 x += kCoteSymbole;
             } else if (Fn_EstRelation(c)) {
                 // Centred on the row, in the sheet's own pixels at its finesse.
@@ -385,9 +480,7 @@ void Logique::presseScene(int s) {
 }
 
 void Logique::place(int s) {
-    auto* fond = m_fonds[static_cast<std::size_t>(s)];
-    const int k = m_modele.personnageChoisi();
-    const PointChaud decalage = m_modele.decalage();
+    const char lettre = m_modele.lettre(m_modele.personnageChoisi());
 
     m_timerClignote.stop();
     attendsDessin();
@@ -398,45 +491,54 @@ void Logique::place(int s) {
         autre->setPointeurVisible(false);
     }
     attendsDessin();
-
-    const QRgb centre = fond->image().pixel(QPoint(kCoteScene / 2, kCoteScene / 2) * m_finesse);
-    const QImage propre = imageScene(s);
-    const QImage personnage = Fn_RenduSurBlanc(pixels(std::string(1, m_modele.lettre(k)) + ".bmp"),
-                                               fin(kCarreScene).size());
-    const PointDeChute chute = Fn_PointDeChute(s);
-    CopieTransparente(fond->image(),
-                      fin({chute.x - decalage.decalageX, chute.y + decalage.decalageY, kCoteCellule,
-                           kCoteCellule}),
-                      personnage, fin({0, 0, kCoteCellule, kCoteCellule}), kBlanc);
-    fond->update();
+    dessinePersonnage(s, lettre);
     attendsDessin();
-    if (Fn_SceneAAvantPlan(s)) {
-        CopieTransparente(fond->image(), fin(kCarreScene),
-                          Fn_RenduSurBlanc(propre, fin(kCarreScene).size()), fin(kCarreScene),
-                          centre);
-    }
-    fond->update();
-    if (s == kSceneAvecPiece) {
-        const QImage piece = Fn_RenduSurBlanc(pixels(kFichierPiece), fin(kCarreScene).size());
-        CopieTransparente(fond->image(), fin({kPieceX, kPieceY, kPieceLargeur, kPieceHauteur}),
-                          piece, fin({0, 0, kPieceLargeur, kPieceHauteur}), kBlanc);
-        fond->update();
-    }
 
     m_modele.clicScene(s);
     m_cadreSelection->hide();
     montreBoites();
+    montreIndice();
     const bool tousPlaces = m_modele.tousPlaces();
     m_btnVerifier->setVisible(tousPlaces);
     Affiche_Score(tousPlaces);
 }
 
+void Logique::dessinePersonnage(int s, char lettre) {
+    auto* fond = m_fonds[static_cast<std::size_t>(s)];
+    const PointChaud decalage = Fn_PointChaud(lettre);
+    const QRgb centre = fond->image().pixel(QPoint(kCoteScene / 2, kCoteScene / 2) * m_finesse);
+    const QImage propre = imageScene(s);
+    const QImage personnage =
+        Fn_RenduSurBlanc(pixels(std::string(1, lettre) + ".bmp"), aLaFinesse(kCarreScene).size());
+    const PointDeChute chute = Fn_PointDeChute(s);
+    CopieTransparente(fond->image(),
+                      aLaFinesse({chute.x - decalage.decalageX, chute.y + decalage.decalageY,
+                                  kCoteCellule, kCoteCellule}),
+                      personnage, aLaFinesse({0, 0, kCoteCellule, kCoteCellule}), kBlanc);
+    if (Fn_SceneAAvantPlan(s)) {
+        CopieTransparente(fond->image(), aLaFinesse(kCarreScene),
+                          Fn_RenduSurBlanc(propre, aLaFinesse(kCarreScene).size()),
+                          aLaFinesse(kCarreScene), centre);
+    }
+    if (s == kSceneAvecPiece) {
+        const QImage piece =
+            Fn_RenduSurBlanc(pixels(kFichierPiece), aLaFinesse(kCarreScene).size());
+        CopieTransparente(fond->image(),
+                          aLaFinesse({kPieceX, kPieceY, kPieceLargeur, kPieceHauteur}), piece,
+                          aLaFinesse({0, 0, kPieceLargeur, kPieceHauteur}), kBlanc);
+    }
+    fond->update();
+    m_dessins[static_cast<std::size_t>(s)] = lettre;
+}
+
 void Logique::reprend(int s) {
     if (m_modele.clicScene(s) == ClicScene::Reprend) {
         m_fonds[static_cast<std::size_t>(s)]->setImage(imageScene(s));
+        m_dessins[static_cast<std::size_t>(s)] = 0;
     }
     montreMarques();
     montreBoites();
+    montreIndice();
     m_btnVerifier->hide();
     Affiche_Score(false);
 }
@@ -445,6 +547,7 @@ void Logique::clignote() {
     m_modele.clignote();
     montreBoites();
     montreMarques();
+    montreIndice();
     // Once the pick is put down or the false marks are gone, the board sleeps until
     // the pupil does something.
     if (!m_modele.quelqueChoseClignote()) {
@@ -456,39 +559,37 @@ void Logique::clignote() {
 
 void Logique::verifie() {
     m_btnVerifier->hide();
-    AnnoteCarte();
-    const IssueVerification issue = m_partie.conclus();
-    signaleSauvegarde(issue.sauvegarde);
-    if (!issue.reussie) {
+    const Verification verification = m_partie.verifie();
+    AnnoteCarte(verification.annonces);
+    signaleSauvegarde(verification.sauvegarde);
+    if (!verification.reussie) {
         colorieScore(kRouge);
-        m_son.joue(issue.son, Attente::SansAttendre);
+        m_son.joue(verification.son, Attente::SansAttendre);
         m_minuterieScore.start();
         return;
     }
     montrePointeurs();
+    montreAmpoule();
+    montreIndice();
     while (m_personnages.size() > 1) {
         delete m_personnages.back();
         m_personnages.pop_back();
     }
     colorieScore(kVert);
-    m_son.joue(issue.son, Attente::SansAttendre);
+    m_son.joue(verification.son, Attente::SansAttendre);
     m_minuterieScore.start();
-    if (!issue.partieFinie) {
+    if (!verification.partieFinie) {
         m_btnCommencer->show();
         m_btnQuitter->show();
     }
 }
 
-void Logique::AnnoteCarte() {
-    const Verdicts& verdicts = m_partie.juge();
-    for (int i = 1; i <= kLignesParFiche; ++i) {
-        if (verdicts[static_cast<std::size_t>(i - 1)] == Verdict::Absent) {
-            continue;
-        }
-        const std::string son = m_partie.annonce(i);
-        montreMarques();
+// The marks appear one line at a time, each with its sound played to its end.
+void Logique::AnnoteCarte(const std::vector<Annonce>& annonces) {
+    for (const Annonce& annonce : annonces) {
+        montreMarques(annonce.ligne);
         attendsDessin();
-        m_son.joue(son, Attente::JusquAuBout);
+        m_son.joue(annonce.son, Attente::JusquAuBout);
     }
     if (m_modele.quelqueChoseClignote()) {
         m_timerClignote.start();
@@ -533,18 +634,24 @@ void Logique::montreCases() {
 }
 
 void Logique::roule() {
-    if (Fn_PasDeRoulement(m_cases, m_partie.progression().score)) {
+    if (Fn_AvanceRoulement(m_cases, m_partie.progression().score)) {
         montreCases();
         return;
     }
     m_minuterieScore.stop();
-    if (m_partie.progression().courant == kNiveauTermine) {
+    if (m_partie.partieFinie()) {
         finDePartie();
+        return;
+    }
+    // A hint's cost rolled over the row: once it is down, the row shows again.
+    if (!m_modele.tousPlaces()) {
+        Affiche_Score(false);
     }
 }
 
 void Logique::finDePartie() {
     m_carte->efface();
+    m_dessins.fill(0);
     for (auto* fond : m_fonds) {
         fond->image().fill(Qt::white);
         fond->update();
@@ -556,6 +663,85 @@ void Logique::finDePartie() {
         m_fenetres.ouvreResultats(this);
         close();
     });
+}
+
+// ============================================================ the hint
+
+void Logique::construitIndice() {
+    for (int i = 1; i <= kLignesParFiche; ++i) {
+        auto* cadre = new Cadre(kOrangeIndice, 3, 6, m_toile);
+        cadre->setObjectName(QStringLiteral("Cadre_Indice(%1)").arg(i));
+        cadre->setGeometry(m_carte->x() - 3, m_carte->y() + 5 + kPasLignes * (i - 1) - 2,
+                           m_carte->width() + 6, kCoteSymbole + 4);
+        cadre->hide();
+        m_cadresIndice[static_cast<std::size_t>(i - 1)] = cadre;
+    }
+    m_btnIndice = Fn_BoutonImage(m_toile, QStringLiteral("Btn_Indice"), QString(),
+                                 Fn_IconeRessource(m_ressources, "ampoule.gif"), kAmpoule);
+    m_btnIndice->setFocusPolicy(Qt::NoFocus);
+    m_btnIndice->hide();
+    connect(m_btnIndice, &QPushButton::clicked, this, [this] {
+        oublieClavier();
+        demandeIndice();
+    });
+}
+
+// The bulb while a level is played, its tool tip telling what a hint costs there.
+void Logique::montreAmpoule() {
+    m_btnIndice->setToolTip(QStringLiteral("Un indice : ce que tu peux trouver maintenant, et "
+                                           "pourquoi. Il coûte %1 points, comme une ligne "
+                                           "fausse.")
+                                .arg(m_partie.coutIndice()));
+    m_btnIndice->setVisible(m_partie.indicePossible());
+}
+
+void Logique::demandeIndice() {
+    const std::int32_t avant = m_partie.progression().score;
+    const DemandeIndice demande = m_partie.demandeIndice();
+    if (demande.payee) {
+        signaleSauvegarde(demande.sauvegarde);
+        montreIndice();
+        if (m_modele.quelqueChoseClignote()) {
+            m_timerClignote.start();
+        }
+        rouleCout(avant);
+        attendsDessin();
+    }
+    for (const SonLigne& son : demande.sons) {
+        m_son.joue(son.chemin, son.jusquAuBout ? Attente::JusquAuBout : Attente::SansAttendre);
+    }
+}
+
+// A hint's cost rolls down in red, as a false line's does, over the row if need be.
+void Logique::rouleCout(std::int32_t avant) {
+    if (!m_etiqScore[0]->isVisible()) {
+        m_cases = Fn_AffichageScore(avant);
+        montreCases();
+    }
+    for (auto* chiffre : m_etiqScore) {
+        chiffre->show();
+        chiffre->raise();
+    }
+    colorieScore(kRouge);
+    m_minuterieScore.start();
+}
+
+// The hint's frames on the sheet, crosses on the scenes, and its character's blink
+// on the scene where it stands out of place.
+void Logique::montreIndice() {
+    for (int i = 1; i <= kLignesParFiche; ++i) {
+        m_cadresIndice[static_cast<std::size_t>(i - 1)]->setVisible(m_modele.ligneEncadree(i));
+    }
+    const Indice& indice = m_modele.indice();
+    for (int s = 0; s < kNombreScenes; ++s) {
+        auto* fond = m_fonds[static_cast<std::size_t>(s)];
+        fond->setBarree(m_modele.sceneBarree(s));
+        const bool clignote = indice.genre == GenreIndice::Deplace && indice.scene == s;
+        if (clignote != fond->clignote()) {
+            fond->setFondSeul(clignote ? imageScene(s) : QImage());
+        }
+        fond->setPersonnageCache(m_modele.sceneCachee(s));
+    }
 }
 
 // ============================================================ listening
@@ -579,6 +765,141 @@ void Logique::nommeLigne(int y) {
     m_carte->setToolTip(surUneLigne ? Fn_VersQString(m_partie.bulle(ligne)) : QString());
 }
 
+// ============================================================ keyboard
+
+bool Logique::toucheClavier(int touche) {
+    static const std::map<int, Touche> kTouches = {
+        {Qt::Key_Tab, Touche::Tab},       {Qt::Key_Backtab, Touche::TabArriere},
+        {Qt::Key_Left, Touche::Gauche},   {Qt::Key_Right, Touche::Droite},
+        {Qt::Key_Up, Touche::Haut},       {Qt::Key_Down, Touche::Bas},
+        {Qt::Key_Return, Touche::Entree}, {Qt::Key_Enter, Touche::Entree},
+        {Qt::Key_Space, Touche::Entree},  {Qt::Key_I, Touche::Indice}};
+    const auto trouvee = kTouches.find(touche);
+    if (trouvee == kTouches.end()) {
+        return false;
+    }
+    for (Commande commande = m_clavier.touche(trouvee->second, boutonsVisibles());
+         commande.geste != Geste::Aucun; commande = m_clavier.suite(commande, boutonsVisibles())) {
+        execute(commande);
+    }
+    montreClavier();
+    return true;
+}
+
+void Logique::execute(const Commande& commande) {
+    switch (commande.geste) {
+    case Geste::Choisit:
+        choisit(commande.valeur);
+        break;
+    case Geste::Survole:
+        survoleScene(commande.valeur);
+        break;
+    case Geste::PresseScene:
+        presseScene(commande.valeur);
+        break;
+    case Geste::Ecoute:
+        ecoute(commande.valeur);
+        montreBulle(commande.valeur);
+        break;
+    case Geste::Presse:
+        presse(commande.bouton);
+        break;
+    case Geste::Aucun:
+        break;
+    }
+}
+
+void Logique::presse(BoutonPlateau bouton) {
+    switch (bouton) {
+    case BoutonPlateau::Verifier:
+        verifie();
+        break;
+    case BoutonPlateau::Commencer:
+        commenceNiveau();
+        break;
+    case BoutonPlateau::Quitter:
+        close();
+        break;
+    case BoutonPlateau::Indice:
+        demandeIndice();
+        break;
+    }
+}
+
+std::vector<BoutonPlateau> Logique::boutonsVisibles() const {
+    std::vector<BoutonPlateau> boutons;
+    for (const auto b : {BoutonPlateau::Verifier, BoutonPlateau::Commencer, BoutonPlateau::Quitter,
+                         BoutonPlateau::Indice}) {
+        if (bouton(b)->isVisible()) {
+            boutons.push_back(b);
+        }
+    }
+    return boutons;
+}
+
+QPushButton* Logique::bouton(BoutonPlateau bouton) const {
+    switch (bouton) {
+    case BoutonPlateau::Verifier:
+        return m_btnVerifier;
+    case BoutonPlateau::Commencer:
+        return m_btnCommencer;
+    case BoutonPlateau::Indice:
+        return m_btnIndice;
+    case BoutonPlateau::Quitter:
+        break;
+    }
+    return m_btnQuitter;
+}
+
+void Logique::montreBulle(int ligne) {
+    const QPoint point(kCoteSymbole,
+                       static_cast<int>((ligne - 0.5) * m_carte->height() / kLignesParFiche));
+    QToolTip::showText(m_carte->mapToGlobal(point), Fn_VersQString(m_partie.bulle(ligne)), m_carte);
+}
+
+void Logique::oublieClavier() {
+    m_clavier.oublie();
+    m_cadreClavier->hide();
+}
+
+// The blue frame around what the keyboard stands on.
+void Logique::montreClavier() {
+    QRect cadre;
+    switch (m_clavier.zone()) {
+    case ZoneClavier::Fiche:
+        cadre = QRect(m_carte->x() - 4, m_carte->y() + 5 + kPasLignes * (m_clavier.ligne() - 1) - 4,
+                      m_imagesValide[0]->geometry().right() - m_carte->x() + 9, kCoteSymbole + 8);
+        break;
+    case ZoneClavier::Rangee:
+        if (m_modele.personnageChoisi() >= 0) {
+            cadre = m_personnages[static_cast<std::size_t>(m_modele.personnageChoisi())]
+                        ->geometry()
+                        .adjusted(-8, -8, 8, 8);
+        }
+        break;
+    case ZoneClavier::Plateau:
+        if (m_clavier.scene() >= 0) {
+            cadre = m_fonds[static_cast<std::size_t>(m_clavier.scene())]->geometry().adjusted(
+                3, 3, -3, -3);
+        }
+        break;
+    case ZoneClavier::Boutons: {
+        const auto boutons = boutonsVisibles();
+        if (!boutons.empty()) {
+            cadre = bouton(boutons[static_cast<std::size_t>(m_clavier.bouton()) % boutons.size()])
+                        ->geometry()
+                        .adjusted(-5, -5, 5, 5);
+        }
+        break;
+    }
+    case ZoneClavier::Aucune:
+        break;
+    }
+    m_cadreClavier->setVisible(!cadre.isNull());
+    m_cadreClavier->setGeometry(cadre);
+    m_cadreClavier->raise();
+}
+
 // ============================================================ showing the model
 
 void Logique::montreBoites() {
@@ -595,11 +916,11 @@ void Logique::montrePointeurs() {
     }
 }
 
-void Logique::montreMarques() {
+void Logique::montreMarques(int derniere) {
     for (int i = 1; i <= kLignesParFiche; ++i) {
         const auto indice = static_cast<std::size_t>(i - 1);
         auto* image = m_imagesValide[indice];
-        const Marque marque = m_modele.marque(i);
+        const Marque marque = i <= derniere ? m_modele.marque(i) : Marque::Aucune;
         // The blink comes back every 300 ms: load a mark's picture only when it changes.
         if (marque != m_marquesMontrees[indice]) {
             m_marquesMontrees[indice] = marque;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chemins.hpp"
+#include "clavier.hpp"
 #include "partie.hpp"
 #include "roulement_score.hpp"
 
@@ -18,6 +19,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class Cadre;
+class ToileAEchelle;
 class Fenetres;
 class LecteurSon;
 class Messages;
@@ -34,7 +36,9 @@ public:
     // Loads the board and starts the level of the player whose record, in the
     // reports folder, has the Windows-1252 file name `fichier`. The results window
     // opens through `fenetres` once the last level is passed. The board is drawn
-    // smaller where it would not fit `ecran`, the free area of the screen.
+    // smaller where it would not fit `ecran`, the free area of the screen; F11
+    // shows it full screen, as large as the screen holds, and opened from a window
+    // shown full screen it opens full screen.
     Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Chemins& chemins,
             const std::string& fichier, QWidget* parent = nullptr, QSize ecran = {});
     ~Logique() override;
@@ -50,12 +54,15 @@ private:
     static constexpr int kCoteSymbole = 43;
     static constexpr int kPasLignes = 48;
 
-    // Where the keyboard stands: the sheet, the row of characters, the board or
-    // the buttons; nowhere until the first key, and again after a click.
-    enum class ZoneClavier { Aucune, Fiche, Rangee, Plateau, Boutons };
-
     // ---- load and level start
     void construit();
+    void construitJauge();
+    void construitCarte();
+    void construitScenes();
+    void construitRangee();
+    void construitScore();
+    void construitBoutons();
+    void construitIndice();
     void Place_Fond();
     void Place_Validation();
     void commenceNiveau();
@@ -64,6 +71,8 @@ private:
     void Charge_Personnages();
     void peintPersonnage(int k);
     void ConstruisFiche();
+    // A character's portrait for the sheet, at the board's finesse.
+    QImage portrait(char lettre) const;
     void afficheAide();
 
     // ---- placing
@@ -72,18 +81,27 @@ private:
     void survoleScene(int s);
     void presseScene(int s);
     void place(int s);
+    // The character of that letter drawn on scene s, standing on its drop point
+    // behind the scene's foreground.
+    void dessinePersonnage(int s, char lettre);
     void reprend(int s);
     void clignote();
 
     // ---- check and score
     void verifie();
-    void AnnoteCarte();
+    void AnnoteCarte(const std::vector<Annonce>& annonces);
     void signaleSauvegarde(const ResultatEcriture& sauvegarde);
     void Affiche_Score(bool etat);
     void colorieScore(const QColor& couleur);
     void montreCases();
     void roule();
     void finDePartie();
+
+    // ---- the hint
+    void montreAmpoule();
+    void demandeIndice();
+    void rouleCout(std::int32_t avant);
+    void montreIndice();
 
     // ---- listening
     int ligneSousPointeur(int y) const;
@@ -92,14 +110,10 @@ private:
 
     // ---- keyboard
     bool toucheClavier(int touche);
-    std::vector<ZoneClavier> zonesOuvertes() const;
-    std::vector<QPushButton*> boutonsVisibles() const;
-    void changeZone(int pas);
-    void entreZone(ZoneClavier zone);
-    void deplace(int dx, int dy);
-    void active();
-    void presseSceneAuClavier();
-    void presseBoutonAuClavier();
+    void execute(const Commande& commande);
+    void presse(BoutonPlateau bouton);
+    std::vector<BoutonPlateau> boutonsVisibles() const;
+    QPushButton* bouton(BoutonPlateau bouton) const;
     void montreBulle(int ligne);
     void oublieClavier();
     void montreClavier();
@@ -107,24 +121,32 @@ private:
     // ---- showing the model
     void montreBoites();
     void montrePointeurs();
-    void montreMarques();
+    // The marks of lines 1 to `derniere`; the others as if the sheet had none yet.
+    void montreMarques(int derniere = kLignesParFiche);
     void attendsDessin();
     QImage imageScene(int s) const;
     // A picture's pixels at the board's finesse, and a rectangle of the board's
     // own pixels in those.
     QImage pixels(const std::string& nom) const;
-    QRect fin(QRect rectangle) const;
+    QRect aLaFinesse(QRect rectangle) const;
+    // Drawn at `echelle` now: at another finesse, every picture is drawn again.
+    void adapteFinesse(double echelle);
 
     LecteurSon& m_son;
     Messages& m_messages;
     Fenetres& m_fenetres;
     Partie m_partie;
     ModelePlateau& m_modele;
+    Clavier m_clavier;
     const std::string m_ressources;
     // Pixels of the pictures for each of the board's own: 2 on a screen that doubles.
     int m_finesse = 1;
     // Every control stands on this surface, in the board's own pixels.
     QWidget* m_toile;
+    ToileAEchelle* m_aEchelle = nullptr;
+    // The letter of the character drawn on each scene, 0 for none: what the scenes
+    // show, a passed level's answer included, to draw again at another finesse.
+    std::array<char, 12> m_dessins{};
     CasesScore m_cases{'0', '0', '0', '0', '0', '0'};
 
     std::array<VueScene*, 12> m_fonds{};
@@ -140,11 +162,9 @@ private:
     QPushButton* m_btnCommencer = nullptr;
     QPushButton* m_btnVerifier = nullptr;
     QPushButton* m_btnQuitter = nullptr;
+    QPushButton* m_btnIndice = nullptr;
+    std::array<Cadre*, 11> m_cadresIndice{};
     Cadre* m_cadreClavier = nullptr;
-    ZoneClavier m_zone = ZoneClavier::Aucune;
-    int m_ligneClavier = 1;
-    int m_sceneClavier = 0;
-    int m_boutonClavier = 0;
     QTimer m_minuterieScore;
     QTimer m_timerClignote;
 };

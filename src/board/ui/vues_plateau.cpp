@@ -11,6 +11,10 @@ const QColor kFondCarte(240, 255, 255);
 // The scenes a level leaves out show through a mist of the window's own white.
 const QColor kVoile(255, 255, 255, 175);
 constexpr int kCotePointeur = 130;
+// A hint's cross: grey, edged with white so that it shows on bark and on leaves.
+const QColor kGrisCroix(120, 120, 120);
+const QColor kBordCroix(255, 255, 255, 200);
+constexpr int kMargeCroix = 50;
 
 } // namespace
 
@@ -35,35 +39,72 @@ VueScene::VueScene(int index, int finesse, QWidget* parent)
 }
 
 void VueScene::setImage(const QImage& image) {
-    m_image = image.convertToFormat(QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(m_finesse);
+    m_image = enPixels(image);
+    update();
+}
+
+void VueScene::setFinesse(int finesse) {
+    m_finesse = finesse;
+    m_image = Fn_ImageFine(size(), finesse, Qt::white);
     update();
 }
 
 void VueScene::setPointeurVisible(bool visible) {
-    if (visible != m_pointeurVisible) {
-        m_pointeurVisible = visible;
-        update();
-    }
+    change(m_pointeurVisible, visible);
 }
 
 void VueScene::setVoile(bool voile) {
-    if (voile != m_voile) {
-        m_voile = voile;
+    change(m_voile, voile);
+}
+
+void VueScene::setBarree(bool barree) {
+    change(m_barree, barree);
+}
+
+void VueScene::setFondSeul(const QImage& fond) {
+    m_fondSeul = fond.isNull() ? QImage() : enPixels(fond);
+    m_personnageCache = false;
+    update();
+}
+
+void VueScene::setPersonnageCache(bool cache) {
+    change(m_personnageCache, cache);
+}
+
+QImage VueScene::enPixels(const QImage& image) const {
+    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(m_finesse);
+    return pixels;
+}
+
+// Repaints only when the look changes: the blink sets the same values every 300 ms.
+void VueScene::change(bool& etat, bool valeur) {
+    if (etat != valeur) {
+        etat = valeur;
         update();
     }
 }
 
 void VueScene::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
-    peintre.drawImage(0, 0, m_image);
+    peintre.drawImage(0, 0, m_personnageCache && !m_fondSeul.isNull() ? m_fondSeul : m_image);
     if (m_voile) {
         peintre.fillRect(rect(), kVoile);
+    }
+    peintre.setRenderHint(QPainter::Antialiasing);
+    if (m_barree) {
+        const QRectF croix =
+            QRectF(rect()).adjusted(kMargeCroix, kMargeCroix, -kMargeCroix, -kMargeCroix);
+        for (const QPen& trait : {QPen(kBordCroix, 16, Qt::SolidLine, Qt::RoundCap),
+                                  QPen(kGrisCroix, 10, Qt::SolidLine, Qt::RoundCap)}) {
+            peintre.setPen(trait);
+            peintre.drawLine(croix.topLeft(), croix.bottomRight());
+            peintre.drawLine(croix.topRight(), croix.bottomLeft());
+        }
     }
     if (!m_pointeurVisible) {
         return;
     }
-    peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(QPen(kJaune, 5));
     const int marge = (width() - kCotePointeur) / 2;
     peintre.drawEllipse(QRectF(marge + 2.5, marge + 2.5, kCotePointeur - 5, kCotePointeur - 5));
@@ -84,6 +125,11 @@ VuePersonnage::VuePersonnage(int index, int finesse, QWidget* parent)
     setObjectName(QStringLiteral("Personnage(%1)").arg(index));
     m_image = Fn_ImageFine({72, 72}, finesse, Qt::white);
     setFixedSize(72, 72);
+}
+
+void VuePersonnage::setFinesse(int finesse) {
+    m_image = Fn_ImageFine(size(), finesse, Qt::white);
+    update();
 }
 
 void VuePersonnage::paintEvent(QPaintEvent*) {
@@ -110,6 +156,11 @@ VueCarte::VueCarte(int finesse, QWidget* parent) : QWidget(parent) {
 
 void VueCarte::efface() {
     m_image.fill(kFondCarte);
+    update();
+}
+
+void VueCarte::setFinesse(int finesse) {
+    m_image = Fn_ImageFine(size(), finesse, kFondCarte);
     update();
 }
 

@@ -7,7 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
-// Scene s: its picture (with whatever was drawn on it) and its yellow drop marker.
+// Scene s: its picture (with whatever was drawn on it), its yellow drop marker and
+// the marks of a hint: a grey cross, or the character standing there blinking.
 class VueScene : public QWidget {
     Q_OBJECT
 public:
@@ -15,12 +16,23 @@ public:
 
     QImage& image() { return m_image; }
     void setImage(const QImage& image);
+    // A blank picture at that finesse: the board then draws the scene again.
+    void setFinesse(int finesse);
     void setPointeurVisible(bool visible);
     bool pointeurVisible() const { return m_pointeurVisible; }
     // A light veil over a scene that the level leaves out, so that the board a
     // child sees has the shape of the level.
     void setVoile(bool voile);
     bool voile() const { return m_voile; }
+    // A grey cross over a place a hint rules out.
+    void setBarree(bool barree);
+    bool barree() const { return m_barree; }
+    // While a hint blinks the character standing here: the scene's own picture,
+    // shown instead of the drawn one in the hidden half of the blink; a null image
+    // ends the blink.
+    void setFondSeul(const QImage& fond);
+    bool clignote() const { return !m_fondSeul.isNull(); }
+    void setPersonnageCache(bool cache);
 
 signals:
     void survolee(int index);
@@ -32,11 +44,18 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
 
 private:
+    // The picture in the scene's pixels at its finesse.
+    QImage enPixels(const QImage& image) const;
+    void change(bool& etat, bool valeur);
+
     int m_index;
     int m_finesse;
     QImage m_image;
     bool m_pointeurVisible = false;
     bool m_voile = false;
+    bool m_barree = false;
+    QImage m_fondSeul;
+    bool m_personnageCache = false;
 };
 
 // A character still to be placed, 72 x 72, clicked to pick it.
@@ -46,6 +65,8 @@ public:
     VuePersonnage(int index, int finesse, QWidget* parent);
 
     QImage& image() { return m_image; }
+    // A blank picture at that finesse: the board then paints the character again.
+    void setFinesse(int finesse);
 
 signals:
     void clique(int index);
@@ -68,6 +89,8 @@ public:
 
     QImage& image() { return m_image; }
     void efface();
+    // A blank sheet at that finesse: the board then draws its lines again.
+    void setFinesse(int finesse);
 
 signals:
     void pressee(int y);

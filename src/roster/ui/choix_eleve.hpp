@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chemins.hpp"
+#include "classe.hpp"
 
 #include <QWidget>
 
@@ -20,9 +21,10 @@ class Messages;
 class ChoixEleve : public QWidget {
     Q_OBJECT
 public:
-    // Lists `entrees`, the entries of the reports folder being read (Fn_EntreesEnFond),
-    // once the window is built. Drawn smaller where it would not fit `ecran`, the free
-    // area of the screen.
+    // Makes the reports folder of `chemins` ready, then lists `entrees`, its entries
+    // being read (Fn_EntreesEnFond), once the window is built. Drawn smaller where it would not fit
+    // `ecran`, the free area of the screen; F11 shows it full screen, as large as the
+    // screen holds.
     ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
                std::future<std::vector<std::string>> entrees, QSize ecran = {},
                QWidget* parent = nullptr);
@@ -35,6 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
+    // How many pixels of the pictures for each of the roster's own, drawn at `echelle`.
+    int finesse(double echelle) const;
     void construit();
     void peintCadre();
     // The list from entries already in its order; nothing selected.
@@ -51,6 +55,8 @@ private:
     Messages& m_messages;
     Fenetres& m_fenetres;
     const Chemins m_chemins;
+    // The roster's rules: the reports folder, its records and the names.
+    const Classe m_classe;
     // Every control stands on this surface, in the roster's own pixels.
     QWidget* m_toile;
     QLabel* m_fond = nullptr;

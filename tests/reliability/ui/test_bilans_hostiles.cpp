@@ -11,6 +11,7 @@
 #include "texte_qt.hpp"
 
 #include "fichiers_temporaires.hpp"
+#include "texte_de_test.hpp"
 
 #include <QLabel>
 #include <QListWidget>
@@ -30,13 +31,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Cp(const QString& texte) {
-    return Fn_VersCp1252(texte).value();
-}
-
 // A record's bytes as the game writes them.
 std::string Fn_Stocke(const QString& clair) {
-    return Fn_Crypte(Cp(clair), Fn_CleDonnees()) + "\r\n";
+    return Fn_Crypte(Cp(clair.toStdString()), Fn_CleDonnees()) + "\r\n";
 }
 
 std::string Fn_Minuscules(std::string texte) {
@@ -109,11 +106,13 @@ const std::vector<Cas>& Fn_Cas() {
          },
          {},
          -1},
+        // Far larger than a record: not read at all, whatever its first line says.
         {"fiche suivie de 50 Mo",
          [](const std::string& b) {
              EcritOctets(b + "max.txt", Fn_Fiche("Max", "2", "30") + std::string(k50Mo, '\x7f'));
          },
-         QStringLiteral("Max"), 2},
+         {},
+         -1},
         {"dossier nommé x.txt",
          [](const std::string& b) {
              fs::create_directory(b + "x.txt");

@@ -8,7 +8,7 @@
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
 #include "jugement.hpp"
-#include "raisonnement.hpp"
+#include "grade.hpp"
 #include "regles_plateau.hpp"
 #include "relations.hpp"
 #include "solveur.hpp"
@@ -35,7 +35,7 @@ std::vector<NiveauLivre> Fn_Niveaux() {
     std::vector<NiveauLivre> niveaux;
     for (int n = 1; n <= kNombreNiveaux; ++n) {
         const auto script = Fn_ChargeScriptFiche(kRessources, n);
-        const auto probleme = Fn_ProblemeDuScript(script);
+        const auto probleme = Fn_ProblemeDuScript(Fn_ScriptNiveau(script));
         niveaux.push_back({n, script, probleme, Fn_Grade(probleme)});
     }
     return niveaux;
@@ -52,7 +52,8 @@ private:
 };
 
 TEST_F(CatalogueLivre, SansDefaut) {
-    const std::string catalogue = Fn_LitFichierCode(kRessources + kFichierCatalogue);
+    const std::string catalogue =
+        Fn_LitFichierCode(kRessources + kFichierCatalogue, kGenreCatalogue);
     ASSERT_FALSE(catalogue.empty()) << "no scrambled Fiches.txt in " << kRessources;
     for (const auto& defaut : Fn_DefautsCatalogue(catalogue)) {
         ADD_FAILURE() << Fn_Cp1252VersUtf8(defaut);
@@ -64,7 +65,8 @@ TEST_F(CatalogueLivre, UneSeuleSolutionEtChaqueLigneNecessaire) {
         const auto resolution = Fn_Resous(niveau.probleme, 2, 1);
         ASSERT_EQ(resolution.nombre, 1u) << "level " << niveau.numero;
         // The game's own check accepts the solution line by line.
-        for (const auto verdict : Fn_JugeScript(resolution.solutions[0], niveau.script)) {
+        for (const auto verdict :
+             Fn_JugeScript(resolution.solutions[0], Fn_ScriptNiveau(niveau.script))) {
             EXPECT_NE(verdict, Verdict::Faux) << "level " << niveau.numero;
         }
         EXPECT_TRUE(Fn_LignesSuperflues(niveau.probleme).empty()) << "level " << niveau.numero;

@@ -1,10 +1,12 @@
 // The two models of reasoning on small levels worked out by hand: each rule doing
 // its work, a level that only pair reasoning finishes, one that needs a guess;
 // then, on random levels, that a model only ever places the level's one solution.
+#include "grade.hpp"
 #include "raisonnement.hpp"
 
 #include "regles_plateau.hpp"
 #include "relations.hpp"
+#include "solveur.hpp"
 
 #include <bit>
 #include <random>

@@ -3,17 +3,11 @@
 // a level has one solution and that each of its lines is needed.
 #pragma once
 
+#include "probleme.hpp"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct Probleme {
-    std::string distribution;       // the cast, one letter per character
-    std::vector<std::string> codes; // the line codes of the sheet, line 1 first
-};
-
-// The cast ("[Co]", without its '|') and the non-empty lines [01]..[11] of a level script.
-Probleme Fn_ProblemeDuScript(const std::string& script);
 
 struct Resolution {
     std::vector<std::string> solutions; // placement strings, at most the number kept
