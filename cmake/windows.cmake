@@ -6,6 +6,8 @@
 # The compiler's own runtime linked in: no libgcc_s_seh-1.dll or libstdc++-6.dll
 # to ship beside the programs.
 add_link_options(-static)
+# std::min and std::max stay usable beside <windows.h>.
+add_compile_definitions(NOMINMAX)
 
 # The game's fonts for a system that lacks them (Wine has no Arial), from
 # Debian's DejaVu; their licence goes with them.

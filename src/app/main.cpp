@@ -15,7 +15,10 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    const Chemins chemins = Fn_Chemins(Fn_DossierProgramme(argv[0]));
+    // The installation's settings: where the records live, how the lock counts copies.
+    const std::string programme = Fn_DossierProgramme(argv[0]);
+    const auto reglages = Fn_LitReglages(Fn_CheminReglages(programme));
+    const Chemins chemins = Fn_Chemins(programme, Fn_Reglage(reglages, kReglageBilans));
     // The records are read, and the fonts set up, on threads of their own while Qt
     // connects to the display.
     auto entrees = Fn_EntreesEnFond(chemins.bilans);
@@ -29,8 +32,7 @@ int main(int argc, char* argv[]) {
     const auto traductions = Fn_TraductionsQt();
     MessagesQt messages;
     // The teacher's choice for a terminal server: one copy per graphical session.
-    const PorteeVerrou portee =
-        Fn_PorteeVerrou(Fn_Reglage(Fn_LitReglages(chemins.app + kFichierReglages), "verrou"));
+    const PorteeVerrou portee = Fn_PorteeVerrou(Fn_Reglage(reglages, "verrou"));
     return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(portee), chemins,
                       std::move(entrees), portee);
 }

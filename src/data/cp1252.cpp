@@ -136,6 +136,15 @@ std::optional<std::string> Fn_Utf8VersCp1252(const std::string& utf8) {
     return sortie;
 }
 
+bool Fn_EstUtf8(const std::string& texte) {
+    for (std::size_t i = 0; i < texte.size();) {
+        if (!LitUtf8(texte, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 unsigned char Fn_MinusculeCp1252(unsigned char octet) {
     if (octet >= 'A' && octet <= 'Z') {
         return octet + 0x20;

@@ -19,6 +19,9 @@ std::string Fn_Cp1252VersUtf8(const std::string& texte);
 // Nothing when the UTF-8 is malformed or holds a character that Windows-1252 cannot hold.
 std::optional<std::string> Fn_Utf8VersCp1252(const std::string& utf8);
 
+// Whether the bytes are well-formed UTF-8 (plain ASCII is).
+bool Fn_EstUtf8(const std::string& texte);
+
 // Lower case by the Windows-1252 rules: A-Z, the accented capitals of Latin-1,
 // and Š Œ Ž Ÿ (0x8A 0x8C 0x8E 0x9F).
 unsigned char Fn_MinusculeCp1252(unsigned char octet);

@@ -1,36 +1,33 @@
 // Native paths, the file-system probes and the plain-text reader.
 #include "fichiers.hpp"
 
+#include "chemin_utf8.hpp"
 #include "cp1252.hpp"
 #include "texte_balise.hpp"
 
-#include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 std::string Fn_CheminFichier(const std::string& dossier, const std::string& nomCp1252) {
-#ifdef _WIN32
-    return dossier + nomCp1252;
-#else
     return dossier + Fn_Cp1252VersUtf8(nomCp1252);
-#endif
 }
 
 bool Fn_FichierExiste(const std::string& chemin) {
     std::error_code erreur;
-    return fs::exists(fs::status(chemin, erreur));
+    return fs::exists(fs::status(Fn_CheminFs(chemin), erreur));
 }
 
 bool Fn_EstDossier(const std::string& chemin) {
     std::error_code erreur;
-    return fs::is_directory(fs::status(chemin, erreur));
+    return fs::is_directory(fs::status(Fn_CheminFs(chemin), erreur));
 }
 
 void EffaceFichier(const std::string& chemin) {
     std::error_code erreur;
-    if (fs::is_regular_file(fs::symlink_status(chemin, erreur))) {
-        fs::remove(chemin, erreur);
+    const fs::path natif = Fn_CheminFs(chemin);
+    if (fs::is_regular_file(fs::symlink_status(natif, erreur))) {
+        fs::remove(natif, erreur);
     }
 }
 

@@ -1,6 +1,7 @@
 // Reading the installation's settings.
 #include "reglages.hpp"
 
+#include "cp1252.hpp"
 #include "fichiers.hpp"
 
 namespace {
@@ -19,7 +20,9 @@ std::string Fn_SansBlancs(const std::string& texte) {
 std::map<std::string, std::string> Fn_LitReglages(const std::string& chemin) {
     std::map<std::string, std::string> reglages;
     const Lecture lu = Fn_LitFichierRegulier(chemin, kGenreReglages);
-    std::size_t debut = 0;
+    // Notepad may start the file with a byte-order mark.
+    constexpr std::string_view kMarqueUtf8 = "\xEF\xBB\xBF";
+    std::size_t debut = lu.octets.starts_with(kMarqueUtf8) ? kMarqueUtf8.size() : 0;
     while (debut < lu.octets.size()) {
         auto fin = lu.octets.find('\n', debut);
         if (fin == std::string::npos) {
@@ -31,7 +34,11 @@ std::map<std::string, std::string> Fn_LitReglages(const std::string& chemin) {
         if (ligne.empty() || ligne.front() == '#' || egal == std::string::npos) {
             continue;
         }
-        reglages[Fn_SansBlancs(ligne.substr(0, egal))] = Fn_SansBlancs(ligne.substr(egal + 1));
+        // A file saved in the "ANSI" code page (Notepad's choice for years) holds
+        // Windows-1252, not UTF-8: a folder "Élèves" is read as it was meant.
+        const std::string valeur = Fn_SansBlancs(ligne.substr(egal + 1));
+        reglages[Fn_SansBlancs(ligne.substr(0, egal))] =
+            Fn_EstUtf8(valeur) ? valeur : Fn_Cp1252VersUtf8(valeur);
     }
     return reglages;
 }

@@ -8,10 +8,11 @@
 // Its name in the program's folder.
 inline constexpr const char* kFichierReglages = "zapelo.conf";
 
-// The keys of the file and their values, spaces around both removed. Empty lines and
-// lines starting with "#" are comments; a line without "=" is ignored, and of a key
-// given twice the last value counts. Empty for a missing or unreadable file, or one
-// too large to be settings.
+// The keys of the file and their values in UTF-8, spaces around both removed. Empty
+// lines and lines starting with "#" are comments; a line without "=" is ignored, and
+// of a key given twice the last value counts. Lines end with LF or CR LF; a UTF-8
+// byte-order mark is skipped, and a value that is not UTF-8 is read as Windows-1252.
+// Empty for a missing or unreadable file, or one too large to be settings.
 std::map<std::string, std::string> Fn_LitReglages(const std::string& chemin);
 
 // The value of `cle`; empty when the settings do not give it.

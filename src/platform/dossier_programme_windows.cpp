@@ -1,23 +1,13 @@
 // The program's folder on Windows, from the path of the running module.
 #include "dossier_programme.hpp"
 
+#include "utf16_windows.hpp"
+
 #include <string>
 
 #include <windows.h>
 
 namespace {
-
-std::string Fn_Utf8(const std::wstring& large) {
-    if (large.empty()) {
-        return {};
-    }
-    const int taille = WideCharToMultiByte(CP_UTF8, 0, large.data(), static_cast<int>(large.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(taille), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, large.data(), static_cast<int>(large.size()), utf8.data(),
-                        taille, nullptr, nullptr);
-    return utf8;
-}
 
 // The full path of the running executable, whatever the working folder or the
 // shortcut it was started from; empty when the system does not say.

@@ -1,31 +1,67 @@
 // The game's folders and folder creation.
 #include "chemins.hpp"
 
+#include "chemin_utf8.hpp"
 #include "fichiers.hpp"
+#include "reglages.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-Chemins Fn_Chemins(const std::string& dossierProgramme) {
-    Chemins chemins;
-    chemins.app = dossierProgramme;
-    if (chemins.app.empty() || chemins.app.back() != kSeparateur) {
-        chemins.app += kSeparateur;
+namespace {
+
+std::string Fn_AvecSeparateur(std::string dossier) {
+    if (dossier.empty() || dossier.back() != kSeparateur) {
+        dossier += kSeparateur;
     }
+    return dossier;
+}
+
+bool Fn_EstAbsolu(const std::string& chemin) {
+    if (kSeparateur == '/') {
+        return chemin.starts_with('/');
+    }
+    // "C:\...", "\\serveur\...", or "\..." from the drive's root.
+    return (chemin.size() >= 2 && chemin[1] == ':') || chemin.starts_with('\\');
+}
+
+// The folder a setting names, with the system's separators, from the program's folder
+// when it is relative.
+std::string Fn_DossierRegle(const std::string& app, std::string reglage) {
+    if (kSeparateur == '\\') {
+        std::replace(reglage.begin(), reglage.end(), '/', '\\');
+    }
+    return Fn_AvecSeparateur(Fn_EstAbsolu(reglage) ? reglage : app + reglage);
+}
+
+} // namespace
+
+std::string Fn_CheminReglages(const std::string& dossierProgramme) {
+    return Fn_AvecSeparateur(dossierProgramme) + kFichierReglages;
+}
+
+Chemins Fn_Chemins(const std::string& dossierProgramme, const std::string& reglageBilans) {
+    Chemins chemins;
+    chemins.app = Fn_AvecSeparateur(dossierProgramme);
     chemins.ressources = chemins.app + "ressources" + kSeparateur;
-    chemins.bilans = chemins.app + "bilans" + kSeparateur;
+    chemins.bilans = reglageBilans.empty() ? chemins.app + "bilans" + kSeparateur
+                                           : Fn_DossierRegle(chemins.app, reglageBilans);
     return chemins;
 }
 
 CheminDecoupe Fn_DecoupeChemin(const std::string& chemin, char separateur) {
     CheminDecoupe decoupe;
     std::string reste;
-    const std::string double_sep(2, separateur);
-    if (separateur == '\\' && chemin.rfind(double_sep, 0) == 0) {
-        const auto fin = chemin.find(separateur, 2);
+    // Windows takes "/" as well as "\\" between levels, and so does the setting.
+    const bool windows = separateur == '\\';
+    const char* separateurs = windows ? "\\/" : "/";
+    const auto estSeparateur = [](char c) { return c == '/' || c == '\\'; };
+    if (windows && chemin.size() >= 2 && estSeparateur(chemin[0]) && estSeparateur(chemin[1])) {
+        const auto fin = chemin.find_first_of(separateurs, 2);
         decoupe.racine = fin == std::string::npos ? chemin : chemin.substr(0, fin + 1);
         reste = fin == std::string::npos ? std::string{} : chemin.substr(fin + 1);
-    } else if (separateur == '\\') {
+    } else if (windows) {
         decoupe.racine = chemin.substr(0, 3);
         reste = chemin.size() > 3 ? chemin.substr(3) : std::string{};
     } else {
@@ -35,7 +71,7 @@ CheminDecoupe Fn_DecoupeChemin(const std::string& chemin, char separateur) {
     }
     std::size_t debut = 0;
     while (true) {
-        const auto fin = reste.find(separateur, debut);
+        const auto fin = reste.find_first_of(separateurs, debut);
         decoupe.niveaux.push_back(
             reste.substr(debut, fin == std::string::npos ? fin : fin - debut));
         if (fin == std::string::npos) {
@@ -53,7 +89,7 @@ ResultatCreation CreeDossier(const std::string& chemin) {
         const std::string dossier = racine + niveau;
         if (!niveau.empty() && !Fn_EstDossier(dossier)) {
             std::error_code erreur;
-            std::filesystem::create_directory(dossier, erreur);
+            std::filesystem::create_directory(Fn_CheminFs(dossier), erreur);
             if (erreur) {
                 return {false, chemin, erreur.message()};
             }

@@ -13,8 +13,17 @@ struct Chemins {
     std::string bilans;     // one record per player
 };
 
-// The three folders from the executable's folder.
-Chemins Fn_Chemins(const std::string& dossierProgramme);
+// The key of the installation's settings that names the records' folder: a share such
+// as \\serveur\classe\bilans, or C:\ProgramData\Zapelo\bilans where the pupils cannot
+// write beside the program. A relative path is taken from the program's folder.
+inline constexpr const char* kReglageBilans = "bilans";
+
+// The installation's settings file, beside the program.
+std::string Fn_CheminReglages(const std::string& dossierProgramme);
+
+// The three folders from the executable's folder: the records in the folder that the
+// setting `reglageBilans` names, else in bilans/ beside the program.
+Chemins Fn_Chemins(const std::string& dossierProgramme, const std::string& reglageBilans = {});
 
 struct CheminDecoupe {
     std::string racine;
@@ -23,6 +32,7 @@ struct CheminDecoupe {
 
 // Root and levels of a folder path: "C:\a\b\" gives "C:\" and a, b and an empty
 // last level; "\\serveur\partage\x" gives "\\serveur\" and partage, x; "/a/b" gives "/" and a, b.
+// With '\\' (Windows), "/" separates levels too, as Windows takes it.
 CheminDecoupe Fn_DecoupeChemin(const std::string& chemin, char separateur);
 
 struct ResultatCreation {

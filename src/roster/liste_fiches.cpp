@@ -1,6 +1,7 @@
 // Reading the reports folder and making the roster's entries.
 #include "liste_fiches.hpp"
 
+#include "chemin_utf8.hpp"
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
@@ -26,14 +27,14 @@ Listage Fn_Liste(const std::string& dossier) {
     Listage listage;
     const std::size_t nomMax = Fn_LongueurNomFicheMax(dossier);
     std::error_code erreur;
-    fs::directory_iterator it(dossier, erreur);
+    fs::directory_iterator it(Fn_CheminFs(dossier), erreur);
     for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
         // The type the folder listing gave: a link is not a record, and is not followed.
         std::error_code ignore;
         if (it->is_symlink(ignore) || !it->is_regular_file(ignore)) {
             continue;
         }
-        const std::string natif = it->path().filename().string();
+        const std::string natif = Fn_TexteChemin(it->path().filename());
         const auto nom = Fn_Utf8VersCp1252(natif);
         if (!nom || !Fn_EstNomDeFiche(*nom)) {
             continue;
@@ -44,7 +45,7 @@ Listage Fn_Liste(const std::string& dossier) {
             fiche.illisible = "nom de fichier trop long pour être enregistré";
         }
         listage.fiches.push_back(std::move(fiche));
-        listage.chemins.push_back(it->path().string());
+        listage.chemins.push_back(Fn_TexteChemin(it->path()));
     }
     return listage;
 }

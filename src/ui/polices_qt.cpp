@@ -4,8 +4,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <fontconfig/fontconfig.h>
-
 namespace {
 
 // A family that is not installed sends Qt through fontconfig's fallback list at
@@ -36,10 +34,4 @@ QFont Fn_PoliceCourierNew(double points) {
     police.setStyleHint(QFont::TypeWriter);
     police.setPointSizeF(points);
     return police;
-}
-
-std::jthread Fn_PolicesEnFond() {
-    // Qt's own call then returns at once: fontconfig keeps one configuration for the
-    // process, and is safe to set up from any thread.
-    return std::jthread([] { FcInit(); });
 }

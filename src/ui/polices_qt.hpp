@@ -12,8 +12,9 @@ QFont Fn_PoliceArial(double points, bool gras = false, bool italique = false);
 // Courier New where it is installed, else DejaVu Sans Mono, at a size in points.
 QFont Fn_PoliceCourierNew(double points);
 
-// Starts fontconfig's set-up (its configuration read and its caches opened) on a thread
-// of its own, to be called before the QApplication is made: the first text widget
-// then finds it done instead of doing it, a quarter of the work before the roster
-// shows. The thread ends by itself once done.
+// On Linux, starts fontconfig's set-up (its configuration read and its caches opened)
+// on a thread of its own, to be called before the QApplication is made: the first
+// text widget then finds it done instead of doing it, a quarter of the work before
+// the roster shows. The thread ends by itself once done. Windows has nothing to set
+// up (polices_qt_windows.cpp): no thread.
 std::jthread Fn_PolicesEnFond();

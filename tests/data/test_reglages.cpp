@@ -25,6 +25,15 @@ TEST(Reglages, ClesEtValeurs) {
     EXPECT_EQ(Fn_Reglage(reglages, "verrou"), "session");
     EXPECT_EQ(Fn_Reglage(reglages, "absent"), "");
 
+    // As Notepad saves it: a byte-order mark, CR LF; or in the "ANSI" code page.
+    EcritOctets(chemin, "\xEF\xBB\xBF"
+                        "bilans=\\\\serveur\\\xC3\x89l\xC3\xA8ves\r\nverrou=session\r\n");
+    EXPECT_EQ(Fn_LitReglages(chemin), (std::map<std::string, std::string>{
+                                          {"bilans", "\\\\serveur\\\xC3\x89l\xC3\xA8ves"},
+                                          {"verrou", "session"}}));
+    EcritOctets(chemin, "bilans=D:\\\xC9l\xE8ves\r\n");
+    EXPECT_EQ(Fn_Reglage(Fn_LitReglages(chemin), "bilans"), "D:\\\xC3\x89l\xC3\xA8ves");
+
     EXPECT_TRUE(Fn_LitReglages(dossier.fichier("absent.conf")).empty());
     // A file far larger than settings is not read at all.
     EcritOctets(chemin, "verrou=session\n" + std::string(8192, '#'));

@@ -1,6 +1,7 @@
 // Folder paths: splitting for the creation of missing levels, and creating them.
 #include "chemins.hpp"
 
+#include "fichiers.hpp"
 #include "fichiers_temporaires.hpp"
 
 #include <filesystem>
@@ -24,6 +25,9 @@ TEST(DecoupeChemin, RacinesEtNiveaux) {
          '\\',
          "\\\\serveur\\",
          {"partage", "jeux", "bilans", ""}},
+        // Windows takes "/" too, as a setting may be written.
+        {"C:/Jeux\\bilans/", '\\', "C:/", {"Jeux", "bilans", ""}},
+        {"//serveur/partage\\x", '\\', "//serveur/", {"partage", "x"}},
         {"/home/classe/zapelo/bilans/", '/', "/", {"home", "classe", "zapelo", "bilans", ""}},
         {"/srv/x", '/', "/", {"srv", "x"}},
     };
@@ -34,12 +38,44 @@ TEST(DecoupeChemin, RacinesEtNiveaux) {
     }
 }
 
+#ifndef _WIN32
 TEST(Chemins, AjouteLeSeparateurUneSeuleFois) {
     const Chemins chemins = Fn_Chemins("/opt/zapelo");
     EXPECT_EQ(chemins.app, "/opt/zapelo/");
     EXPECT_EQ(chemins.ressources, "/opt/zapelo/ressources/");
     EXPECT_EQ(chemins.bilans, "/opt/zapelo/bilans/");
     EXPECT_EQ(Fn_Chemins("/").bilans, "/bilans/");
+}
+#endif
+
+// The records' folder that the installation's settings name, on the system the tests
+// run on: absolute or from the program's folder, with the system's separators and one
+// final separator; an empty setting leaves bilans/ beside the program.
+TEST(Chemins, DossierDesBilansRegle) {
+    const struct {
+        const char* programme;
+        const char* reglage;
+        const char* bilans;
+    } cas[] = {
+#ifdef _WIN32
+        {"C:\\Program Files\\Zapelo", "C:\\ProgramData\\Zapelo\\bilans",
+         "C:\\ProgramData\\Zapelo\\bilans\\"},
+        {"C:\\Zapelo", "\\\\serveur\\classe\\bilans\\", "\\\\serveur\\classe\\bilans\\"},
+        {"C:\\Zapelo", "//serveur/classe/\xC3\x89l\xC3\xA8ves", "\\\\serveur\\classe\\\xC3\x89l\xC3\xA8ves\\"},
+        {"E:\\Zapelo", "partage/bilans", "E:\\Zapelo\\partage\\bilans\\"},
+        {"E:\\Zapelo", "", "E:\\Zapelo\\bilans\\"},
+#else
+        {"/opt/zapelo", "/srv/classe/bilans", "/srv/classe/bilans/"},
+        {"/opt/zapelo", "/srv/classe/\xC3\x89l\xC3\xA8ves/", "/srv/classe/\xC3\x89l\xC3\xA8ves/"},
+        {"/media/cle/zapelo", "partage/bilans", "/media/cle/zapelo/partage/bilans/"},
+        {"/opt/zapelo", "", "/opt/zapelo/bilans/"},
+#endif
+    };
+    for (const auto& c : cas) {
+        const Chemins chemins = Fn_Chemins(c.programme, c.reglage);
+        EXPECT_EQ(chemins.bilans, c.bilans) << c.reglage;
+        EXPECT_EQ(chemins.ressources, chemins.app + "ressources" + kSeparateur) << c.reglage;
+    }
 }
 
 TEST(CreeDossier, CreeLesNiveauxManquants) {

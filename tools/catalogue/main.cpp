@@ -1,6 +1,7 @@
 // zapelo-catalogue: checks, solves, scrambles and unscrambles the level
 // catalogue, gives the game's hint on a placement, and lists a class's progress.
 #include "commandes.hpp"
+#include "console.hpp"
 
 #include <iostream>
 #include <string>
@@ -46,7 +47,7 @@ int Fn_Usage(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = Fn_PrepareConsole(argc, argv);
     if (args.empty()) {
         return Fn_Usage("commande manquante");
     }

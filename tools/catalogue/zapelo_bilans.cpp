@@ -1,16 +1,19 @@
 // zapelo-bilans: the class's progress for the teacher, read from the game's own
-// reports folder (bilans/ beside the program) or from the folder given. It
-// changes nothing, so it is safe to run while the pupils play.
+// reports folder (the one the installation's settings name, else bilans/ beside the
+// program) or from the folder given. It changes nothing, so it is safe to run while
+// the pupils play.
 #include "bilans.hpp"
 #include "commandes.hpp"
+#include "console.hpp"
 
+#include "chemins.hpp"
+#include "dossier_programme.hpp"
 #include "fichiers.hpp"
+#include "reglages.hpp"
 
 #include <clocale>
-#include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -20,7 +23,9 @@ const char* kAide =
     "\n"
     "Écrit les progrès des élèves en CSV « nom;niveau;score » (UTF-8, dans l'ordre\n"
     "des noms ; niveau 89 : les 88 niveaux sont finis). Sans DOSSIER, lit le dossier\n"
-    "bilans/ du jeu, à côté du programme. Ne change rien.\n"
+    "des bilans du jeu : celui que nomme la ligne « bilans=DOSSIER » du fichier\n"
+    "zapelo.conf à côté du programme, sinon bilans/ à côté du programme.\n"
+    "Ne change rien.\n"
     "\n"
     "Sur la sortie d'erreur : chaque fiche laissée de côté (illisible, ou dont la\n"
     "lecture n'a pas abouti 10 secondes après la dernière fiche lue) avec la raison,\n"
@@ -29,12 +34,14 @@ const char* kAide =
     "Codes de sortie : 0 réussi, 2 erreur d'usage, 3 dossier absent,\n"
     "4 des fiches ont été laissées de côté (les autres sont écrites).\n";
 
-// bilans/ beside this program's real file, as the game finds it: a link that
-// starts the program (/usr/games/zapelo-bilans) leads to the same folder.
-std::string Fn_DossierBilansDuJeu() {
-    std::error_code erreur;
-    const auto programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
-    return erreur ? std::string("bilans") : (programme.parent_path() / "bilans").string();
+// The records' folder as the game finds it: the program's real folder (a link that
+// starts the program, /usr/games/zapelo-bilans, leads to the same one), then the
+// installation's settings there.
+std::string Fn_DossierBilansDuJeu(const char* argv0) {
+    const std::string programme = Fn_DossierProgramme(argv0);
+    return Fn_Chemins(programme, Fn_Reglage(Fn_LitReglages(Fn_CheminReglages(programme)),
+                                            kReglageBilans))
+        .bilans;
 }
 
 } // namespace
@@ -42,7 +49,7 @@ std::string Fn_DossierBilansDuJeu() {
 int main(int argc, char** argv) {
     // The system's reasons (a file it cannot read) in the teacher's language.
     std::setlocale(LC_MESSAGES, "");
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = Fn_PrepareConsole(argc, argv);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << kAide;
         return kSortieReussie;
@@ -51,7 +58,7 @@ int main(int argc, char** argv) {
         std::cerr << "zapelo-bilans : usage incorrect\n\n" << kAide;
         return kSortieUsage;
     }
-    const std::string dossier = args.empty() ? Fn_DossierBilansDuJeu() : args[0];
+    const std::string dossier = args.empty() ? Fn_DossierBilansDuJeu(argv[0]) : args[0];
     if (!Fn_EstDossier(dossier)) {
         std::cerr << "zapelo-bilans : " << dossier << " : dossier absent\n";
         return kSortieFichier;

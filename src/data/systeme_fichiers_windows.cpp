@@ -1,0 +1,338 @@
+// The file system's primitives on Windows, through the wide-character calls: every
+// path is UTF-8 inside the game and UTF-16 at the system, so that accented folders
+// and \\server\share paths work.
+#include "systeme_fichiers.hpp"
+
+#include "utf16_windows.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+#include <vector>
+
+// clang-format off
+#include <windows.h>
+#include <bcrypt.h>
+// clang-format on
+
+namespace {
+
+// A handle closed on every path.
+class Poignee {
+public:
+    explicit Poignee(HANDLE poignee) : m_poignee(poignee) {}
+    ~Poignee() {
+        if (valide()) {
+            CloseHandle(m_poignee);
+        }
+    }
+    Poignee(const Poignee&) = delete;
+    Poignee& operator=(const Poignee&) = delete;
+    HANDLE get() const { return m_poignee; }
+    bool valide() const { return m_poignee != INVALID_HANDLE_VALUE && m_poignee != nullptr; }
+
+private:
+    HANDLE m_poignee;
+};
+
+// Every sharing allowed: a reader never keeps another copy's save from moving its
+// new record over the old one.
+constexpr DWORD kPartageTout = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Opens what stands at the name itself, never what a link (a symbolic link, a
+// junction) there leads to; a folder opens too, so that it can be told apart.
+HANDLE Fn_OuvreSansSuivre(const std::wstring& chemin, DWORD acces) {
+    return CreateFileW(chemin.c_str(), acces, kPartageTout, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// A link of any kind: a reparse point that stands for another name (symbolic link,
+// junction). Other reparse points (files kept in the cloud, deduplicated files) are
+// the file's own content.
+bool Fn_EstLien(HANDLE poignee, DWORD attributs) {
+    if ((attributs & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return false;
+    }
+    FILE_ATTRIBUTE_TAG_INFO etiquette{};
+    return !GetFileInformationByHandleEx(poignee, FileAttributeTagInfo, &etiquette,
+                                         sizeof etiquette) ||
+           IsReparseTagNameSurrogate(etiquette.ReparseTag);
+}
+
+IdentiteFichier Fn_Identite(const BY_HANDLE_FILE_INFORMATION& infos) {
+    return {infos.dwVolumeSerialNumber,
+            (static_cast<std::uint64_t>(infos.nFileIndexHigh) << 32) | infos.nFileIndexLow};
+}
+
+Lecture Fn_Illisible(std::string raison) {
+    return {IssueLecture::Illisible, {}, std::move(raison)};
+}
+
+std::string Fn_TropGrand(std::size_t tailleMax) {
+    return "plus de " + std::to_string(tailleMax) + " octets : ce n'est pas un fichier du jeu";
+}
+
+bool Fn_EstAbsent(DWORD erreur) {
+    return erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND;
+}
+
+std::chrono::system_clock::time_point Fn_Date(const FILETIME& date) {
+    // FILETIME counts 100 ns from 1601-01-01; the system clock from 1970-01-01.
+    constexpr std::uint64_t kDe1601A1970 = 116444736000000000ULL;
+    const std::uint64_t dixiemes =
+        (static_cast<std::uint64_t>(date.dwHighDateTime) << 32) | date.dwLowDateTime;
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<
+                                                 std::chrono::system_clock::duration>(
+        std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>(
+            static_cast<std::int64_t>(dixiemes - kDe1601A1970))));
+}
+
+// The owner that this account gives the files it makes: the account itself, or the
+// Administrators group for an administrator's account.
+std::vector<unsigned char> Fn_ProprietaireParDefaut() {
+    HANDLE jeton = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &jeton)) {
+        return {};
+    }
+    const Poignee garde(jeton);
+    DWORD taille = 0;
+    GetTokenInformation(jeton, TokenOwner, nullptr, 0, &taille);
+    std::vector<unsigned char> tampon(taille);
+    if (taille == 0 || !GetTokenInformation(jeton, TokenOwner, tampon.data(), taille, &taille)) {
+        return {};
+    }
+    const PSID sid = reinterpret_cast<TOKEN_OWNER*>(tampon.data())->Owner;
+    const auto* debut = static_cast<const unsigned char*>(sid);
+    return {debut, debut + GetLengthSid(sid)};
+}
+
+bool Fn_AppartientA(const std::wstring& chemin, const std::vector<unsigned char>& sid) {
+    if (sid.empty()) {
+        return false;
+    }
+    const Poignee fichier(Fn_OuvreSansSuivre(chemin, READ_CONTROL));
+    if (!fichier.valide()) {
+        return false;
+    }
+    DWORD taille = 0;
+    GetKernelObjectSecurity(fichier.get(), OWNER_SECURITY_INFORMATION, nullptr, 0, &taille);
+    std::vector<unsigned char> descripteur(taille);
+    PSID proprietaire = nullptr;
+    BOOL parDefaut = FALSE;
+    return taille > 0 &&
+           GetKernelObjectSecurity(fichier.get(), OWNER_SECURITY_INFORMATION, descripteur.data(),
+                                   taille, &taille) &&
+           GetSecurityDescriptorOwner(descripteur.data(), &proprietaire, &parDefaut) &&
+           proprietaire && EqualSid(proprietaire, const_cast<unsigned char*>(sid.data()));
+}
+
+// A file just written is often opened for a moment by an antivirus or an indexer,
+// which keeps it from being renamed: the rename is tried again for about a second.
+bool Fn_EstPassager(DWORD erreur) {
+    return erreur == ERROR_SHARING_VIOLATION || erreur == ERROR_LOCK_VIOLATION ||
+           erreur == ERROR_ACCESS_DENIED;
+}
+
+} // namespace
+
+Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, Liens liens) {
+    const std::wstring large = Fn_Utf16(chemin);
+    const DWORD drapeaux = FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN |
+                           (liens == Liens::Refuses ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+    const Poignee fichier(CreateFileW(large.c_str(), GENERIC_READ, kPartageTout, nullptr,
+                                      OPEN_EXISTING, drapeaux, nullptr));
+    if (!fichier.valide()) {
+        const DWORD erreur = GetLastError();
+        return Fn_EstAbsent(erreur) ? Lecture{} : Fn_Illisible(Fn_RaisonSysteme(erreur));
+    }
+    // Every check on the open file: a pipe, a console or a device is never read.
+    if (GetFileType(fichier.get()) != FILE_TYPE_DISK) {
+        return Fn_Illisible("pas un fichier ordinaire");
+    }
+    BY_HANDLE_FILE_INFORMATION infos{};
+    if (!GetFileInformationByHandle(fichier.get(), &infos)) {
+        return Fn_Illisible(Fn_RaisonSysteme(GetLastError()));
+    }
+    if (liens == Liens::Refuses && Fn_EstLien(fichier.get(), infos.dwFileAttributes)) {
+        return Fn_Illisible("lien symbolique");
+    }
+    if (infos.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        return Fn_Illisible("dossier");
+    }
+    const std::uint64_t annonce =
+        (static_cast<std::uint64_t>(infos.nFileSizeHigh) << 32) | infos.nFileSizeLow;
+    if (annonce > tailleMax) {
+        return Fn_Illisible(Fn_TropGrand(tailleMax));
+    }
+    // One byte more than announced, so that a file that grew since is seen to go on.
+    std::string octets(static_cast<std::size_t>(annonce) + 1, '\0');
+    std::size_t lus = 0;
+    while (true) {
+        if (lus == octets.size()) {
+            if (lus > tailleMax) {
+                return Fn_Illisible(Fn_TropGrand(tailleMax));
+            }
+            octets.resize(std::min(2 * octets.size(), tailleMax + 1));
+        }
+        DWORD n = 0;
+        const DWORD voulu =
+            static_cast<DWORD>(std::min<std::size_t>(octets.size() - lus, 1u << 30));
+        if (!ReadFile(fichier.get(), octets.data() + lus, voulu, &n, nullptr)) {
+            return Fn_Illisible(Fn_RaisonSysteme(GetLastError()));
+        }
+        if (n == 0) {
+            break;
+        }
+        lus += n;
+        if (lus >= annonce && lus < octets.size()) {
+            break;
+        }
+    }
+    if (lus > tailleMax) {
+        return Fn_Illisible(Fn_TropGrand(tailleMax));
+    }
+    octets.resize(lus);
+    return {IssueLecture::Lu, std::move(octets), {}};
+}
+
+FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
+    FichierNeuf neuf;
+    // CREATE_NEW refuses a name where anything stands, a link included (dangling or
+    // not: with OPEN_REPARSE_POINT it is not followed), and shares nothing while
+    // this program writes. The folder's rights decide who reads the record.
+    const HANDLE poignee = CreateFileW(Fn_Utf16(chemin).c_str(), GENERIC_WRITE, 0, nullptr,
+                                       CREATE_NEW,
+                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (poignee == INVALID_HANDLE_VALUE) {
+        const DWORD erreur = GetLastError();
+        neuf.nomPris = erreur == ERROR_FILE_EXISTS || erreur == ERROR_ALREADY_EXISTS;
+        neuf.raison = Fn_RaisonSysteme(erreur);
+        return neuf;
+    }
+    neuf.poignee = reinterpret_cast<std::intptr_t>(poignee);
+    BY_HANDLE_FILE_INFORMATION infos{};
+    // Cannot fail on a file just made; if it did, the identity would match nothing and
+    // the save would fail safely.
+    GetFileInformationByHandle(poignee, &infos);
+    neuf.identite = Fn_Identite(infos);
+    return neuf;
+}
+
+std::string Fn_TermineFichierNeuf(FichierNeuf& fichier, const std::string& octets) {
+    const Poignee poignee(reinterpret_cast<HANDLE>(fichier.poignee));
+    fichier.poignee = -1;
+    for (std::size_t ecrit = 0; ecrit < octets.size();) {
+        DWORD n = 0;
+        const DWORD voulu =
+            static_cast<DWORD>(std::min<std::size_t>(octets.size() - ecrit, 1u << 30));
+        if (!WriteFile(poignee.get(), octets.data() + ecrit, voulu, &n, nullptr)) {
+            return Fn_RaisonSysteme(GetLastError());
+        }
+        if (n == 0) {
+            return Fn_RaisonSysteme(ERROR_DISK_FULL);
+        }
+        ecrit += n;
+    }
+    if (!FlushFileBuffers(poignee.get())) {
+        return Fn_RaisonSysteme(GetLastError());
+    }
+    return {};
+}
+
+bool Fn_EstCeFichier(const std::string& chemin, const IdentiteFichier& identite) {
+    const Poignee fichier(Fn_OuvreSansSuivre(Fn_Utf16(chemin), FILE_READ_ATTRIBUTES));
+    BY_HANDLE_FILE_INFORMATION infos{};
+    return fichier.valide() && GetFileInformationByHandle(fichier.get(), &infos) &&
+           Fn_Identite(infos) == identite;
+}
+
+IssueRenommage Fn_Renomme(const std::string& source, const std::string& cible, bool remplace,
+                          std::string& raison) {
+    const std::wstring de = Fn_Utf16(source);
+    const std::wstring vers = Fn_Utf16(cible);
+    // Write-through: the call returns once the new entry is on the disk. Replacing
+    // a link replaces the link itself, never what it points to.
+    const DWORD drapeaux = MOVEFILE_WRITE_THROUGH | (remplace ? MOVEFILE_REPLACE_EXISTING : 0);
+    constexpr int kEssais = 20;
+    DWORD erreur = ERROR_SUCCESS;
+    for (int essai = 0; essai < kEssais; ++essai) {
+        if (MoveFileExW(de.c_str(), vers.c_str(), drapeaux)) {
+            return IssueRenommage::Fait;
+        }
+        erreur = GetLastError();
+        if (erreur == ERROR_ALREADY_EXISTS || erreur == ERROR_FILE_EXISTS) {
+            if (!remplace) {
+                raison = Fn_RaisonSysteme(erreur);
+                return IssueRenommage::NomPris;
+            }
+        }
+        // A folder at the name is never replaced: no use trying again.
+        const DWORD attributs = GetFileAttributesW(vers.c_str());
+        if (!Fn_EstPassager(erreur) ||
+            (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY))) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    raison = Fn_RaisonSysteme(erreur);
+    return IssueRenommage::Echec;
+}
+
+void Retire(const std::string& chemin) {
+    DeleteFileW(Fn_Utf16(chemin).c_str());
+}
+
+bool Fn_OctetsAleatoires(std::span<unsigned char> octets) {
+    return BCryptGenRandom(nullptr, octets.data(), static_cast<ULONG>(octets.size()),
+                           BCRYPT_USE_SYSTEM_PREFERRED_RNG) >= 0;
+}
+
+void RetireEntrees(const std::string& dossier, const std::function<bool(std::string_view)>& retenu,
+                   const std::function<bool(const EntreeDossier&)>& aRetirer) {
+    std::wstring prefixe = Fn_Utf16(dossier);
+    if (!prefixe.empty() && prefixe.back() != L'\\' && prefixe.back() != L'/') {
+        prefixe += L'\\';
+    }
+    WIN32_FIND_DATAW trouve{};
+    const HANDLE recherche = FindFirstFileExW((prefixe + L"*").c_str(), FindExInfoBasic, &trouve,
+                                              FindExSearchNameMatch, nullptr,
+                                              FIND_FIRST_EX_LARGE_FETCH);
+    if (recherche == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    const std::unique_ptr<void, decltype(&FindClose)> garde(recherche, &FindClose);
+    const std::vector<unsigned char> compte = Fn_ProprietaireParDefaut();
+    do {
+        const std::string nom = Fn_Utf8(trouve.cFileName);
+        if (!retenu(nom)) {
+            continue;
+        }
+        const std::wstring chemin = prefixe + trouve.cFileName;
+        constexpr DWORD kPasUnFichier =
+            FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+        const bool reguliere = (trouve.dwFileAttributes & kPasUnFichier) == 0;
+        const EntreeDossier description{nom, reguliere, reguliere && Fn_AppartientA(chemin, compte),
+                                        Fn_Date(trouve.ftLastWriteTime)};
+        if (aRetirer(description)) {
+            DeleteFileW(chemin.c_str());
+        }
+    } while (FindNextFileW(recherche, &trouve));
+}
+
+std::size_t Fn_LongueurNomMax(const std::string& dossier) {
+    // What the volume says, in UTF-16 units (255 on NTFS and FAT32's long names); a
+    // name counted in bytes of UTF-8 is never shorter, so the bound errs on the safe side.
+    wchar_t racine[MAX_PATH] = {};
+    DWORD longueur = 0;
+    if (GetVolumePathNameW(Fn_Utf16(dossier).c_str(), racine, MAX_PATH) &&
+        GetVolumeInformationW(racine, nullptr, 0, nullptr, &longueur, nullptr, nullptr, 0) &&
+        longueur > 0) {
+        return longueur;
+    }
+    return 255;
+}
+
+std::size_t Fn_LongueurCheminMax() {
+    // MAX_PATH counts the final NUL; longer paths need a prefix the game does not use.
+    return MAX_PATH - 1;
+}
