@@ -64,8 +64,8 @@ f="$work/frames"
 for n in oui non; do
     "$convert" "$f/$n.png" -channel A -threshold 50% +channel -background none "$res/$n.gif"
 done
-# buttons: opaque, on white
-for n in suite stop verifier ampoule; do
+# buttons and the sign of a board without sound: opaque, on white
+for n in suite stop verifier ampoule sans_son; do
     "$convert" "$f/$n.png" -background white -alpha remove -alpha off "$res/$n.gif"
 done
 # the program icon, six sizes in one file

@@ -148,8 +148,9 @@ private slots:
         const struct {
             const char* nom;
             QSize maximum;
-        } cas[] = {{"oui.gif", {32, 32}},  {"non.gif", {32, 32}},      {"suite.gif", {73, 69}},
-                   {"stop.gif", {73, 69}}, {"verifier.gif", {73, 69}}, {"ampoule.gif", {52, 68}}};
+        } cas[] = {{"oui.gif", {32, 32}},     {"non.gif", {32, 32}},      {"suite.gif", {73, 69}},
+                   {"stop.gif", {73, 69}},    {"verifier.gif", {73, 69}}, {"ampoule.gif", {52, 68}},
+                   {"sans_son.gif", {28, 22}}};
         for (const auto& c : cas) {
             const QImage lue = image(c.nom, "gif");
             QVERIFY2(!lue.isNull(), c.nom);
@@ -182,7 +183,7 @@ private slots:
                              << "gif" << true;
         QTest::newRow("non") << "non"
                              << "gif" << true;
-        for (const char* nom : {"suite", "stop", "verifier", "ampoule"}) {
+        for (const char* nom : {"suite", "stop", "verifier", "ampoule", "sans_son"}) {
             QTest::newRow(nom) << nom << "gif" << false;
         }
     }

@@ -1632,6 +1632,35 @@ QImage makeBulb(int k) {
     return img;
 }
 
+// The sign of a board without sound: a loudspeaker with its two waves, crossed out
+// by a red stroke edged in white; opaque on white, small, above the sheet's marks.
+constexpr int kSansSonW = 28, kSansSonH = 22;
+
+QImage makeMuteSign(int k) {
+    QImage img = newRgb(k * kSansSonW, k * kSansSonH, Qt::white);
+    QPainter p(&img);
+    smooth(p);
+    p.scale(k, k);
+    QPolygonF speaker;
+    speaker << QPointF(3, 8) << QPointF(8, 8) << QPointF(14, 3) << QPointF(14, 19)
+            << QPointF(8, 14) << QPointF(3, 14);
+    p.setPen(QPen(QColor(40, 40, 50), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(95, 95, 110));
+    p.drawPolygon(speaker);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(95, 95, 110), 1.8, Qt::SolidLine, Qt::RoundCap));
+    for (double r : {4.5, 8.0})
+        p.drawArc(QRectF(14 - r, 11 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
+    // The stroke across it all, from top left to bottom right.
+    const QLineF stroke(QPointF(4, 3), QPointF(24, 19));
+    p.setPen(QPen(Qt::white, 5.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(stroke);
+    p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(stroke);
+    p.end();
+    return img;
+}
+
 // ---------------------------------------------------------------------------
 // Welcome and results pictures
 
@@ -1860,6 +1889,7 @@ void drawAtScale(const QString& resDir, const QString& workDir, const Figures& c
     for (const char* b : {"suite", "stop", "verifier"})
         save(makeButton(QString::fromLatin1(b), k), frames + "/" + b + suffix);
     save(makeBulb(k), frames + "/ampoule" + suffix);
+    save(makeMuteSign(k), frames + "/sans_son" + suffix);
     save(makeWelcome(cast, k), name(QStringLiteral("accueil"), ".bmp"));
     save(makeFinal(cast, k), name(QStringLiteral("final"), ".bmp"));
 }
@@ -2087,8 +2117,8 @@ int drawSheet(const QString& resDir, const QString& outPath) {
     }
 
     // marks, buttons, icon
-    sh.heading(QString::fromUtf8("oui.gif / non.gif (sur fond de fiche et gris), boutons 73×69, "
-                                 "ampoule 52×68, icône zapelo.ico (toutes les tailles)"));
+    sh.heading(QString::fromUtf8("oui.gif / non.gif (fond de fiche et gris), boutons 73×69, "
+                                 "ampoule 52×68, sans_son 28×22 (1x, 2x), zapelo.ico"));
     {
         int x = 16;
         for (const char* name : {"oui.gif", "non.gif"}) {
@@ -2113,6 +2143,15 @@ int drawSheet(const QString& resDir, const QString& outPath) {
                         sh.y + (bouton.height() - m.height()) / 2, m);
             sh.label(x, sh.y + 84, QString::fromLatin1(name), 11);
             x += bouton.width() + 17;
+        }
+        // The sign of a board without sound, as the board shows it at 1x and at 2x.
+        x += 20;
+        for (const char* name : {"sans_son.gif", "sans_son@2x.png"}) {
+            QImage m = R(QString::fromLatin1(name));
+            p.drawImage(x, sh.y, m);
+            outline(p, QRectF(x, sh.y, m.width(), m.height()), QColor(200, 200, 200));
+            sh.label(x, sh.y + 84, QString::fromLatin1(name), 11);
+            x += std::max(m.width(), 90) + 12;
         }
         QImageReader ico(resDir + "/zapelo.ico");
         int n = ico.imageCount();

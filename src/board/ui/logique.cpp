@@ -47,6 +47,8 @@ constexpr int kLimiteHauteur = 625;
 // The hint's bulb at the right end of the row, which stops short of it.
 constexpr QRect kAmpoule(940, 564, 52, 68);
 constexpr int kMargeAmpoule = 6;
+// The sign of a board without sound, above the column of the sheet's marks.
+constexpr QRect kSansSon(206, 1, 28, 22);
 constexpr int kEcartSerre = 4;
 
 const QColor kRouge(255, 0, 0);
@@ -122,6 +124,7 @@ void Logique::construit() {
     construitScore();
     construitBoutons();
     construitIndice();
+    construitSansSon();
     m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
     m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
     m_cadreClavier->hide();
@@ -307,6 +310,7 @@ void Logique::adapteFinesse(double echelle) {
     }
     m_carte->setFinesse(finesse);
     ConstruisFiche();
+    m_sansSon->setPixmap(Fn_ImageRessource(m_ressources, "sans_son.gif", m_finesse));
     // The marks' pictures too: as if none were shown yet.
     m_marquesMontrees.fill(Marque::Aucune);
     montreMarques();
@@ -742,6 +746,22 @@ void Logique::montreIndice() {
         }
         fond->setPersonnageCache(m_modele.sceneCachee(s));
     }
+}
+
+// ============================================================ the sound
+
+// A child who cannot read would otherwise click the sheet and hear nothing, and
+// never know why: the sign stays while the sound player finds no output device.
+void Logique::construitSansSon() {
+    m_sansSon = new QLabel(m_toile);
+    m_sansSon->setObjectName(QStringLiteral("Sans_Son"));
+    m_sansSon->setGeometry(kSansSon);
+    m_sansSon->setPixmap(Fn_ImageRessource(m_ressources, "sans_son.gif", m_finesse));
+    m_sansSon->setToolTip(QStringLiteral("Le son ne marche pas sur cet ordinateur : les lignes "
+                                         "ne se font pas entendre. Pose la souris sur une ligne "
+                                         "pour la lire, ou appelle ton enseignant."));
+    m_sansSon->setVisible(m_son.sansSortie());
+    connect(&m_son, &LecteurSon::sortieChangee, m_sansSon, &QWidget::setVisible);
 }
 
 // ============================================================ listening

@@ -63,6 +63,7 @@ private:
     void construitScore();
     void construitBoutons();
     void construitIndice();
+    void construitSansSon();
     void Place_Fond();
     void Place_Validation();
     void commenceNiveau();
@@ -163,6 +164,8 @@ private:
     QPushButton* m_btnVerifier = nullptr;
     QPushButton* m_btnQuitter = nullptr;
     QPushButton* m_btnIndice = nullptr;
+    // The crossed loudspeaker, shown while the sound player finds no output device.
+    QLabel* m_sansSon = nullptr;
     std::array<Cadre*, 11> m_cadresIndice{};
     Cadre* m_cadreClavier = nullptr;
     QTimer m_minuterieScore;

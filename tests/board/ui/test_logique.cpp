@@ -728,6 +728,27 @@ private slots:
         QCOMPARE(carte->toolTip(), QString());
     }
 
+    // Without an output device a child who clicks a line hears nothing: a crossed-out
+    // loudspeaker says why, from the first sound tried, and goes once a device is back.
+    void sansSortieAudioLeSigneLeDit() {
+        joueur(2, 0);
+        m_jeu->son.retireSortie(true);
+        ouvre();
+        auto* signe = enfant<QLabel>("Sans_Son");
+        auto* carte = enfant<VueCarte>("Carte");
+        QTest::mousePress(carte, Qt::RightButton, {}, QPoint(50, 20));
+        QTRY_VERIFY(signe->isVisible());
+        QVERIFY(!signe->pixmap().isNull());
+        QVERIFY2(signe->toolTip().startsWith(QStringLiteral("Le son ne marche pas")),
+                 qPrintable(signe->toolTip()));
+        // Above the sheet's marks, clear of the sheet's lines and of every button.
+        QVERIFY(!signe->geometry().intersects(carte->geometry()));
+
+        m_jeu->son.retireSortie(false);
+        QTest::mousePress(carte, Qt::RightButton, {}, QPoint(50, 20));
+        QTRY_VERIFY(!signe->isVisible());
+    }
+
     void lesSonsDUneLigneSontAttendus() {
         prepare(1.0);
         joueur(2, 0);
