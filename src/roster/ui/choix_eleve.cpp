@@ -98,12 +98,16 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     });
     if (const auto creation = m_classe.prepare(std::chrono::system_clock::now());
         !creation.reussi) {
-        m_messages.affiche(this, QStringLiteral("Problème !"),
-                           QStringLiteral("Une erreur est survenue lors de la tentative de "
-                                          "création de :\n%1\n%2")
-                               .arg(QString::fromStdString(creation.chemin),
-                                    QString::fromStdString(creation.raison)),
-                           IconeMessage::Exclamation);
+        m_messages.affiche(
+            this, QStringLiteral("Problème !"),
+            QStringLiteral("Une erreur est survenue lors de la tentative de création de :\n%1\n%2"
+                           "\n\nSans ce dossier, les élèves ne peuvent pas être enregistrés. Pour "
+                           "l'enseignant : créez ce dossier et ouvrez-le en écriture aux comptes "
+                           "qui jouent (le guide de l'enseignant le montre, à « Les droits du "
+                           "dossier bilans »), puis relancez le jeu.")
+                .arg(QString::fromStdString(creation.chemin),
+                     QString::fromStdString(creation.raison)),
+            IconeMessage::Exclamation);
     }
     setWindowIcon(Fn_IconeFenetre(m_chemins.ressources, "zapelo.ico", devicePixelRatioF()));
     setWindowTitle(kTitre);
@@ -133,6 +137,8 @@ void ChoixEleve::construit() {
     m_saisieNom->setMaxLength(static_cast<int>(Classe::kLongueurNom));
     m_saisieNom->setFont(Fn_PoliceCourierNew(12));
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
+    // Seen in the empty box, in grey, by a child who would not find the tool tip.
+    m_saisieNom->setPlaceholderText(QStringLiteral("Écris ton prénom"));
     m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
 
     m_btnAjouter = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Ajouter"), QStringLiteral("↵"),

@@ -96,6 +96,8 @@ private slots:
         ouvre();
         QVERIFY(Fn_EstDossier(bilans()));
         QCOMPARE(liste()->count(), 0);
+        // Seen in the empty box by a child who would not find the tool tip.
+        QCOMPARE(saisie()->placeholderText(), QStringLiteral("Écris ton prénom"));
         QVERIFY(!bouton("Btn_Score")->isEnabled());
         QVERIFY(!bouton("Btn_Ajouter")->isEnabled());
         QVERIFY(!bouton("Btn_Commencer")->isEnabled());
