@@ -27,7 +27,7 @@ QString Fn_MessageDejaOuvert(PorteeVerrou portee) {
 } // namespace
 
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
-               std::future<std::vector<std::string>> entrees, PorteeVerrou portee) {
+               FichesEnLecture fiches, PorteeVerrou portee) {
     // Held until the roster closes: two copies saving the same records would mix
     // the pupils' reports up.
     CopieUnique copie(cheminVerrou);
@@ -41,7 +41,7 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
     // Measured once: every window of the game is fitted into this free area.
     const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
     FenetresJeu fenetres(son, messages, chemins, ecran);
-    ChoixEleve roster(messages, fenetres, chemins, std::move(entrees), ecran);
+    ChoixEleve roster(messages, fenetres, chemins, std::move(fiches), ecran);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));
     roster.show();

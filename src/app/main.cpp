@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     const Chemins chemins = Fn_Chemins(Fn_DossierProgramme(argv[0]));
     // The records are read, and the fonts set up, on threads of their own while Qt
     // connects to the display.
-    auto entrees = Fn_EntreesEnFond(chemins.bilans);
+    FichesEnLecture fiches(chemins.bilans);
     const auto polices = Fn_PolicesEnFond();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -29,5 +29,5 @@ int main(int argc, char* argv[]) {
     const PorteeVerrou portee =
         Fn_PorteeVerrou(Fn_Reglage(Fn_LitReglages(chemins.app + kFichierReglages), "verrou"));
     return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(portee), chemins,
-                      std::move(entrees), portee);
+                      std::move(fiches), portee);
 }

@@ -34,10 +34,19 @@ enum class IssueLecture {
     Illisible,
 };
 
+// An account as the system names the owner of a file: on POSIX the user id in
+// decimal; a Windows implementation gives the owner's SID in its text form
+// ("S-1-5-21-…", GetSecurityInfo then ConvertSidToStringSid). Empty where the file
+// system keeps no owner (FAT and exFAT: every account is then the same to the game).
+using Compte = std::string;
+
 struct Lecture {
     IssueLecture issue = IssueLecture::Absent;
     std::string octets; // the whole file, when read
     std::string raison; // why it could not be read (French), when unreadable
+    // The owner of the very file opened (not of what stands at its name afterwards),
+    // whenever it could be opened; a Windows implementation asks it of the open handle.
+    Compte proprietaire = {};
 };
 
 // Reads the whole regular file at `chemin`, opened once: every check is made on the
@@ -110,6 +119,32 @@ struct EntreeDossier {
 // not kept cost no question to the system. Nothing for a missing folder.
 void RetireEntrees(const std::string& dossier, const std::function<bool(std::string_view)>& retenu,
                    const std::function<bool(const EntreeDossier&)>& aRetirer);
+
+// The account this program runs under, as files' owners are named, and whether it is
+// the system's administrator: on POSIX the effective user id, and 0 (root); a Windows
+// implementation gives the process token's user SID, and whether the token is
+// elevated and a member of Administrators (CheckTokenMembership).
+struct CompteCourant {
+    Compte compte;
+    bool administrateur = false;
+};
+CompteCourant Fn_CompteCourant();
+
+// What the system says of a folder's accounts, a link to the folder followed.
+struct DescriptionDossier {
+    Compte proprietaire; // empty when the folder cannot be reached
+    // Several accounts of a class write in it, each keeping its own files: on POSIX
+    // the set-gid bit, with which a folder given to a class's group keeps the group on
+    // every file made in it. A Windows implementation says so when the folder's access
+    // list lets a group other than Administrators and SYSTEM create files in it.
+    bool partageParComptes = false;
+};
+DescriptionDossier Fn_DecritDossier(const std::string& dossier);
+
+// The name of the account to show a person, in the system's own encoding (UTF-8 on
+// POSIX: the login name, from the user database; a Windows implementation gives
+// LookupAccountSid's "DOMAINE\nom"); empty when the system knows no name for it.
+std::string Fn_NomCompte(const Compte& compte);
 
 // The longest name a file of the folder may have, in the system's units (bytes of
 // UTF-8 on POSIX), and the longest full path the system takes.

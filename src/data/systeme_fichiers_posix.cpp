@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,24 +62,9 @@ void SynchroniseDossier(const std::string& chemin) {
     }
 }
 
-} // namespace
-
-Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, Liens liens) {
-    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
-    const int drapeaux =
-        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (liens == Liens::Refuses ? O_NOFOLLOW : 0);
-    const Descripteur fichier(::open(chemin.c_str(), drapeaux));
-    if (fichier.fd() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return {};
-        }
-        return Fn_Illisible(errno == ELOOP && liens == Liens::Refuses ? "lien symbolique"
-                                                                      : Fn_Raison(errno));
-    }
-    struct stat etat {};
-    if (::fstat(fichier.fd(), &etat) != 0) {
-        return Fn_Illisible(Fn_Raison(errno));
-    }
+// The rest of the read of a file opened and described by fstat: only a regular file
+// within the size of its kind.
+Lecture Fn_LitOuvert(int fd, const struct stat& etat, std::size_t tailleMax) {
     if (!S_ISREG(etat.st_mode)) {
         return Fn_Illisible(S_ISDIR(etat.st_mode) ? "dossier" : "pas un fichier ordinaire");
     }
@@ -97,7 +85,7 @@ Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, 
             }
             octets.resize(std::min(2 * octets.size(), tailleMax + 1));
         }
-        const ssize_t n = ::read(fichier.fd(), octets.data() + lus, octets.size() - lus);
+        const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -120,6 +108,29 @@ Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, 
     }
     octets.resize(lus);
     return {IssueLecture::Lu, std::move(octets), {}};
+}
+
+} // namespace
+
+Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, Liens liens) {
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    const int drapeaux =
+        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (liens == Liens::Refuses ? O_NOFOLLOW : 0);
+    const Descripteur fichier(::open(chemin.c_str(), drapeaux));
+    if (fichier.fd() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return {};
+        }
+        return Fn_Illisible(errno == ELOOP && liens == Liens::Refuses ? "lien symbolique"
+                                                                      : Fn_Raison(errno));
+    }
+    struct stat etat {};
+    if (::fstat(fichier.fd(), &etat) != 0) {
+        return Fn_Illisible(Fn_Raison(errno));
+    }
+    Lecture lu = Fn_LitOuvert(fichier.fd(), etat, tailleMax);
+    lu.proprietaire = std::to_string(etat.st_uid);
+    return lu;
 }
 
 FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
@@ -251,4 +262,37 @@ std::size_t Fn_LongueurNomMax(const std::string& dossier) {
 std::size_t Fn_LongueurCheminMax() {
     // PATH_MAX counts the final NUL.
     return PATH_MAX - 1;
+}
+
+CompteCourant Fn_CompteCourant() {
+    const uid_t compte = ::geteuid();
+    return {std::to_string(compte), compte == 0};
+}
+
+DescriptionDossier Fn_DecritDossier(const std::string& dossier) {
+    struct stat etat {};
+    if (::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode)) {
+        return {};
+    }
+    return {std::to_string(etat.st_uid), (etat.st_mode & S_ISGID) != 0};
+}
+
+std::string Fn_NomCompte(const Compte& compte) {
+    uid_t uid = 0;
+    const auto fin = compte.data() + compte.size();
+    if (compte.empty() || std::from_chars(compte.data(), fin, uid).ptr != fin) {
+        return {};
+    }
+    // The size the system suggests, grown while it says the buffer is too small.
+    const long suggeree = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> tampon(suggeree > 0 ? static_cast<std::size_t>(suggeree) : 1024);
+    struct passwd entree {};
+    struct passwd* trouvee = nullptr;
+    int erreur = 0;
+    while ((erreur = ::getpwuid_r(uid, &entree, tampon.data(), tampon.size(), &trouvee)) ==
+               ERANGE &&
+           tampon.size() < (1U << 20)) {
+        tampon.resize(2 * tampon.size());
+    }
+    return erreur == 0 && trouvee != nullptr ? std::string(trouvee->pw_name) : std::string();
 }

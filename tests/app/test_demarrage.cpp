@@ -121,7 +121,7 @@ class TestDemarrage : public QObject {
         });
         garde.start(20000);
         const Chemins chemins = Fn_Chemins(programme());
-        return Fn_Demarre(m_messages, m_verrou, chemins, Fn_EntreesEnFond(chemins.bilans), portee);
+        return Fn_Demarre(m_messages, m_verrou, chemins, FichesEnLecture(chemins.bilans), portee);
     }
 
 private slots:

@@ -287,7 +287,7 @@ private slots:
         chrono.start();
         FenetresJeu fenetres(*m_son, m_messages, m_dossiers->chemins);
         ChoixEleve roster(m_messages, fenetres, m_dossiers->chemins,
-                          Fn_EntreesEnFond(m_dossiers->chemins.bilans));
+                          FichesEnLecture(m_dossiers->chemins.bilans));
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         // The icon comes once the roster is on screen.

@@ -54,6 +54,9 @@ struct Cas {
     std::function<void(const std::string& bilans)> pose;
     QString joueurListe; // the roster name the case's file gives, empty for none
     int niveau = -1;     // the level its board opens at
+    // A file that stands as a record but cannot be read: listed greyed by its name
+    // without ".txt", so that the pupil and the teacher see it; nothing opens it.
+    QString illisible = {};
 };
 
 const QString kNomDe60 =
@@ -105,14 +108,16 @@ const std::vector<Cas>& Fn_Cas() {
              EcritOctets(b + "enorme.txt", octets);
          },
          {},
-         -1},
+         -1,
+         QStringLiteral("enorme")},
         // Far larger than a record: not read at all, whatever its first line says.
         {"fiche suivie de 50 Mo",
          [](const std::string& b) {
              EcritOctets(b + "max.txt", Fn_Fiche("Max", "2", "30") + std::string(k50Mo, '\x7f'));
          },
          {},
-         -1},
+         -1,
+         QStringLiteral("max")},
         {"dossier nommé x.txt",
          [](const std::string& b) {
              fs::create_directory(b + "x.txt");
@@ -121,13 +126,14 @@ const std::vector<Cas>& Fn_Cas() {
          {},
          -1},
         // Root reads a file whatever its permissions: as root this file is read
-        // and listed, for anyone else it is skipped.
+        // and listed, for anyone else it is listed unreadable.
         {"fichier en mode 000",
          [](const std::string& b) {
              EcritOctets(b + "noe.txt", Fn_Fiche("Noé", "4", "90"));
              fs::permissions(b + "noe.txt", fs::perms::none);
          },
-         ::geteuid() == 0 ? QStringLiteral("Noé") : QString(), ::geteuid() == 0 ? 4 : -1},
+         ::geteuid() == 0 ? QStringLiteral("Noé") : QString(), ::geteuid() == 0 ? 4 : -1,
+         ::geteuid() == 0 ? QString() : QStringLiteral("noe")},
         // What no permission can give even to root: a file whose reads fail (EIO).
         {"fichier dont la lecture échoue",
          [](const std::string& b) { fs::create_symlink("/proc/self/mem", b + "memoire.txt"); },
@@ -231,6 +237,9 @@ private slots:
         QStringList attendus{QStringLiteral("Léa"), QStringLiteral("Théo")};
         if (!cas.joueurListe.isEmpty()) {
             attendus << cas.joueurListe;
+        }
+        if (!cas.illisible.isEmpty()) {
+            attendus << cas.illisible;
         }
         attendus.sort();
         QCOMPARE(noms(), attendus);
