@@ -25,7 +25,8 @@ const std::vector<Probleme>& Fn_Problemes() {
     static const std::vector<Probleme> problemes = [] {
         std::vector<Probleme> liste;
         for (int n = 1; n <= kNombreNiveaux; ++n) {
-            liste.push_back(Fn_ProblemeDuScript(Fn_ExtraitScript(Fn_Catalogue(), n)));
+            liste.push_back(
+                Fn_ProblemeDuScript(Fn_ScriptNiveau(Fn_ExtraitScript(Fn_Catalogue(), n))));
         }
         return liste;
     }();

@@ -6,21 +6,17 @@
 
 #include <cstdio>
 
-namespace {
-
-// "07[" for level 7; a number of more than two digits gives a longer prefix,
-// which no three-character line start can match.
-std::string Fn_PrefixeNiveau(int courant) {
+std::string Fn_DeuxChiffres(int nombre) {
     char chiffres[16];
-    std::snprintf(chiffres, sizeof chiffres, "%02d[", courant);
+    std::snprintf(chiffres, sizeof chiffres, "%02d", nombre);
     return chiffres;
 }
 
-} // namespace
-
 std::string Fn_ExtraitScript(const std::string& catalogue, int courant) {
     const std::string texte = catalogue + kFinLigne;
-    const std::string prefixe = Fn_PrefixeNiveau(courant);
+    // "07[" for level 7; a number of more than two digits gives a longer prefix,
+    // which no three-character line start can match.
+    const std::string prefixe = Fn_DeuxChiffres(courant) + "[";
     std::string script;
     std::size_t debut = 0;
     for (;;) {

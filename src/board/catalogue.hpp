@@ -17,5 +17,9 @@ std::string Fn_ExtraitScript(const std::string& catalogue, int courant);
 // folder (whose path ends with its separator); empty when the file is missing.
 std::string Fn_ChargeScriptFiche(const std::string& cheminRessources, int courant);
 
+// The two digits of a level or line number as the catalogue writes them: 7 gives
+// "07"; a larger number keeps all its digits.
+std::string Fn_DeuxChiffres(int nombre);
+
 // The text without its '|' marks, as a cast is read at the start of a level.
 std::string Fn_SansBarres(std::string texte);

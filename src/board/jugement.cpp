@@ -3,9 +3,6 @@
 
 #include "predicats.hpp"
 #include "relations.hpp"
-#include "texte_balise.hpp"
-
-#include <cstdio>
 
 bool Fn_RelationVraie(char relation, int p, int q, int largeur) {
     const Relation* r = Fn_Relation(relation);
@@ -34,31 +31,20 @@ bool Fn_RelationVraie(char relation, int p, int q, int largeur) {
     return false;
 }
 
-bool Fn_LigneVraie(const std::string& chaine, const std::string& code) {
-    if (code.size() < 2) {
-        return false;
-    }
-    const auto pos = Fn_PositionsLigne(chaine, code);
-    return Fn_RelationVraie(code[1], pos.p, pos.q, pos.largeur);
+bool Fn_LigneVraie(const std::string& chaine, const LigneCodee& ligne) {
+    const auto pos = Fn_PositionsLigne(chaine, ligne);
+    return Fn_RelationVraie(ligne.relation, pos.p, pos.q, pos.largeur);
 }
 
-std::string Fn_CleLigne(int numero) {
-    char cle[16];
-    std::snprintf(cle, sizeof cle, "[%02d]", numero);
-    return cle;
-}
-
-std::array<Verdict, kLignesParFiche> Fn_JugeScript(const std::string& chaine,
-                                                   const std::string& script) {
-    std::array<Verdict, kLignesParFiche> verdicts{};
-    for (int i = 1; i <= kLignesParFiche; ++i) {
-        const auto valeur = Fn_LitCle(Fn_CleLigne(i), script);
-        auto& verdict = verdicts[static_cast<std::size_t>(i - 1)];
-        if (valeur.empty()) {
-            verdict = Verdict::Absent;
-            continue;
+Verdicts Fn_JugeScript(const std::string& chaine, const ScriptNiveau& script) {
+    Verdicts verdicts{};
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
+        const LigneFiche& ligne = script.lignes[i];
+        if (!ligne.presente) {
+            verdicts[i] = Verdict::Absent;
+        } else {
+            verdicts[i] = Fn_LigneVraie(chaine, ligne.decodee) ? Verdict::Vrai : Verdict::Faux;
         }
-        verdict = Fn_LigneVraie(chaine, Fn_CodeLigne(valeur)) ? Verdict::Vrai : Verdict::Faux;
     }
     return verdicts;
 }

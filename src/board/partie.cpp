@@ -22,8 +22,10 @@ constexpr int kDernierNiveauAide = 2;
 
 } // namespace
 
-Partie::Partie(std::string dossierRessources, std::string cheminFiche)
-    : m_dossierRessources(std::move(dossierRessources)), m_cheminFiche(std::move(cheminFiche)),
+Partie::Partie(std::string dossierRessources, const std::string& dossierBilans,
+               const std::string& fichier)
+    : m_dossierRessources(std::move(dossierRessources)),
+      m_cheminFiche(Fn_CheminFichier(dossierBilans, fichier)),
       m_etiquettes(Fn_LitTexte(cheminRessource("etiquettes.txt"))) {}
 
 std::string Partie::cheminRessource(const std::string& nom) const {
@@ -32,52 +34,55 @@ std::string Partie::cheminRessource(const std::string& nom) const {
 
 void Partie::commenceNiveau() {
     ChargeCourant(m_cheminFiche, m_progression);
-    m_script = Fn_SansBarres(Fn_ChargeScriptFiche(m_dossierRessources, m_progression.courant));
+    m_script = Fn_ScriptNiveau(
+        Fn_SansBarres(Fn_ChargeScriptFiche(m_dossierRessources, m_progression.courant)));
     m_modele.chargeFond();
-    m_modele.chargePersonnages(Fn_LitCle(kCleDistribution, m_script));
+    m_modele.chargePersonnages(m_script.distribution);
     m_modele.placeInterdits();
 }
 
 // ============================================================ the check
 
-const Verdicts& Partie::juge() {
-    m_verdicts = Fn_JugeScript(m_modele.chaine(), m_script);
-    m_nbErreurs = static_cast<int>(std::count(m_verdicts.begin(), m_verdicts.end(), Verdict::Faux));
-    return m_verdicts;
-}
-
-std::string Partie::annonce(int ligne) {
-    const bool vraie = m_verdicts.at(static_cast<std::size_t>(ligne - 1)) == Verdict::Vrai;
-    m_modele.metMarque(ligne, vraie ? Marque::Oui : Marque::Non);
-    return cheminRessource(vraie ? kSonVrai : kSonFaux);
-}
-
-IssueVerification Partie::conclus() {
-    IssueVerification issue;
-    issue.reussie = m_nbErreurs == 0;
-    if (issue.reussie) {
+Verification Partie::verifie() {
+    const Verdicts verdicts = Fn_JugeScript(m_modele.chaine(), m_script);
+    m_nbErreurs = static_cast<int>(std::count(verdicts.begin(), verdicts.end(), Verdict::Faux));
+    Verification verification;
+    verification.annonces = annonce(verdicts);
+    verification.reussie = m_nbErreurs == 0;
+    if (verification.reussie) {
         m_modele.verrouille();
         m_progression.score = Fn_ScoreApresReussite(m_progression.score, m_progression.courant);
         ++m_progression.courant;
-        issue.partieFinie = m_progression.courant == kNiveauTermine;
+        verification.partieFinie = partieFinie();
     } else {
         m_progression.score =
             Fn_ScoreApresEchec(m_progression.score, m_nbErreurs, m_progression.courant);
     }
-    issue.sauvegarde = SauveCourant(m_cheminFiche, m_progression);
-    issue.son = cheminRessource(issue.reussie ? kSonReussite : kSonEchec);
-    return issue;
+    verification.sauvegarde = SauveCourant(m_cheminFiche, m_progression);
+    verification.son = cheminRessource(verification.reussie ? kSonReussite : kSonEchec);
+    return verification;
+}
+
+// Every line of the sheet gets its mark on the board, with the sound that follows it.
+std::vector<Annonce> Partie::annonce(const Verdicts& verdicts) {
+    std::vector<Annonce> annonces;
+    for (int ligne = 1; ligne <= kLignesParFiche; ++ligne) {
+        const Verdict verdict = verdicts[static_cast<std::size_t>(ligne - 1)];
+        if (verdict == Verdict::Absent) {
+            continue;
+        }
+        const bool vraie = verdict == Verdict::Vrai;
+        const Marque marque = vraie ? Marque::Oui : Marque::Non;
+        m_modele.metMarque(ligne, marque);
+        annonces.push_back({ligne, marque, cheminRessource(vraie ? kSonVrai : kSonFaux)});
+    }
+    return annonces;
 }
 
 // ============================================================ the sheet
 
-std::string Partie::groupe(int ligne) const {
-    const std::string valeur = Fn_LitCle(Fn_CleLigne(ligne), m_script);
-    return valeur.substr(0, valeur.find(' '));
-}
-
 std::vector<SonLigne> Partie::sonsLigne(int ligne) const {
-    const std::string code = Fn_CodeLigne(Fn_LitCle(Fn_CleLigne(ligne), m_script));
+    const std::string& code = m_script.ligne(ligne).code;
     std::vector<SonLigne> sons;
     for (std::size_t i = 0; i + 1 < code.size(); ++i) {
         sons.push_back({cheminRessource(std::string(1, code[i]) + ".wav"), true});
@@ -94,8 +99,12 @@ std::vector<SonLigne> Partie::sonsLigne(int ligne) const {
 
 std::string Partie::bulle(int ligne) const {
     std::string bulle;
-    for (const char c : Fn_CodeLigne(Fn_LitCle(Fn_CleLigne(ligne), m_script))) {
-        bulle += " " + Fn_LitCle("[" + std::string(1, c) + "]", m_etiquettes);
+    for (const char c : m_script.ligne(ligne).code) {
+        // Appended piece by piece: GCC 12 warns of an overlap that cannot happen in
+        // "[" + ... at -O3 (-Wrestrict).
+        const std::string cle{'[', c, ']'};
+        bulle += ' ';
+        bulle += Fn_LitCle(cle, m_etiquettes);
     }
     return bulle;
 }

@@ -15,20 +15,17 @@ bool Fn_Parmi(int valeur, std::initializer_list<int> liste) {
 }
 
 int Fn_Position(const std::string& chaine, char lettre) {
-    const auto i = chaine.find(lettre);
+    const auto i = lettre == '\0' ? std::string::npos : chaine.find(lettre);
     return i == std::string::npos ? 0 : static_cast<int>(i) + 1;
 }
 
 } // namespace
 
-PositionsLigne Fn_PositionsLigne(const std::string& chaine, const std::string& ligne) {
+PositionsLigne Fn_PositionsLigne(const std::string& chaine, const LigneCodee& ligne) {
     PositionsLigne positions;
     positions.largeur = Fn_Largeur(chaine.size());
-    if (ligne.empty()) {
-        return positions;
-    }
-    positions.p = Fn_Position(chaine, ligne.front());
-    positions.q = Fn_Position(chaine, ligne.back());
+    positions.p = Fn_Position(chaine, ligne.premier);
+    positions.q = Fn_Position(chaine, ligne.second);
     return positions;
 }
 

@@ -4,11 +4,13 @@
 // where these lists agree with the trees a child sees.
 #pragma once
 
+#include "script_niveau.hpp"
+
 #include <string>
 
-// Where the two characters of a line stand: p for the first letter of the line
-// code, q for its last, both 1-based in the placement string and 0 when the
-// letter is not there; the width of the placement string.
+// Where the two characters of a line stand: p for its first character, q for its
+// second, both 1-based in the placement string and 0 when the letter is not there
+// (or the line names none); the width of the placement string.
 struct PositionsLigne {
     int p = 0;
     int q = 0;
@@ -16,7 +18,7 @@ struct PositionsLigne {
     int d() const { return q - p; }
 };
 
-PositionsLigne Fn_PositionsLigne(const std::string& chaine, const std::string& ligne);
+PositionsLigne Fn_PositionsLigne(const std::string& chaine, const LigneCodee& ligne);
 
 // The tests on positions, as the check and the solver apply them.
 // Tree 1 to 3 by the position lists of the width; tree 4 is {4, 8, 12} at any width.

@@ -94,12 +94,22 @@ unsigned Fn_PositionsPermises(char lettre, int taille) {
     return positions;
 }
 
-int Fn_Largeur(std::size_t longueur) {
-    return longueur == 4 || longueur == 8 || longueur == 12 ? 4 : 3;
+std::optional<Places> Fn_PlacesDeDepart(const std::string& distribution) {
+    const int taille = static_cast<int>(distribution.size());
+    if (!Fn_TailleDistributionValide(taille)) {
+        return std::nullopt;
+    }
+    Places places{};
+    for (std::size_t i = 0; i < distribution.size(); ++i) {
+        const char lettre = distribution[i];
+        if (!Fn_EstPersonnage(lettre) || distribution.find(lettre) != i) {
+            return std::nullopt;
+        }
+        places[i] = Fn_PositionsPermises(lettre, taille);
+    }
+    return places;
 }
 
-std::string Fn_CodeLigne(const std::string& valeur) {
-    std::string code = valeur.substr(0, valeur.find(' '));
-    std::erase(code, '-');
-    return code;
+int Fn_Largeur(std::size_t longueur) {
+    return longueur == 4 || longueur == 8 || longueur == 12 ? 4 : 3;
 }

@@ -1,10 +1,11 @@
 // The board's fixed rules: twelve scenes in four trees and three heights, which
 // character may stand where, which scenes a cast of a given size uses, and how a
-// placement and a sheet line are written. The board window, the check, the
-// listening of a line, the solver and the level tools all read them from here.
+// placement is written. The board window, the check, the solver and the level
+// tools all read them from here.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,13 @@ std::vector<int> Fn_ScenesPermises(char lettre, int taille);
 // size no level has.
 unsigned Fn_PositionsPermises(char lettre, int taille);
 
+using Places = std::array<unsigned, kNombreScenes>;
+
+// The positions each character of a cast may take before any line is read, in
+// cast order; nothing for a cast the board refuses: a size no level has, a
+// repeated letter or a letter that is no character.
+std::optional<Places> Fn_PlacesDeDepart(const std::string& distribution);
+
 // Trees across the placement string: 4 for 4, 8 or 12 letters, otherwise 3.
 // The width follows from the length alone.
 int Fn_Largeur(std::size_t longueur);
-
-// The line code of a sheet value: the symbol group before the first space, with
-// every '-' taken out ("@-R-A Zapelo ..." gives "@RA").
-std::string Fn_CodeLigne(const std::string& valeur);

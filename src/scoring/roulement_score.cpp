@@ -53,7 +53,7 @@ CasesScore Fn_AffichageScore(std::int32_t score) {
     return cases;
 }
 
-bool Fn_PasDeRoulement(CasesScore& cases, std::int32_t score) {
+bool Fn_AvanceRoulement(CasesScore& cases, std::int32_t score) {
     const CasesScore cible = Fn_AffichageScore(score);
     if (cases == cible) {
         return false;

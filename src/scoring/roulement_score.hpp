@@ -17,4 +17,4 @@ CasesScore Fn_AffichageScore(std::int32_t score);
 // up or down, with no carry into its neighbour. A roll that crosses zero first
 // rolls down to zero, then turns the sign box, then rolls on. Returns false, and
 // changes nothing, once the boxes show the score: the roll has settled.
-bool Fn_PasDeRoulement(CasesScore& cases, std::int32_t score);
+bool Fn_AvanceRoulement(CasesScore& cases, std::int32_t score);

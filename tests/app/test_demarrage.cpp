@@ -12,6 +12,7 @@
 #include "copie_unique.hpp"
 #include "fichiers_temporaires.hpp"
 #include "pannes_de_disque.hpp"
+#include "texte_de_test.hpp"
 
 #include <QApplication>
 #include <QListWidget>
@@ -161,9 +162,7 @@ private slots:
         QVERIFY(m_autreCopie.waitForFinished());
         QVERIFY(QFile::exists(m_verrou));
         std::filesystem::create_directories(programme() + "/bilans");
-        EcritFichierCode(
-            programme() + "/bilans/lea.txt",
-            Fn_VersCp1252(QStringLiteral("[nom]Léa\r\n[courant]3\r\n[score]80")).value());
+        EcritFichierCode(programme() + "/bilans/lea.txt", Fn_TexteFiche("Léa", 3, 80));
 
         QStringList liste;
         bool verrouTenu = false;

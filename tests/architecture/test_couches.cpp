@@ -1,13 +1,16 @@
-// The layers of the program, read from its own sources: every include runs down
-// (the composition root to the windows, the windows to the core and the platform,
-// the platform to the data layer), the core names no Qt header, and no module (a
-// header with its source) leads back to itself.
+// The rooms of the program, read from its own sources: every include runs down
+// (the composition root to the windows, the windows to the shared widgets, the
+// core and the platform, the platform to the data layer), the level author's room
+// is reached by nothing the game runs, the core names no Qt header, and no module
+// (a header with its source) leads back to itself. The rules are tried first on
+// small planted trees, so that a rule that stopped catching anything would show.
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,8 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The layer of a source file, from its folder under src/.
-enum class Couche { Donnees, Coeur, Plateforme, Fenetres, Composition };
+// The room of a source file, from its folder under src/.
+enum class Couche { Donnees, Coeur, Niveaux, Plateforme, Controles, Fenetres, Composition };
 
 struct Source {
     std::string chemin; // relative to src/
@@ -26,6 +29,8 @@ struct Source {
     std::vector<std::string> inclusLocaux;  // "x.hpp"
     std::vector<std::string> inclusSysteme; // <x>
 };
+
+using Sources = std::map<std::string, Source>; // by file name
 
 Couche Fn_Couche(const fs::path& relatif) {
     const std::string premier = relatif.begin()->string();
@@ -35,50 +40,76 @@ Couche Fn_Couche(const fs::path& relatif) {
     if (premier == "platform") {
         return Couche::Plateforme;
     }
+    if (premier == "niveaux") {
+        return Couche::Niveaux;
+    }
+    if (premier == "ui") {
+        return Couche::Controles;
+    }
     if (relatif.parent_path().filename() == "ui") {
         return Couche::Fenetres;
     }
     return premier == "data" ? Couche::Donnees : Couche::Coeur;
 }
 
-std::map<std::string, Source> Fn_Sources() {
+// One source from its path under src/ and its text.
+Source Fn_Source(const std::string& relatif, std::istream& texte) {
+    static const std::regex inclusion(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    Source source{relatif, Fn_Couche(relatif), {}, {}};
+    std::string ligne;
+    std::smatch trouve;
+    while (std::getline(texte, ligne)) {
+        if (std::regex_search(ligne, trouve, inclusion)) {
+            (trouve[1] == "\"" ? source.inclusLocaux : source.inclusSysteme).push_back(trouve[2]);
+        }
+    }
+    return source;
+}
+
+Sources Fn_SourcesDuProgramme() {
     const fs::path racine = fs::path(ZAPELO_SOURCE_DIR) / "src";
-    const std::regex inclusion(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-    std::map<std::string, Source> sources;
+    Sources sources;
     for (const auto& entree : fs::recursive_directory_iterator(racine)) {
         const auto extension = entree.path().extension();
         if (extension != ".hpp" && extension != ".cpp") {
             continue;
         }
-        const fs::path relatif = fs::relative(entree.path(), racine);
-        Source source{relatif.string(), Fn_Couche(relatif), {}, {}};
         std::ifstream fichier(entree.path());
-        std::string ligne;
-        std::smatch trouve;
-        while (std::getline(fichier, ligne)) {
-            if (std::regex_search(ligne, trouve, inclusion)) {
-                (trouve[1] == "\"" ? source.inclusLocaux : source.inclusSysteme)
-                    .push_back(trouve[2]);
-            }
-        }
-        sources[entree.path().filename().string()] = source;
+        sources[entree.path().filename().string()] =
+            Fn_Source(fs::relative(entree.path(), racine).string(), fichier);
     }
     return sources;
 }
 
-// What each layer may include of the program's own headers.
+// A planted tree: each file's path under src/ and its includes, one per line.
+Sources Fn_SourcesPlantees(const std::map<std::string, std::string>& fichiers) {
+    Sources sources;
+    for (const auto& [chemin, texte] : fichiers) {
+        std::istringstream flux(texte);
+        sources[fs::path(chemin).filename().string()] = Fn_Source(chemin, flux);
+    }
+    return sources;
+}
+
+// What each room may include of the program's own headers. The windows read no
+// data-layer header: a record, a name or a file's rules are the core's to apply.
 bool Fn_Permis(Couche de, Couche vers) {
     switch (de) {
     case Couche::Donnees:
         return vers == Couche::Donnees;
     case Couche::Coeur:
         return vers == Couche::Donnees || vers == Couche::Coeur;
+    case Couche::Niveaux:
+        return vers == Couche::Donnees || vers == Couche::Coeur || vers == Couche::Niveaux;
     case Couche::Plateforme:
         return vers == Couche::Donnees || vers == Couche::Plateforme;
+    case Couche::Controles:
+        return vers == Couche::Donnees || vers == Couche::Coeur || vers == Couche::Controles;
     case Couche::Fenetres:
-        return vers != Couche::Composition;
+        return vers == Couche::Coeur || vers == Couche::Plateforme || vers == Couche::Controles ||
+               vers == Couche::Fenetres;
     case Couche::Composition:
-        return true;
+        return vers != Couche::Niveaux;
     }
     return false;
 }
@@ -87,42 +118,32 @@ bool Fn_EnTeteQt(const std::string& inclus) {
     return inclus.rfind("Q", 0) == 0 || inclus.rfind("qt", 0) == 0;
 }
 
-class Couches : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_sources = new std::map<std::string, Source>(Fn_Sources()); }
-    static void TearDownTestSuite() { delete s_sources; }
-    static const std::map<std::string, Source>& Sources() { return *s_sources; }
-
-private:
-    static inline std::map<std::string, Source>* s_sources = nullptr;
-};
-
-TEST_F(Couches, ChaqueInclusionDescend) {
-    ASSERT_GT(Sources().size(), 20u);
-    for (const auto& [nom, source] : Sources()) {
+// Every include that does not run down, and every Qt header in the core.
+std::vector<std::string> Fn_FlechesInterdites(const Sources& sources) {
+    std::vector<std::string> fautes;
+    for (const auto& [nom, source] : sources) {
         for (const auto& inclus : source.inclusLocaux) {
-            const auto cible = Sources().find(inclus);
-            ASSERT_NE(cible, Sources().end()) << source.chemin << " includes " << inclus;
-            EXPECT_TRUE(Fn_Permis(source.couche, cible->second.couche))
-                << source.chemin << " includes " << cible->second.chemin;
+            const auto cible = sources.find(inclus);
+            if (cible == sources.end()) {
+                fautes.push_back(source.chemin + " includes " + inclus + ", which is nowhere");
+            } else if (!Fn_Permis(source.couche, cible->second.couche)) {
+                fautes.push_back(source.chemin + " includes " + cible->second.chemin);
+            }
         }
-    }
-}
-
-TEST_F(Couches, LeCoeurSansQt) {
-    for (const auto& [nom, source] : Sources()) {
-        if (source.couche != Couche::Donnees && source.couche != Couche::Coeur) {
-            continue;
-        }
+        const bool pur = source.couche == Couche::Donnees || source.couche == Couche::Coeur ||
+                         source.couche == Couche::Niveaux;
         for (const auto& inclus : source.inclusSysteme) {
-            EXPECT_FALSE(Fn_EnTeteQt(inclus)) << source.chemin << " includes <" << inclus << ">";
+            if (pur && Fn_EnTeteQt(inclus)) {
+                fautes.push_back(source.chemin + " includes <" + inclus + ">");
+            }
         }
     }
+    return fautes;
 }
 
 // A module is a header with its source file: "fichier_code" for both .hpp and .cpp.
-std::map<std::string, std::set<std::string>>
-Fn_Modules(const std::map<std::string, Source>& sources) {
+// Every circle between modules, as the path that closes it.
+std::vector<std::string> Fn_Cercles(const Sources& sources) {
     std::map<std::string, std::set<std::string>> modules;
     for (const auto& [nom, source] : sources) {
         const std::string module = fs::path(nom).stem().string();
@@ -134,15 +155,11 @@ Fn_Modules(const std::map<std::string, Source>& sources) {
             }
         }
     }
-    return modules;
-}
-
-TEST_F(Couches, AucunCercleEntreModules) {
-    const auto modules = Fn_Modules(Sources());
     // Depth-first: a module met again on its own path closes a circle.
     enum class Etat { Neuf, EnCours, Fini };
     std::map<std::string, Etat> etats;
     std::vector<std::string> chemin;
+    std::vector<std::string> cercles;
     std::function<void(const std::string&)> visite = [&](const std::string& module) {
         etats[module] = Etat::EnCours;
         chemin.push_back(module);
@@ -155,7 +172,7 @@ TEST_F(Couches, AucunCercleEntreModules) {
                 for (const auto& maillon : chemin) {
                     cercle += maillon + " -> ";
                 }
-                ADD_FAILURE() << "circle: " << cercle << autre;
+                cercles.push_back(cercle + autre);
             } else if (etat == Etat::Neuf) {
                 visite(autre);
             }
@@ -167,6 +184,94 @@ TEST_F(Couches, AucunCercleEntreModules) {
         if (!etats.count(module)) {
             visite(module);
         }
+    }
+    return cercles;
+}
+
+// Every source file but the program's entry has its own header: a class whose
+// member functions spread over two sources makes the two call each other, one
+// loop that no include shows.
+std::vector<std::string> Fn_SourcesSansEnTete(const Sources& sources) {
+    std::vector<std::string> seules;
+    for (const auto& [nom, source] : sources) {
+        const fs::path chemin(nom);
+        const std::string entete = chemin.stem().string() + ".hpp";
+        if (chemin.extension() == ".cpp" && nom != "main.cpp" && sources.count(entete) == 0) {
+            seules.push_back(source.chemin);
+        }
+    }
+    return seules;
+}
+
+TEST(Couches, LesReglesAttrapentCeQuOnPlante) {
+    const struct {
+        const char* plante;
+        std::map<std::string, std::string> fichiers;
+        std::size_t fleches;
+        std::size_t cercles;
+        std::size_t seules = 0;
+    } cas[] = {
+        {"a clean tree",
+         {{"app/main.cpp", "#include \"vue.hpp\"\n"},
+          {"board/ui/vue.hpp", "#include \"regle.hpp\"\n#include \"bouton.hpp\"\n"},
+          {"ui/bouton.hpp", "#include <QPushButton>\n#include \"texte.hpp\"\n"},
+          {"board/regle.hpp", "#include \"texte.hpp\"\n"},
+          {"niveaux/solveur.hpp", "#include \"regle.hpp\"\n"},
+          {"platform/son.hpp", "#include \"texte.hpp\"\n"},
+          {"data/texte.hpp", "#include <string>\n"}},
+         0,
+         0},
+        {"a back arrow from the core to a window",
+         {{"board/regle.hpp", "#include \"vue.hpp\"\n"}, {"board/ui/vue.hpp", ""}},
+         1,
+         0},
+        {"the game reaching the level author's room",
+         {{"board/ui/vue.hpp", "#include \"solveur.hpp\"\n"}, {"niveaux/solveur.hpp", ""}},
+         1,
+         0},
+        {"a window reading a record itself",
+         {{"roster/ui/liste.hpp", "#include \"fiche.hpp\"\n"}, {"data/fiche.hpp", ""}},
+         1,
+         0},
+        {"Qt in the core", {{"board/regle.hpp", "#include <QString>\n"}}, 1, 0},
+        {"the platform reaching the shared widgets",
+         {{"platform/son.hpp", "#include \"bouton.hpp\"\n"}, {"ui/bouton.hpp", ""}},
+         1,
+         0},
+        {"a loop between two files of one room",
+         {{"board/ui/vue.cpp", "#include \"clavier.hpp\"\n"},
+          {"board/ui/clavier.cpp", "#include \"vue.hpp\"\n"},
+          {"board/ui/vue.hpp", ""},
+          {"board/ui/clavier.hpp", ""}},
+         0,
+         1},
+        {"one class over two sources",
+         {{"board/ui/vue.hpp", ""},
+          {"board/ui/vue.cpp", "#include \"vue.hpp\"\n"},
+          {"board/ui/vue_clavier.cpp", "#include \"vue.hpp\"\n"}},
+         0,
+         0,
+         1},
+    };
+    for (const auto& c : cas) {
+        const Sources sources = Fn_SourcesPlantees(c.fichiers);
+        EXPECT_EQ(Fn_FlechesInterdites(sources).size(), c.fleches) << c.plante;
+        EXPECT_EQ(Fn_Cercles(sources).size(), c.cercles) << c.plante;
+        EXPECT_EQ(Fn_SourcesSansEnTete(sources).size(), c.seules) << c.plante;
+    }
+}
+
+TEST(Couches, LeProgrammeSuitLesRegles) {
+    const Sources sources = Fn_SourcesDuProgramme();
+    ASSERT_GT(sources.size(), 20u);
+    for (const auto& faute : Fn_FlechesInterdites(sources)) {
+        ADD_FAILURE() << faute;
+    }
+    for (const auto& cercle : Fn_Cercles(sources)) {
+        ADD_FAILURE() << "circle: " << cercle;
+    }
+    for (const auto& seule : Fn_SourcesSansEnTete(sources)) {
+        ADD_FAILURE() << seule << " has no header of its own";
     }
 }
 

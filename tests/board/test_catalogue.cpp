@@ -1,7 +1,7 @@
 // Taking a level's script out of the catalogue.
 #include "catalogue.hpp"
 #include "fichier_code.hpp"
-#include "regles_plateau.hpp"
+#include "script_niveau.hpp"
 #include "texte_balise.hpp"
 
 #include "fichiers_temporaires.hpp"

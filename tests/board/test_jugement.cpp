@@ -24,21 +24,21 @@ TEST(Jugement, ChaqueLettreDeRelation) {
         {"Am", false},  {"A", false},   {"", false},
     };
     for (const auto& c : cas) {
-        EXPECT_EQ(Fn_LigneVraie(kChaine, c.code), c.attendu) << c.code;
+        EXPECT_EQ(Fn_LigneVraie(kChaine, Fn_DecodeLigne(c.code)), c.attendu) << c.code;
     }
 }
 
 TEST(Jugement, VoisinsEtMemeArbreSurUnPlateauDeTrois) {
     // Trees: @ C G in 1; A D H in 2; B E I in 3.
     const std::string chaine = "@ABCDEGHI";
-    EXPECT_TRUE(Fn_LigneVraie(chaine, "@SG"));
-    EXPECT_FALSE(Fn_LigneVraie(chaine, "@VG"));
-    EXPECT_FALSE(Fn_LigneVraie(chaine, "@WG"));
-    EXPECT_TRUE(Fn_LigneVraie(chaine, "@VH"));
-    EXPECT_FALSE(Fn_LigneVraie(chaine, "@WH"));
-    EXPECT_TRUE(Fn_LigneVraie(chaine, "@WI"));
-    EXPECT_TRUE(Fn_LigneVraie(chaine, "@RI"));
-    EXPECT_FALSE(Fn_LigneVraie(chaine, "IRA"));
+    EXPECT_TRUE(Fn_LigneVraie(chaine, Fn_DecodeLigne("@SG")));
+    EXPECT_FALSE(Fn_LigneVraie(chaine, Fn_DecodeLigne("@VG")));
+    EXPECT_FALSE(Fn_LigneVraie(chaine, Fn_DecodeLigne("@WG")));
+    EXPECT_TRUE(Fn_LigneVraie(chaine, Fn_DecodeLigne("@VH")));
+    EXPECT_FALSE(Fn_LigneVraie(chaine, Fn_DecodeLigne("@WH")));
+    EXPECT_TRUE(Fn_LigneVraie(chaine, Fn_DecodeLigne("@WI")));
+    EXPECT_TRUE(Fn_LigneVraie(chaine, Fn_DecodeLigne("@RI")));
+    EXPECT_FALSE(Fn_LigneVraie(chaine, Fn_DecodeLigne("IRA")));
 }
 
 TEST(Jugement, FicheEntiere) {
@@ -48,14 +48,12 @@ TEST(Jugement, FicheEntiere) {
                                "[04]A-R-@ Le hérisson est à gauche de Zapelo.\r\n"
                                "[05] \r\n"
                                "[11]@-S-D Zapelo est dans l'arbre du renard.\r\n";
-    const auto verdicts = Fn_JugeScript(kChaine, script);
+    const auto verdicts = Fn_JugeScript(kChaine, Fn_ScriptNiveau(script));
     using V = Verdict;
     const std::array<Verdict, kLignesParFiche> attendus = {
         V::Vrai,   V::Faux,   V::Absent, V::Vrai,   V::Absent, V::Absent,
         V::Absent, V::Absent, V::Absent, V::Absent, V::Vrai};
     EXPECT_EQ(verdicts, attendus);
-    EXPECT_EQ(Fn_CleLigne(1), "[01]");
-    EXPECT_EQ(Fn_CleLigne(11), "[11]");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "fichiers.hpp"
 
 #include "fichiers_temporaires.hpp"
+#include "texte_de_test.hpp"
 
 #include <filesystem>
 
@@ -43,14 +44,12 @@ protected:
 
     std::string ressources() const { return m_dossier.chemin() + "ressources/"; }
     std::string ressource(const std::string& nom) const { return ressources() + nom; }
-    std::string fiche() const { return m_dossier.chemin() + "bilans/lea.txt"; }
+    std::string bilans() const { return m_dossier.chemin() + "bilans/"; }
+    std::string fiche() const { return bilans() + "lea.txt"; }
 
     Partie Fn_Partie(int courant, int score) const {
-        EcritFichierCode(fiche(), "[nom]L\xE9"
-                                  "a\r\n[courant]" +
-                                      std::to_string(courant) + "\r\n[score]" +
-                                      std::to_string(score));
-        Partie partie(ressources(), fiche());
+        EcritFichierCode(fiche(), Fn_TexteFiche("Léa", courant, score));
+        Partie partie(ressources(), bilans(), "lea.txt");
         partie.commenceNiveau();
         return partie;
     }
@@ -66,17 +65,14 @@ protected:
         }
     }
 
-    // The check as the board runs it: every line's mark, then the outcome.
-    static IssueVerification Verifie(Partie& partie, std::vector<std::string>& sons) {
-        const Verdicts& verdicts = partie.juge();
-        for (int ligne = 1; ligne <= kLignesParFiche; ++ligne) {
-            if (verdicts[static_cast<std::size_t>(ligne - 1)] != Verdict::Absent) {
-                sons.push_back(std::filesystem::path(partie.annonce(ligne)).filename());
-            }
+    // The check as the board plays it: every line's sound in order, then the outcome's.
+    static Verification Verifie(Partie& partie, std::vector<std::string>& sons) {
+        Verification verification = partie.verifie();
+        for (const Annonce& annonce : verification.annonces) {
+            sons.push_back(std::filesystem::path(annonce.son).filename());
         }
-        IssueVerification issue = partie.conclus();
-        sons.push_back(std::filesystem::path(issue.son).filename());
-        return issue;
+        sons.push_back(std::filesystem::path(verification.son).filename());
+        return verification;
     }
 
     DossierTemporaire m_dossier;
@@ -91,7 +87,7 @@ TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
     ASSERT_TRUE(partie.modele().tousPlaces());
 
     std::vector<std::string> sons;
-    const IssueVerification issue = Verifie(partie, sons);
+    const Verification issue = Verifie(partie, sons);
     EXPECT_TRUE(issue.reussie);
     EXPECT_FALSE(issue.partieFinie);
     EXPECT_TRUE(issue.sauvegarde.reussi);
@@ -99,8 +95,7 @@ TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
     EXPECT_EQ(sons, (std::vector<std::string>{"Reussi.wav", "Reussi.wav", "b_glissad.wav"}));
     EXPECT_EQ(partie.modele().marque(1), Marque::Oui);
     EXPECT_EQ(partie.modele().marque(3), Marque::Aucune);
-    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
-                                          "a\r\n[courant]2\r\n[score]27");
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 2, 27));
     // Nothing can be moved on a passed level.
     for (int s = 0; s < kNombreScenes; ++s) {
         EXPECT_EQ(partie.modele().etatScene(s), kSceneInterdite) << s;
@@ -117,14 +112,18 @@ TEST_F(PartieSurPlateau, LigneFausseAbaisseLeScoreEtGardeLeNiveau) {
     Partie partie = Fn_Partie(3, 81);
     Pose(partie, "A@B");
     std::vector<std::string> sons;
-    const IssueVerification issue = Verifie(partie, sons);
+    const Verification issue = Verifie(partie, sons);
     EXPECT_FALSE(issue.reussie);
     EXPECT_EQ(partie.nbErreurs(), 1);
+    ASSERT_EQ(issue.annonces.size(), 2u);
+    EXPECT_EQ(issue.annonces[0].ligne, 1);
+    EXPECT_EQ(issue.annonces[0].marque, Marque::Non);
+    EXPECT_EQ(issue.annonces[1].ligne, 2);
+    EXPECT_EQ(issue.annonces[1].marque, Marque::Oui);
     EXPECT_EQ(sons, (std::vector<std::string>{"B_CAMEL.wav", "Reussi.wav", "b_goiing.wav"}));
     EXPECT_EQ(partie.modele().marque(1), Marque::Non);
     EXPECT_EQ(partie.modele().marque(2), Marque::Oui);
-    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
-                                          "a\r\n[courant]3\r\n[score]60");
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 3, 60));
     // The placement stays for the pupil to mend.
     EXPECT_EQ(partie.modele().chaine(), "A@B");
     EXPECT_EQ(partie.modele().etatScene(0), partie.modele().Fn_IndicePersonnage('A'));
@@ -135,7 +134,7 @@ TEST_F(PartieSurPlateau, SauvegardeImpossibleDiteEtPartieQuiContinue) {
     Pose(partie, "@DB");
     std::filesystem::remove_all(m_dossier.chemin() + "bilans");
     std::vector<std::string> sons;
-    const IssueVerification issue = Verifie(partie, sons);
+    const Verification issue = Verifie(partie, sons);
     EXPECT_TRUE(issue.reussie);
     EXPECT_FALSE(issue.sauvegarde.reussi);
     EXPECT_FALSE(issue.sauvegarde.raison.empty());
@@ -151,12 +150,12 @@ TEST_F(PartieSurPlateau, DernierNiveauReussiFinitLaPartie) {
     Partie partie = Fn_Partie(88, 1000);
     Pose(partie, "@AB");
     std::vector<std::string> sons;
-    const IssueVerification issue = Verifie(partie, sons);
+    const Verification issue = Verifie(partie, sons);
     EXPECT_TRUE(issue.reussie);
     EXPECT_TRUE(issue.partieFinie);
+    EXPECT_TRUE(partie.partieFinie());
     EXPECT_EQ(partie.progression().courant, 89);
-    EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
-                                          "a\r\n[courant]89\r\n[score]3376");
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 89, 3376));
 }
 
 TEST_F(PartieSurPlateau, LignesDeLaFiche) {
@@ -185,7 +184,7 @@ TEST_F(PartieSurPlateau, LignesDeLaFiche) {
 }
 
 TEST_F(PartieSurPlateau, FicheAbsenteDonneLeNiveauZero) {
-    Partie partie(ressources(), m_dossier.chemin() + "bilans/absent.txt");
+    Partie partie(ressources(), bilans(), "absent.txt");
     partie.commenceNiveau();
     EXPECT_EQ(partie.progression().courant, 0);
     EXPECT_EQ(partie.modele().nombreBoites(), 0);

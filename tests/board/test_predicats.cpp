@@ -26,7 +26,7 @@ char Fn_Lettre(int position) {
 // the neighbour test itself), R further left.
 bool Fn_Vraie(int taille, int p, char relation, int q) {
     const std::string chaine = Fn_Chaine(taille);
-    return Fn_LigneVraie(chaine, std::string{Fn_Lettre(p), relation, Fn_Lettre(q)});
+    return Fn_LigneVraie(chaine, Fn_DecodeLigne({Fn_Lettre(p), relation, Fn_Lettre(q)}));
 }
 
 TEST(Predicats, CommeLesArbresQuandDeuxPersonnagesSontPlaces) {
@@ -115,14 +115,16 @@ TEST(Predicats, VoisinEtMemeArbreSymetriques) {
 }
 
 TEST(Predicats, PositionsDUneLigne) {
-    const auto positions = Fn_PositionsLigne("@ABCDE", "A-R-E");
+    const auto positions = Fn_PositionsLigne("@ABCDE", Fn_DecodeLigne("ARE"));
     EXPECT_EQ(positions.p, 2);
     EXPECT_EQ(positions.q, 6);
     EXPECT_EQ(positions.largeur, 3);
     // The first occurrence counts, by exact byte.
-    EXPECT_EQ(Fn_PositionsLigne("AbA", "AMa").p, 1);
-    EXPECT_EQ(Fn_PositionsLigne("AbA", "AMa").q, 0);
-    EXPECT_EQ(Fn_PositionsLigne("ABCD", "").p, 0);
+    EXPECT_EQ(Fn_PositionsLigne("AbA", Fn_DecodeLigne("ARa")).p, 1);
+    EXPECT_EQ(Fn_PositionsLigne("AbA", Fn_DecodeLigne("ARa")).q, 0);
+    EXPECT_EQ(Fn_PositionsLigne("ABCD", Fn_DecodeLigne("")).p, 0);
+    // A line about one character names no second one.
+    EXPECT_EQ(Fn_PositionsLigne("AM", Fn_DecodeLigne("AM")).q, 0);
 }
 
 } // namespace

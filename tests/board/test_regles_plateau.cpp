@@ -57,12 +57,4 @@ TEST(ReglesPlateau, LargeurSelonLaSeuleLongueur) {
     }
 }
 
-TEST(ReglesPlateau, CodeDeLigne) {
-    EXPECT_EQ(Fn_CodeLigne("@-R-A Zapelo est dans un arbre plus à gauche."), "@RA");
-    EXPECT_EQ(Fn_CodeLigne("BVC La tortue - la grenouille"), "BVC");
-    EXPECT_EQ(Fn_CodeLigne("A-M"), "AM");
-    EXPECT_EQ(Fn_CodeLigne(""), "");
-    EXPECT_EQ(Fn_CodeLigne(" AM"), "");
-}
-
 } // namespace

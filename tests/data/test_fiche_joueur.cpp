@@ -2,14 +2,11 @@
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
 #include "texte_balise.hpp"
+#include "texte_de_test.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Cp(const char* utf8) {
-    return Fn_Utf8VersCp1252(utf8).value();
-}
 
 TEST(NomFichier, TableDesNoms) {
     const struct {

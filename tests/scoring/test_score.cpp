@@ -17,7 +17,7 @@ std::string Texte(const CasesScore& cases) {
 std::vector<std::string> Roule(std::int32_t depart, std::int32_t arrivee) {
     CasesScore cases = Fn_AffichageScore(depart);
     std::vector<std::string> etats;
-    while (Fn_PasDeRoulement(cases, arrivee)) {
+    while (Fn_AvanceRoulement(cases, arrivee)) {
         etats.push_back(Texte(cases));
         if (etats.size() > 200) {
             break;
@@ -47,7 +47,7 @@ TEST(Affichage, SixCasesEtSigne) {
         EXPECT_EQ(Texte(Fn_AffichageScore(c.score)), c.cases);
         // The boxes show `relu`: a roll towards it has nothing left to do.
         CasesScore cases = Fn_AffichageScore(c.score);
-        EXPECT_FALSE(Fn_PasDeRoulement(cases, c.relu)) << c.score;
+        EXPECT_FALSE(Fn_AvanceRoulement(cases, c.relu)) << c.score;
     }
 }
 
@@ -76,7 +76,7 @@ TEST(Roulement, TraverseZeroEtSeStabilise) {
             const auto etats = Roule(depart, arrivee);
             ASSERT_LE(etats.size(), 200u) << depart << " -> " << arrivee;
             CasesScore fin = Fn_AffichageScore(depart);
-            while (Fn_PasDeRoulement(fin, arrivee)) {
+            while (Fn_AvanceRoulement(fin, arrivee)) {
             }
             EXPECT_EQ(fin, Fn_AffichageScore(arrivee));
         }
@@ -86,7 +86,7 @@ TEST(Roulement, TraverseZeroEtSeStabilise) {
 TEST(Roulement, UneSeuleCaseChangeParPas) {
     CasesScore cases = Fn_AffichageScore(105732);
     CasesScore avant = cases;
-    while (Fn_PasDeRoulement(cases, 4821)) {
+    while (Fn_AvanceRoulement(cases, 4821)) {
         int changees = 0;
         for (std::size_t i = 0; i < cases.size(); ++i) {
             changees += cases[i] != avant[i];

@@ -12,8 +12,9 @@
 #include <QTest>
 
 std::string Fn_SolutionDuNiveau(const std::string& dossierRessources, int niveau) {
-    const auto resolution =
-        Fn_Resous(Fn_ProblemeDuScript(Fn_ChargeScriptFiche(dossierRessources, niveau)), 2, 1);
+    const auto resolution = Fn_Resous(
+        Fn_ProblemeDuScript(Fn_ScriptNiveau(Fn_ChargeScriptFiche(dossierRessources, niveau))), 2,
+        1);
     return resolution.nombre == 1 ? resolution.solutions.front() : std::string();
 }
 

@@ -28,12 +28,6 @@ int Fn_ErreurFichier(const std::string& chemin, const std::string& raison) {
     return kSortieFichier;
 }
 
-std::string Fn_DeuxChiffres(int nombre) {
-    char chiffres[16];
-    std::snprintf(chiffres, sizeof chiffres, "%02d", nombre);
-    return chiffres;
-}
-
 // The placement on the board, treetops first: a letter per scene, '#' for a scene
 // this cast size does not use.
 void MontrePlacement(const std::string& chaine) {
@@ -107,7 +101,7 @@ int Fn_CommandeResous(const std::string& chemin, const std::string& niveau) {
                   << chemin << "\n";
         return kSortieInvalide;
     }
-    const Probleme probleme = Fn_ProblemeDuScript(script);
+    const Probleme probleme = Fn_ProblemeDuScript(Fn_ScriptNiveau(script));
     std::cout << "Niveau " << Fn_DeuxChiffres(numero) << " : distribution "
               << Fn_Cp1252VersUtf8(probleme.distribution) << ", " << probleme.codes.size()
               << " ligne(s)\n";
@@ -131,7 +125,8 @@ int Fn_CommandeGrade(const std::string& chemin) {
     }
     std::vector<Probleme> problemes;
     for (int numero = 1; numero <= kNombreNiveaux; ++numero) {
-        problemes.push_back(Fn_ProblemeDuScript(Fn_ExtraitScript(lu.texte, numero)));
+        problemes.push_back(
+            Fn_ProblemeDuScript(Fn_ScriptNiveau(Fn_ExtraitScript(lu.texte, numero))));
     }
     const auto niveaux = Fn_NiveauxGrades(problemes);
     std::cout << Fn_TableGrades(niveaux) << "\n"

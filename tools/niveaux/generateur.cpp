@@ -98,14 +98,14 @@ std::vector<Candidat> Fn_LignesVraies(const std::string& distribution, const std
         for (const char a : distribution) {
             if (!Fn_RelationADeuxPersonnages(r)) {
                 const std::string code{a, r};
-                if (Fn_LigneVraie(cible, code)) {
+                if (Fn_LigneVraie(cible, Fn_DecodeLigne(code))) {
                     candidats.push_back({code, Fn_FamilleDeRelation(r)});
                 }
                 continue;
             }
             for (const char b : distribution) {
                 const std::string code{a, r, b};
-                if (a != b && Fn_LigneVraie(cible, code)) {
+                if (a != b && Fn_LigneVraie(cible, Fn_DecodeLigne(code))) {
                     candidats.push_back({code, Fn_FamilleDeRelation(r)});
                 }
             }

@@ -25,12 +25,6 @@ constexpr std::uint32_t Fn_Graine(int numero) {
     return 20230u + 7919u * static_cast<std::uint32_t>(numero);
 }
 
-std::string Fn_DeuxChiffres(int nombre) {
-    char chiffres[16];
-    std::snprintf(chiffres, sizeof chiffres, "%02d", nombre);
-    return chiffres;
-}
-
 // "AR@" is written "A-R-@" on the sheet.
 std::string Fn_Groupe(const std::string& code) {
     std::string groupe;

@@ -13,10 +13,6 @@ QImage Fn_RenduSurBlanc(const QImage& image, QSize taille) {
     return rendu;
 }
 
-QImage Fn_RenduSurBlanc(const QString& fichier, QSize taille) {
-    return Fn_RenduSurBlanc(QImage(fichier), taille);
-}
-
 void CopieTransparente(QImage& cible, QRect destination, const QImage& rendu, QRect source,
                        QRgb transparente) {
     if (destination.isEmpty() || source.isEmpty()) {

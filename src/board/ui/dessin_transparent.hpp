@@ -7,13 +7,11 @@
 #include <QImage>
 #include <QRect>
 #include <QRgb>
-#include <QString>
 
 inline constexpr QRgb kBlanc = 0xFFFFFFFF;
 
-// The picture file drawn at the top-left of a white surface of the given size;
+// The picture drawn at the top-left of a white surface of the given size;
 // a missing picture leaves the surface white, so nothing is drawn from it.
-QImage Fn_RenduSurBlanc(const QString& fichier, QSize taille);
 QImage Fn_RenduSurBlanc(const QImage& image, QSize taille);
 
 // Copies `source` (a rectangle of `rendu`) into `destination` of `cible`,

@@ -2,10 +2,9 @@
 #include "logique.hpp"
 
 #include "catalogue.hpp"
+#include "controles.hpp"
 #include "dessin_transparent.hpp"
 #include "fenetres.hpp"
-#include "fiche_joueur.hpp"
-#include "fichiers.hpp"
 #include "messages.hpp"
 #include "polices_qt.hpp"
 #include "regles_plateau.hpp"
@@ -26,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -47,26 +47,6 @@ const QColor kNoir(0, 0, 0);
 // The frame of the keyboard: blue, apart from the yellow of the mouse's markers.
 const QColor kBleuClavier(21, 101, 192);
 
-QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& bulle,
-                            const QIcon& image, QRect place) {
-    auto* bouton = new QPushButton(parent);
-    bouton->setObjectName(nom);
-    bouton->setToolTip(bulle);
-    bouton->setGeometry(place);
-    bouton->setIcon(image);
-    bouton->setIconSize(place.size() - QSize(8, 8));
-    // White behind the picture through the palette: a style sheet hands the style a
-    // new palette at every paint, and Qt's pixmap cache keeps one face of the button
-    // per paint, several megabytes over a game.
-    QPalette blanc = bouton->palette();
-    blanc.setColor(QPalette::Button, Qt::white);
-    bouton->setPalette(blanc);
-    // The keyboard reaches the buttons through the board's own keys, never by focus.
-    bouton->setFocusPolicy(Qt::NoFocus);
-    bouton->hide();
-    return bouton;
-}
-
 std::string Fn_NomScene(int s) {
     return "fa" + std::string(s < 10 ? "0" : "") + std::to_string(s) + ".bmp";
 }
@@ -78,8 +58,9 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
-      m_partie(chemins.ressources, Fn_CheminFichier(chemins.bilans, fichier)),
-      m_modele(m_partie.modele()), m_ressources(chemins.ressources), m_toile(new QWidget) {
+      m_partie(chemins.ressources, chemins.bilans, fichier), m_modele(m_partie.modele()),
+      m_clavier(m_partie.modele(), m_partie.script()), m_ressources(chemins.ressources),
+      m_toile(new QWidget) {
     setObjectName(QStringLiteral("logique"));
     setWindowTitle(QStringLiteral("Zapelo"));
     m_toile->setFixedSize(kTaille);
@@ -104,7 +85,25 @@ Logique::~Logique() = default;
 
 // ============================================================ load
 
+// The controls in the order they stack, the first one lowest.
 void Logique::construit() {
+    construitJauge();
+    construitCarte();
+    construitScenes();
+    construitRangee();
+    construitScore();
+    construitBoutons();
+    m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
+    m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
+    m_cadreClavier->hide();
+
+    m_minuterieScore.setInterval(100);
+    m_timerClignote.setInterval(300);
+    connect(&m_minuterieScore, &QTimer::timeout, this, &Logique::roule);
+    connect(&m_timerClignote, &QTimer::timeout, this, &Logique::clignote);
+}
+
+void Logique::construitJauge() {
     m_limite = new QFrame(m_toile);
     m_limite->setObjectName(QStringLiteral("Limite"));
     m_limite->setGeometry(8, kLimiteHaut, 13, kLimiteHauteur);
@@ -113,7 +112,9 @@ void Logique::construit() {
     m_jauge->setObjectName(QStringLiteral("Jauge"));
     m_jauge->setGeometry(8, 628, 13, 5);
     m_jauge->setStyleSheet(QStringLiteral("background: rgb(0, 255, 255); border: none;"));
+}
 
+void Logique::construitCarte() {
     m_carte = new VueCarte(m_finesse, m_toile);
     m_carte->move(40, 16);
     connect(m_carte, &VueCarte::pressee, this, [this](int y) {
@@ -129,7 +130,9 @@ void Logique::construit() {
     m_etiqAide->setFont(Fn_PoliceArial(12));
     m_etiqAide->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_etiqAide->hide();
+}
 
+void Logique::construitScenes() {
     for (int s = 0; s < kNombreScenes; ++s) {
         auto* fond = new VueScene(s, m_finesse, m_toile);
         connect(fond, &VueScene::survolee, this, &Logique::survoleScene);
@@ -139,7 +142,9 @@ void Logique::construit() {
         });
         m_fonds[static_cast<std::size_t>(s)] = fond;
     }
+}
 
+void Logique::construitRangee() {
     auto* premier = new VuePersonnage(0, m_finesse, m_toile);
     premier->move(252, kHautBoites);
     connect(premier, &VuePersonnage::clique, this, &Logique::choisitALaSouris);
@@ -149,7 +154,9 @@ void Logique::construit() {
     m_cadreSelection->setObjectName(QStringLiteral("Cadre_Selection"));
     m_cadreSelection->setGeometry(248, 560, 79, 79);
     m_cadreSelection->hide();
+}
 
+void Logique::construitScore() {
     for (int i = 1; i <= 6; ++i) {
         auto* chiffre = new QLabel(QStringLiteral("0"), m_toile);
         chiffre->setObjectName(QStringLiteral("etiq_score(%1)").arg(i));
@@ -160,7 +167,9 @@ void Logique::construit() {
         m_etiqScore[static_cast<std::size_t>(i - 1)] = chiffre;
     }
     colorieScore(kNoir);
+}
 
+void Logique::construitBoutons() {
     m_btnCommencer =
         Fn_BoutonImage(m_toile, QStringLiteral("Btn_Commencer"), QStringLiteral("Suite"),
                        Fn_IconeRessource(m_ressources, "suite.gif"), {544, 564, 73, 69});
@@ -169,6 +178,11 @@ void Logique::construit() {
                        Fn_IconeRessource(m_ressources, "verifier.gif"), {544, 564, 73, 69});
     m_btnQuitter = Fn_BoutonImage(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
                                   Fn_IconeRessource(m_ressources, "stop.gif"), {632, 564, 73, 69});
+    for (auto* bouton : {m_btnCommencer, m_btnVerifier, m_btnQuitter}) {
+        // The keyboard reaches the buttons through the board's own keys, never by focus.
+        bouton->setFocusPolicy(Qt::NoFocus);
+        bouton->hide();
+    }
     connect(m_btnCommencer, &QPushButton::clicked, this, [this] {
         oublieClavier();
         commenceNiveau();
@@ -178,15 +192,6 @@ void Logique::construit() {
         verifie();
     });
     connect(m_btnQuitter, &QPushButton::clicked, this, &QDialog::close);
-
-    m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
-    m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
-    m_cadreClavier->hide();
-
-    m_minuterieScore.setInterval(100);
-    m_timerClignote.setInterval(300);
-    connect(&m_minuterieScore, &QTimer::timeout, this, &Logique::roule);
-    connect(&m_timerClignote, &QTimer::timeout, this, &Logique::clignote);
 }
 
 void Logique::Place_Fond() {
@@ -219,9 +224,10 @@ void Logique::commenceNiveau() {
     m_partie.commenceNiveau();
     montreMarques();
     Jauger();
-    setWindowTitle(QStringLiteral("Zapelo - %1 - étape n°: %2/88")
+    setWindowTitle(QStringLiteral("Zapelo - %1 - étape n°: %2/%3")
                        .arg(Fn_VersQString(m_partie.progression().nom))
-                       .arg(m_partie.progression().courant));
+                       .arg(m_partie.progression().courant)
+                       .arg(Partie::nombreNiveaux()));
     charge_fond();
     m_btnQuitter->hide();
     m_btnVerifier->hide();
@@ -242,7 +248,7 @@ QImage Logique::pixels(const std::string& nom) const {
     return Fn_PixelsRessource(m_ressources, nom, m_finesse);
 }
 
-QRect Logique::fin(QRect rectangle) const {
+QRect Logique::aLaFinesse(QRect rectangle) const {
     return {rectangle.topLeft() * m_finesse, rectangle.size() * m_finesse};
 }
 
@@ -295,9 +301,9 @@ void Logique::peintPersonnage(int k) {
     auto* boite = m_personnages[static_cast<std::size_t>(k)];
     boite->image().fill(Qt::white);
     const QImage rendu = Fn_RenduSurBlanc(pixels(std::string(1, m_modele.lettre(k)) + ".bmp"),
-                                          fin(kCarreScene).size());
-    CopieTransparente(boite->image(), fin({0, 0, kCoteBoite, kCoteBoite}), rendu,
-                      fin({0, 0, 100, 100}), kBlanc);
+                                          aLaFinesse(kCarreScene).size());
+    CopieTransparente(boite->image(), aLaFinesse({0, 0, kCoteBoite, kCoteBoite}), rendu,
+                      aLaFinesse({0, 0, 100, 100}), kBlanc);
     boite->update();
 }
 
@@ -312,9 +318,9 @@ void Logique::ConstruisFiche() {
         for (const char c : groupe) {
             if (Fn_EstPersonnage(c)) {
                 const int k = m_modele.Fn_IndicePersonnage(c);
-                CopieTransparente(m_carte->image(), fin({x, y, kCoteSymbole, kCoteSymbole}),
+                CopieTransparente(m_carte->image(), aLaFinesse({x, y, kCoteSymbole, kCoteSymbole}),
                                   m_personnages[static_cast<std::size_t>(k)]->image(),
-                                  fin({0, 0, kCoteBoite, kCoteBoite}), kBlanc);
+                                  aLaFinesse({0, 0, kCoteBoite, kCoteBoite}), kBlanc);
                 x += kCoteSymbole;
             } else if (Fn_EstRelation(c)) {
                 // Centred on the row, in the sheet's own pixels at its finesse.
@@ -402,24 +408,26 @@ void Logique::place(int s) {
     const QRgb centre = fond->image().pixel(QPoint(kCoteScene / 2, kCoteScene / 2) * m_finesse);
     const QImage propre = imageScene(s);
     const QImage personnage = Fn_RenduSurBlanc(pixels(std::string(1, m_modele.lettre(k)) + ".bmp"),
-                                               fin(kCarreScene).size());
+                                               aLaFinesse(kCarreScene).size());
     const PointDeChute chute = Fn_PointDeChute(s);
     CopieTransparente(fond->image(),
-                      fin({chute.x - decalage.decalageX, chute.y + decalage.decalageY, kCoteCellule,
-                           kCoteCellule}),
-                      personnage, fin({0, 0, kCoteCellule, kCoteCellule}), kBlanc);
+                      aLaFinesse({chute.x - decalage.decalageX, chute.y + decalage.decalageY,
+                                  kCoteCellule, kCoteCellule}),
+                      personnage, aLaFinesse({0, 0, kCoteCellule, kCoteCellule}), kBlanc);
     fond->update();
     attendsDessin();
     if (Fn_SceneAAvantPlan(s)) {
-        CopieTransparente(fond->image(), fin(kCarreScene),
-                          Fn_RenduSurBlanc(propre, fin(kCarreScene).size()), fin(kCarreScene),
-                          centre);
+        CopieTransparente(fond->image(), aLaFinesse(kCarreScene),
+                          Fn_RenduSurBlanc(propre, aLaFinesse(kCarreScene).size()),
+                          aLaFinesse(kCarreScene), centre);
     }
     fond->update();
     if (s == kSceneAvecPiece) {
-        const QImage piece = Fn_RenduSurBlanc(pixels(kFichierPiece), fin(kCarreScene).size());
-        CopieTransparente(fond->image(), fin({kPieceX, kPieceY, kPieceLargeur, kPieceHauteur}),
-                          piece, fin({0, 0, kPieceLargeur, kPieceHauteur}), kBlanc);
+        const QImage piece =
+            Fn_RenduSurBlanc(pixels(kFichierPiece), aLaFinesse(kCarreScene).size());
+        CopieTransparente(fond->image(),
+                          aLaFinesse({kPieceX, kPieceY, kPieceLargeur, kPieceHauteur}), piece,
+                          aLaFinesse({0, 0, kPieceLargeur, kPieceHauteur}), kBlanc);
         fond->update();
     }
 
@@ -456,12 +464,12 @@ void Logique::clignote() {
 
 void Logique::verifie() {
     m_btnVerifier->hide();
-    AnnoteCarte();
-    const IssueVerification issue = m_partie.conclus();
-    signaleSauvegarde(issue.sauvegarde);
-    if (!issue.reussie) {
+    const Verification verification = m_partie.verifie();
+    AnnoteCarte(verification.annonces);
+    signaleSauvegarde(verification.sauvegarde);
+    if (!verification.reussie) {
         colorieScore(kRouge);
-        m_son.joue(issue.son, Attente::SansAttendre);
+        m_son.joue(verification.son, Attente::SansAttendre);
         m_minuterieScore.start();
         return;
     }
@@ -471,24 +479,20 @@ void Logique::verifie() {
         m_personnages.pop_back();
     }
     colorieScore(kVert);
-    m_son.joue(issue.son, Attente::SansAttendre);
+    m_son.joue(verification.son, Attente::SansAttendre);
     m_minuterieScore.start();
-    if (!issue.partieFinie) {
+    if (!verification.partieFinie) {
         m_btnCommencer->show();
         m_btnQuitter->show();
     }
 }
 
-void Logique::AnnoteCarte() {
-    const Verdicts& verdicts = m_partie.juge();
-    for (int i = 1; i <= kLignesParFiche; ++i) {
-        if (verdicts[static_cast<std::size_t>(i - 1)] == Verdict::Absent) {
-            continue;
-        }
-        const std::string son = m_partie.annonce(i);
-        montreMarques();
+// The marks appear one line at a time, each with its sound played to its end.
+void Logique::AnnoteCarte(const std::vector<Annonce>& annonces) {
+    for (const Annonce& annonce : annonces) {
+        montreMarques(annonce.ligne);
         attendsDessin();
-        m_son.joue(son, Attente::JusquAuBout);
+        m_son.joue(annonce.son, Attente::JusquAuBout);
     }
     if (m_modele.quelqueChoseClignote()) {
         m_timerClignote.start();
@@ -533,12 +537,12 @@ void Logique::montreCases() {
 }
 
 void Logique::roule() {
-    if (Fn_PasDeRoulement(m_cases, m_partie.progression().score)) {
+    if (Fn_AvanceRoulement(m_cases, m_partie.progression().score)) {
         montreCases();
         return;
     }
     m_minuterieScore.stop();
-    if (m_partie.progression().courant == kNiveauTermine) {
+    if (m_partie.partieFinie()) {
         finDePartie();
     }
 }
@@ -579,6 +583,136 @@ void Logique::nommeLigne(int y) {
     m_carte->setToolTip(surUneLigne ? Fn_VersQString(m_partie.bulle(ligne)) : QString());
 }
 
+// ============================================================ keyboard
+
+bool Logique::toucheClavier(int touche) {
+    static const std::map<int, Touche> kTouches = {
+        {Qt::Key_Tab, Touche::Tab},       {Qt::Key_Backtab, Touche::TabArriere},
+        {Qt::Key_Left, Touche::Gauche},   {Qt::Key_Right, Touche::Droite},
+        {Qt::Key_Up, Touche::Haut},       {Qt::Key_Down, Touche::Bas},
+        {Qt::Key_Return, Touche::Entree}, {Qt::Key_Enter, Touche::Entree},
+        {Qt::Key_Space, Touche::Entree}};
+    const auto trouvee = kTouches.find(touche);
+    if (trouvee == kTouches.end()) {
+        return false;
+    }
+    for (Commande commande = m_clavier.touche(trouvee->second, boutonsVisibles());
+         commande.geste != Geste::Aucun; commande = m_clavier.suite(commande, boutonsVisibles())) {
+        execute(commande);
+    }
+    montreClavier();
+    return true;
+}
+
+void Logique::execute(const Commande& commande) {
+    switch (commande.geste) {
+    case Geste::Choisit:
+        choisit(commande.valeur);
+        break;
+    case Geste::Survole:
+        survoleScene(commande.valeur);
+        break;
+    case Geste::PresseScene:
+        presseScene(commande.valeur);
+        break;
+    case Geste::Ecoute:
+        ecoute(commande.valeur);
+        montreBulle(commande.valeur);
+        break;
+    case Geste::Presse:
+        presse(commande.bouton);
+        break;
+    case Geste::Aucun:
+        break;
+    }
+}
+
+void Logique::presse(BoutonPlateau bouton) {
+    switch (bouton) {
+    case BoutonPlateau::Verifier:
+        verifie();
+        break;
+    case BoutonPlateau::Commencer:
+        commenceNiveau();
+        break;
+    case BoutonPlateau::Quitter:
+        close();
+        break;
+    }
+}
+
+std::vector<BoutonPlateau> Logique::boutonsVisibles() const {
+    std::vector<BoutonPlateau> boutons;
+    for (const auto b :
+         {BoutonPlateau::Verifier, BoutonPlateau::Commencer, BoutonPlateau::Quitter}) {
+        if (bouton(b)->isVisible()) {
+            boutons.push_back(b);
+        }
+    }
+    return boutons;
+}
+
+QPushButton* Logique::bouton(BoutonPlateau bouton) const {
+    switch (bouton) {
+    case BoutonPlateau::Verifier:
+        return m_btnVerifier;
+    case BoutonPlateau::Commencer:
+        return m_btnCommencer;
+    case BoutonPlateau::Quitter:
+        break;
+    }
+    return m_btnQuitter;
+}
+
+void Logique::montreBulle(int ligne) {
+    const QPoint point(kCoteSymbole,
+                       static_cast<int>((ligne - 0.5) * m_carte->height() / kLignesParFiche));
+    QToolTip::showText(m_carte->mapToGlobal(point), Fn_VersQString(m_partie.bulle(ligne)), m_carte);
+}
+
+void Logique::oublieClavier() {
+    m_clavier.oublie();
+    m_cadreClavier->hide();
+}
+
+// The blue frame around what the keyboard stands on.
+void Logique::montreClavier() {
+    QRect cadre;
+    switch (m_clavier.zone()) {
+    case ZoneClavier::Fiche:
+        cadre = QRect(m_carte->x() - 4, m_carte->y() + 5 + kPasLignes * (m_clavier.ligne() - 1) - 4,
+                      m_imagesValide[0]->geometry().right() - m_carte->x() + 9, kCoteSymbole + 8);
+        break;
+    case ZoneClavier::Rangee:
+        if (m_modele.personnageChoisi() >= 0) {
+            cadre = m_personnages[static_cast<std::size_t>(m_modele.personnageChoisi())]
+                        ->geometry()
+                        .adjusted(-8, -8, 8, 8);
+        }
+        break;
+    case ZoneClavier::Plateau:
+        if (m_clavier.scene() >= 0) {
+            cadre = m_fonds[static_cast<std::size_t>(m_clavier.scene())]->geometry().adjusted(
+                3, 3, -3, -3);
+        }
+        break;
+    case ZoneClavier::Boutons: {
+        const auto boutons = boutonsVisibles();
+        if (!boutons.empty()) {
+            cadre = bouton(boutons[static_cast<std::size_t>(m_clavier.bouton()) % boutons.size()])
+                        ->geometry()
+                        .adjusted(-5, -5, 5, 5);
+        }
+        break;
+    }
+    case ZoneClavier::Aucune:
+        break;
+    }
+    m_cadreClavier->setVisible(!cadre.isNull());
+    m_cadreClavier->setGeometry(cadre);
+    m_cadreClavier->raise();
+}
+
 // ============================================================ showing the model
 
 void Logique::montreBoites() {
@@ -595,11 +729,11 @@ void Logique::montrePointeurs() {
     }
 }
 
-void Logique::montreMarques() {
+void Logique::montreMarques(int derniere) {
     for (int i = 1; i <= kLignesParFiche; ++i) {
         const auto indice = static_cast<std::size_t>(i - 1);
         auto* image = m_imagesValide[indice];
-        const Marque marque = m_modele.marque(i);
+        const Marque marque = i <= derniere ? m_modele.marque(i) : Marque::Aucune;
         // The blink comes back every 300 ms: load a mark's picture only when it changes.
         if (marque != m_marquesMontrees[indice]) {
             m_marquesMontrees[indice] = marque;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chemins.hpp"
+#include "clavier.hpp"
 #include "partie.hpp"
 #include "roulement_score.hpp"
 
@@ -50,12 +51,14 @@ private:
     static constexpr int kCoteSymbole = 43;
     static constexpr int kPasLignes = 48;
 
-    // Where the keyboard stands: the sheet, the row of characters, the board or
-    // the buttons; nowhere until the first key, and again after a click.
-    enum class ZoneClavier { Aucune, Fiche, Rangee, Plateau, Boutons };
-
     // ---- load and level start
     void construit();
+    void construitJauge();
+    void construitCarte();
+    void construitScenes();
+    void construitRangee();
+    void construitScore();
+    void construitBoutons();
     void Place_Fond();
     void Place_Validation();
     void commenceNiveau();
@@ -77,7 +80,7 @@ private:
 
     // ---- check and score
     void verifie();
-    void AnnoteCarte();
+    void AnnoteCarte(const std::vector<Annonce>& annonces);
     void signaleSauvegarde(const ResultatEcriture& sauvegarde);
     void Affiche_Score(bool etat);
     void colorieScore(const QColor& couleur);
@@ -92,14 +95,10 @@ private:
 
     // ---- keyboard
     bool toucheClavier(int touche);
-    std::vector<ZoneClavier> zonesOuvertes() const;
-    std::vector<QPushButton*> boutonsVisibles() const;
-    void changeZone(int pas);
-    void entreZone(ZoneClavier zone);
-    void deplace(int dx, int dy);
-    void active();
-    void presseSceneAuClavier();
-    void presseBoutonAuClavier();
+    void execute(const Commande& commande);
+    void presse(BoutonPlateau bouton);
+    std::vector<BoutonPlateau> boutonsVisibles() const;
+    QPushButton* bouton(BoutonPlateau bouton) const;
     void montreBulle(int ligne);
     void oublieClavier();
     void montreClavier();
@@ -107,19 +106,21 @@ private:
     // ---- showing the model
     void montreBoites();
     void montrePointeurs();
-    void montreMarques();
+    // The marks of lines 1 to `derniere`; the others as if the sheet had none yet.
+    void montreMarques(int derniere = kLignesParFiche);
     void attendsDessin();
     QImage imageScene(int s) const;
     // A picture's pixels at the board's finesse, and a rectangle of the board's
     // own pixels in those.
     QImage pixels(const std::string& nom) const;
-    QRect fin(QRect rectangle) const;
+    QRect aLaFinesse(QRect rectangle) const;
 
     LecteurSon& m_son;
     Messages& m_messages;
     Fenetres& m_fenetres;
     Partie m_partie;
     ModelePlateau& m_modele;
+    Clavier m_clavier;
     const std::string m_ressources;
     // Pixels of the pictures for each of the board's own: 2 on a screen that doubles.
     int m_finesse = 1;
@@ -141,10 +142,6 @@ private:
     QPushButton* m_btnVerifier = nullptr;
     QPushButton* m_btnQuitter = nullptr;
     Cadre* m_cadreClavier = nullptr;
-    ZoneClavier m_zone = ZoneClavier::Aucune;
-    int m_ligneClavier = 1;
-    int m_sceneClavier = 0;
-    int m_boutonClavier = 0;
     QTimer m_minuterieScore;
     QTimer m_timerClignote;
 };

@@ -2,16 +2,12 @@
 #include "choix_eleve.hpp"
 
 #include "chemins.hpp"
-#include "cp1252.hpp"
+#include "classe.hpp"
+#include "controles.hpp"
 #include "fenetres.hpp"
-#include "fiche_joueur.hpp"
-#include "fichier_code.hpp"
-#include "fichiers.hpp"
-#include "liste_fiches.hpp"
 #include "messages.hpp"
 #include "polices_qt.hpp"
 #include "ressources_qt.hpp"
-#include "texte_balise.hpp"
 #include "texte_qt.hpp"
 #include "toile.hpp"
 
@@ -35,23 +31,13 @@ const QString kTitre = QStringLiteral("Zapelo");
 const QString kStyleFocus =
     QStringLiteral("%1 { border: 1px solid #808080; } %1:focus { border: 3px solid #1565c0; }");
 
-// The window's layout is given in twips; the screens served have 15 twips to the pixel.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-
-QRect Rect(int gauche, int haut, int largeur, int hauteur) {
-    return {Px(gauche), Px(haut), Px(largeur), Px(hauteur)};
-}
-
 // A list entry keeps the game's own bytes and sorts as the game's lists do.
 class EntreeJoueur : public QListWidgetItem {
 public:
     explicit EntreeJoueur(const std::string& entree)
         : QListWidgetItem(Fn_VersQString(entree)), m_entree(entree) {}
     bool operator<(const QListWidgetItem& autre) const override {
-        return Fn_CompareAlphabetique(m_entree, static_cast<const EntreeJoueur&>(autre).m_entree) <
-               0;
+        return Classe::precede(m_entree, static_cast<const EntreeJoueur&>(autre).m_entree);
     }
     const std::string& entree() const { return m_entree; }
 
@@ -59,30 +45,24 @@ private:
     std::string m_entree;
 };
 
-QPushButton* Fn_BoutonSymbole(QWidget* parent, const char* nom, const QString& symbole,
-                              const QString& bulle) {
-    auto* bouton = new QPushButton(symbole, parent);
-    bouton->setObjectName(QString::fromUtf8(nom));
-    bouton->setToolTip(bulle);
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPointSizeF(15.75);
-    bouton->setFont(police);
-    bouton->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; border: 1px solid #808080; } "
-                       "QPushButton:focus { border: 3px solid #1565c0; } "
-                       "QPushButton:disabled { color: #b0b0b0; }"));
-    return bouton;
-}
-
-QString Fn_MessageNomRefuse(DefautNom defaut) {
-    switch (defaut) {
-    case DefautNom::Vide:
+// What the roster says of a name it has not added.
+QString Fn_MessageAjout(const Ajout& ajout) {
+    switch (ajout.issue) {
+    case IssueAjout::Vide:
         return QStringLiteral("Le nom est vide\nÉcrivez d'abord un nom.");
-    case DefautNom::SigneInvisible:
+    case IssueAjout::SigneInvisible:
         return QStringLiteral("Ce nom contient un signe invisible\nProposez-en un autre.");
-    case DefautNom::Crochet:
+    case IssueAjout::Crochet:
         return QStringLiteral("Un nom ne peut pas contenir [ ou ]\nProposez-en un autre.");
-    case DefautNom::Aucun:
+    case IssueAjout::SigneIntraduisible:
+        return QStringLiteral("Ce nom contient un signe que Zapelo ne sait pas "
+                              "écrire.\nProposez-en un autre.");
+    case IssueAjout::Pris:
+        return QStringLiteral("Un fichier existe déjà pour ce nom\nProposez-en un autre.");
+    case IssueAjout::EcritureImpossible:
+        return QStringLiteral("Le joueur n'a pas pu être enregistré dans :\n%1\n%2")
+            .arg(QString::fromStdString(ajout.chemin), QString::fromStdString(ajout.raison));
+    case IssueAjout::Ajoute:
         break;
     }
     return {};
@@ -93,7 +73,7 @@ QString Fn_MessageNomRefuse(DefautNom defaut) {
 ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
                        std::future<std::vector<std::string>> entrees, QSize ecran, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
-      m_fenetres(fenetres), m_chemins(chemins), m_toile(new QWidget) {
+      m_fenetres(fenetres), m_chemins(chemins), m_classe(chemins.bilans), m_toile(new QWidget) {
     // The welcome picture is decoded on another core while the controls are made:
     // Qt's reader takes 4 to 5 ms over it, a fifth of the roster's own start.
     auto fond = std::async(std::launch::async,
@@ -105,18 +85,15 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     construit();
     // No frame around the roster: it needs only its own size.
     PoseToile(*this, m_toile, Fn_EchelleAjustee(ecran, m_toile->size()));
-    if (!Fn_EstDossier(m_chemins.bilans)) {
-        const auto creation = CreeDossier(m_chemins.bilans);
-        if (!creation.reussi) {
-            m_messages.affiche(this, QStringLiteral("Problème !"),
-                               QStringLiteral("Une erreur est survenue lors de la tentative de "
-                                              "création de :\n%1\n%2")
-                                   .arg(QString::fromStdString(creation.chemin),
-                                        QString::fromStdString(creation.raison)),
-                               IconeMessage::Exclamation);
-        }
+    if (const auto creation = m_classe.prepare(std::chrono::system_clock::now());
+        !creation.reussi) {
+        m_messages.affiche(this, QStringLiteral("Problème !"),
+                           QStringLiteral("Une erreur est survenue lors de la tentative de "
+                                          "création de :\n%1\n%2")
+                               .arg(QString::fromStdString(creation.chemin),
+                                    QString::fromStdString(creation.raison)),
+                           IconeMessage::Exclamation);
     }
-    EffaceProvisoiresAbandonnes(m_chemins.bilans, std::chrono::system_clock::now());
     setWindowIcon(Fn_IconeFenetre(m_chemins.ressources, "zapelo.ico", devicePixelRatioF()));
     setWindowTitle(kTitre);
     m_fond->setPixmap(QPixmap::fromImage(fond.get()));
@@ -139,12 +116,12 @@ void ChoixEleve::construit() {
     m_saisieNom = new QLineEdit(m_toile);
     m_saisieNom->setObjectName(QStringLiteral("Saisie_Nom"));
     m_saisieNom->setGeometry(Rect(720, 3120, 2415, 375));
-    m_saisieNom->setMaxLength(static_cast<int>(kLongueurNomMax));
+    m_saisieNom->setMaxLength(static_cast<int>(Classe::kLongueurNom));
     m_saisieNom->setFont(Fn_PoliceCourierNew(12));
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
     m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
 
-    m_btnAjouter = Fn_BoutonSymbole(m_toile, "Btn_Ajouter", QStringLiteral("↵"),
+    m_btnAjouter = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Ajouter"), QStringLiteral("↵"),
                                     QStringLiteral("Ajouter le nom à la liste"));
     m_btnAjouter->setGeometry(Rect(3180, 3120, 375, 375));
 
@@ -158,15 +135,16 @@ void ChoixEleve::construit() {
     m_listeJoueurs->setTextElideMode(Qt::ElideNone);
     m_listeJoueurs->setStyleSheet(kStyleFocus.arg(QStringLiteral("QListWidget")));
 
-    m_btnCommencer = Fn_BoutonSymbole(m_toile, "Btn_Commencer", QStringLiteral("✔"),
+    m_btnCommencer = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Commencer"), QStringLiteral("✔"),
                                       QStringLiteral("Commencer la partie"));
     m_btnCommencer->setGeometry(Rect(1380, 5100, 2175, 555));
 
-    m_btnScore =
-        Fn_BoutonSymbole(m_toile, "Btn_Score", QStringLiteral("⚑"), QStringLiteral("Scores"));
+    m_btnScore = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Score"), QStringLiteral("⚑"),
+                                  QStringLiteral("Scores"));
     m_btnScore->setGeometry(Rect(720, 5100, 615, 555));
 
-    m_btnQuitter = Fn_BoutonSymbole(m_toile, "Btn_Quitter", QStringLiteral("☒"), QString());
+    m_btnQuitter =
+        Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("☒"), QString());
     m_btnQuitter->setGeometry(Rect(10140, 420, 555, 555));
 
     m_etiq = new QLabel(m_toile);
@@ -219,7 +197,7 @@ void ChoixEleve::peintCadre() {
 }
 
 void ChoixEleve::Chargejoueurs() {
-    remplit(Fn_EntreesJoueurs(Fn_LitFiches(m_chemins.bilans)));
+    remplit(m_classe.entrees());
 }
 
 void ChoixEleve::remplit(const std::vector<std::string>& entrees) {
@@ -248,38 +226,14 @@ std::string ChoixEleve::entreeSelectionnee() const {
 }
 
 void ChoixEleve::ajoute() {
-    const auto saisie = Fn_VersCp1252(m_saisieNom->text());
-    if (!saisie) {
-        m_messages.affiche(this, kTitre,
-                           QStringLiteral("Ce nom contient un signe que Zapelo ne sait pas "
-                                          "écrire.\nProposez-en un autre."),
-                           IconeMessage::Aucune);
+    const auto ajout = m_classe.ajoute(Fn_VersCp1252(m_saisieNom->text()));
+    if (ajout.issue != IssueAjout::Ajoute) {
+        m_messages.affiche(this, kTitre, Fn_MessageAjout(ajout),
+                           ajout.issue == IssueAjout::EcritureImpossible ? IconeMessage::Exclamation
+                                                                         : IconeMessage::Aucune);
         return;
     }
-    const auto nom = Fn_NomSansBlancs(*saisie);
-    if (const auto defaut = Fn_DefautNom(nom); defaut != DefautNom::Aucun) {
-        m_messages.affiche(this, kTitre, Fn_MessageNomRefuse(defaut), IconeMessage::Aucune);
-        return;
-    }
-    const std::string fichier = Fn_NomFichier(nom) + kExtensionFiche;
-    const std::string chemin = Fn_CheminFichier(m_chemins.bilans, fichier);
-    if (Fn_FichierExiste(chemin)) {
-        m_messages.affiche(
-            this, kTitre,
-            QStringLiteral("Un fichier existe déjà pour ce nom\nProposez-en un autre."),
-            IconeMessage::Aucune);
-        return;
-    }
-    const auto ecriture = EcritFichierCode(chemin, Fn_TexteNouveauJoueur(nom));
-    if (!ecriture.reussi) {
-        m_messages.affiche(
-            this, kTitre,
-            QStringLiteral("Le joueur n'a pas pu être enregistré dans :\n%1\n%2")
-                .arg(QString::fromStdString(chemin), QString::fromStdString(ecriture.raison)),
-            IconeMessage::Exclamation);
-        return;
-    }
-    auto* item = new EntreeJoueur(Fn_EntreeJoueur(nom, fichier));
+    auto* item = new EntreeJoueur(ajout.entree);
     m_listeJoueurs->addItem(item);
     m_listeJoueurs->setCurrentItem(item);
     m_saisieNom->clear();
@@ -291,12 +245,11 @@ void ChoixEleve::commence() {
     if (entree.empty()) {
         return;
     }
-    const std::string fichier = Fn_FichierDeEntree(entree);
-    const auto fiche = Fn_LitFichierCode(Fn_CheminFichier(m_chemins.bilans, fichier));
-    if (Fn_LitCle(kCleCourant, fiche) == std::to_string(kNiveauTermine)) {
+    const auto depart = m_classe.depart(entree);
+    if (depart.destination == Destination::Resultats) {
         m_fenetres.ouvreResultats(this);
     } else {
-        m_fenetres.ouvrePlateau(this, fichier);
+        m_fenetres.ouvrePlateau(this, depart.fichier);
     }
     Chargejoueurs();
 }
@@ -313,13 +266,12 @@ void ChoixEleve::EffaceJoueur() {
     if (entree.empty()) {
         return;
     }
-    const std::string chemin = Fn_CheminFichier(m_chemins.bilans, Fn_FichierDeEntree(entree));
-    const auto nom = Fn_LitCle(kCleNom, Fn_LitFichierCode(chemin));
-    if (!m_messages.demande(this, kTitre,
-                            QStringLiteral("Voulez-vous effacer %1 ?").arg(Fn_VersQString(nom)))) {
+    if (!m_messages.demande(
+            this, kTitre,
+            QStringLiteral("Voulez-vous effacer %1 ?").arg(Fn_VersQString(m_classe.nom(entree))))) {
         return;
     }
-    EffaceFichier(chemin);
+    m_classe.efface(entree);
     QApplication::processEvents();
     Chargejoueurs();
 }

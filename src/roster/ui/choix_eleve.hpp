@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chemins.hpp"
+#include "classe.hpp"
 
 #include <QWidget>
 
@@ -20,9 +21,9 @@ class Messages;
 class ChoixEleve : public QWidget {
     Q_OBJECT
 public:
-    // Lists `entrees`, the entries of the reports folder being read (Fn_EntreesEnFond),
-    // once the window is built. Drawn smaller where it would not fit `ecran`, the free
-    // area of the screen.
+    // Makes the reports folder of `chemins` ready, then lists `entrees`, its entries
+    // being read (Fn_EntreesEnFond), once the window is built. Drawn smaller where it would not fit
+    // `ecran`, the free area of the screen.
     ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
                std::future<std::vector<std::string>> entrees, QSize ecran = {},
                QWidget* parent = nullptr);
@@ -51,6 +52,8 @@ private:
     Messages& m_messages;
     Fenetres& m_fenetres;
     const Chemins m_chemins;
+    // The roster's rules: the reports folder, its records and the names.
+    const Classe m_classe;
     // Every control stands on this surface, in the roster's own pixels.
     QWidget* m_toile;
     QLabel* m_fond = nullptr;

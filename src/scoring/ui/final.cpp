@@ -2,6 +2,7 @@
 #include "final.hpp"
 
 #include "chemins.hpp"
+#include "controles.hpp"
 #include "liste_fiches.hpp"
 #include "palmares.hpp"
 #include "polices_qt.hpp"
@@ -13,18 +14,6 @@
 #include <QPushButton>
 
 #include <future>
-
-namespace {
-
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-
-QRect Rect(int gauche, int haut, int largeur, int hauteur) {
-    return {Px(gauche), Px(haut), Px(largeur), Px(hauteur)};
-}
-
-} // namespace
 
 Final::Final(const Chemins& chemins, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_chemins(chemins) {
@@ -62,18 +51,9 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_saisieScores->setFont(Fn_PoliceArial(14.25, true, false));
     m_saisieScores->setReadOnly(true);
 
-    m_btnQuitter = new QPushButton(this);
-    m_btnQuitter->setObjectName(QStringLiteral("Btn_Quitter"));
-    m_btnQuitter->setGeometry(Rect(8340, 360, 1095, 1035));
-    m_btnQuitter->setToolTip(QStringLiteral("Quitter"));
-    m_btnQuitter->setIcon(Fn_IconeRessource(m_chemins.ressources, "stop.gif"));
-    m_btnQuitter->setIconSize(m_btnQuitter->size() - QSize(8, 8));
-    // White behind the picture through the palette: a style sheet hands the style a
-    // new palette at every paint, and Qt's pixmap cache keeps one face of the button
-    // per paint, several megabytes over a game.
-    QPalette blanc = m_btnQuitter->palette();
-    blanc.setColor(QPalette::Button, Qt::white);
-    m_btnQuitter->setPalette(blanc);
+    m_btnQuitter = Fn_BoutonImage(this, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
+                                  Fn_IconeRessource(m_chemins.ressources, "stop.gif"),
+                                  Rect(8340, 360, 1095, 1035));
     connect(m_btnQuitter, &QPushButton::clicked, this, &QDialog::accept);
 
     m_etiq = new QLabel(this);

@@ -1,16 +1,13 @@
 // The board window driven with the mouse: level start, placing, taking back, the
 // check with its marks, sounds, score roll and saving, listening to the sheet.
-#include "doubles_fenetres.hpp"
-#include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
 #include "geometrie_plateau.hpp"
-#include "logique.hpp"
-#include "pilote_plateau.hpp"
+#include "plateau_de_test.hpp"
 #include "ressources_de_test.hpp"
-#include "son_muet.hpp"
 #include "texte_balise.hpp"
+#include "texte_de_test.hpp"
 #include "texte_qt.hpp"
 #include "vues_plateau.hpp"
 
@@ -24,10 +21,6 @@
 namespace {
 
 const std::string kFiche = "lea.txt";
-
-std::string Cp(const char* utf8) {
-    return Fn_VersCp1252(QString::fromUtf8(utf8)).value();
-}
 
 // A small catalogue: level 1 passes with @ in tree 1, D in tree 2, B in tree 3.
 std::string CatalogueDeTest() {
@@ -49,7 +42,7 @@ std::string CatalogueDeTest() {
     c += LigneCatalogue(13, "[Co]", "@ABEFGIJ");
     c += LigneCatalogue(88, "[Co]", "@AB");
     c += LigneCatalogue(88, "[01]", "@M Zapelo est dans l'arbre 1.");
-    return Cp(c.c_str());
+    return Cp(c);
 }
 
 QImage Uni(QSize taille, QColor couleur) {
@@ -75,35 +68,33 @@ public:
 class TestLogique : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DossiersDeTest> m_dossiers;
     std::unique_ptr<RessourcesDeTest> m_ressources;
-    MessagesEnregistres m_messages;
-    std::unique_ptr<LecteurSonMuet> m_son;
+    std::unique_ptr<PlateauDeTest> m_jeu;
     std::unique_ptr<FenetresJeu> m_fenetres;
     std::string m_fichier = kFiche;
-    std::unique_ptr<Logique> m_plateau;
-    std::unique_ptr<PilotePlateau> m_pilote;
+    Logique* m_plateau = nullptr;
+    PilotePlateau* m_pilote = nullptr;
 
+    // A fresh game over the test catalogue, its sounds waited for at that scale.
+    void prepare(double echelleSons) {
+        m_jeu = std::make_unique<PlateauDeTest>(echelleSons);
+        m_jeu->dossiers.chemins.ressources = m_ressources->dossier();
+    }
     void joueur(int courant, int score, const char* nom = "Léa") {
         m_fichier = kFiche;
-        m_dossiers->ecritFiche(kFiche, Cp("[nom]") + Cp(nom) + "\r\n[courant]" +
-                                           std::to_string(courant) + "\r\n[score]" +
-                                           std::to_string(score));
+        m_jeu->joueur(courant, score, nom);
     }
-    std::string fiche() const { return m_dossiers->fiche(kFiche); }
+    std::string fiche() const { return m_jeu->fiche(); }
 
     void ouvre() {
-        m_fenetres = std::make_unique<FenetresJeu>(*m_son, m_messages, m_dossiers->chemins);
-        m_plateau = std::make_unique<Logique>(*m_son, m_messages, *m_fenetres, m_dossiers->chemins,
-                                              m_fichier);
-        m_pilote = std::make_unique<PilotePlateau>(*m_plateau);
-        m_plateau->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_plateau.get()));
+        m_fenetres =
+            std::make_unique<FenetresJeu>(m_jeu->son, m_jeu->messages, m_jeu->dossiers.chemins);
+        m_jeu->fenetres = m_fenetres.get();
+        m_plateau = &m_jeu->ouvre(m_fichier);
+        m_pilote = m_jeu->pilote.get();
     }
     const ModelePlateau& modele() { return m_plateau->partie().modele(); }
-    template <typename T> T* enfant(const QString& nom) {
-        return Fn_Enfant<T>(m_plateau.get(), nom);
-    }
+    template <typename T> T* enfant(const QString& nom) { return Fn_Enfant<T>(m_plateau, nom); }
     VueScene* scene(int s) { return m_pilote->scene(s); }
     VuePersonnage* boite(int k) { return m_pilote->boite(k); }
     QPushButton* bouton(const char* nom) { return m_pilote->bouton(nom); }
@@ -121,7 +112,7 @@ class TestLogique : public QObject {
     }
     QStringList sons() {
         QStringList noms;
-        for (const auto& son : m_son->sons()) {
+        for (const auto& son : m_jeu->son.sons()) {
             noms << QString::fromStdString(std::filesystem::path(son.chemin).filename().string()) +
                         (son.attente == Attente::JusquAuBout ? "" : "~") + (son.bip ? "!" : "");
         }
@@ -142,18 +133,14 @@ class TestLogique : public QObject {
 
 private slots:
     void init() {
-        m_dossiers = std::make_unique<DossiersDeTest>();
         m_ressources = std::make_unique<RessourcesDeTest>();
         m_ressources->catalogue(CatalogueDeTest());
-        m_dossiers->chemins.ressources = m_ressources->dossier();
-        m_messages = {};
-        m_son = std::make_unique<LecteurSonMuet>(0.01);
+        prepare(0.01);
     }
     void cleanup() {
-        m_pilote.reset();
-        m_plateau.reset();
+        m_jeu.reset();
+        m_fenetres.reset();
         m_ressources.reset();
-        m_dossiers.reset();
     }
 
     // ---------------------------------------------------------------- level start
@@ -217,7 +204,6 @@ private slots:
         QVERIFY(enfant<QLabel>("Etiq_Aide")->isVisible());
         QCOMPARE(enfant<QWidget>("Jauge")->height(), 7);
         joueur(88, 0);
-        m_plateau.reset();
         ouvre();
         QVERIFY(!enfant<QLabel>("Etiq_Aide")->isVisible());
         QCOMPARE(enfant<QWidget>("Jauge")->height(), 625);
@@ -281,7 +267,7 @@ private slots:
         for (int s = 0; s < 12; ++s) {
             QCOMPARE(scene(s)->pointeurVisible(), s != 2);
         }
-        QTest::mouseMove(m_plateau.get(), QPoint(990, 10));
+        QTest::mouseMove(m_plateau, QPoint(990, 10));
         for (int s = 0; s < 12; ++s) {
             QVERIFY(!scene(s)->pointeurVisible());
         }
@@ -335,7 +321,7 @@ private slots:
         QCOMPARE(modele().etatScene(1), modele().Fn_IndicePersonnage('D'));
         QVERIFY(cadre->geometry().contains(bouton("Btn_Vérifier")->geometry()));
         touche(Qt::Key_Return);
-        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]2\r\n[score]27"));
+        QCOMPARE(fiche(), Fn_TexteFiche("Léa", 2, 27));
         // Suite, then STOP, are reached by the arrows.
         QVERIFY(cadre->geometry().contains(bouton("Btn_Commencer")->geometry()));
         touche(Qt::Key_Right);
@@ -349,7 +335,7 @@ private slots:
         touche(Qt::Key_Tab);
         QVERIFY(cadre->geometry().contains(enfant<QWidget>("Carte")->geometry().topLeft() +
                                            QPoint(5, 5)));
-        m_son->efface();
+        m_jeu->son.efface();
         touche(Qt::Key_Space);
         QCOMPARE(sons(), (QStringList{"@.wav", "R.wav", "AF.wav~"}));
         // A click puts the keyboard's frame away.
@@ -476,7 +462,7 @@ private slots:
         QCOMPARE(sons(), (QStringList{"Reussi.wav", "Reussi.wav", "b_glissad.wav~"}));
         QCOMPARE(Fn_LitCle("[courant]", fiche()), std::string("2"));
         QCOMPARE(Fn_LitCle("[score]", fiche()), std::string("27"));
-        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]2\r\n[score]27"));
+        QCOMPARE(fiche(), Fn_TexteFiche("Léa", 2, 27));
         QCOMPARE(m_plateau->partie().nbErreurs(), 0);
         QVERIFY(bouton("Btn_Commencer")->isVisible());
         QVERIFY(bouton("Btn_Quitter")->isVisible());
@@ -499,7 +485,7 @@ private slots:
         verifieUnPlacementFaux();
         QCOMPARE(m_plateau->partie().nbErreurs(), 1);
         QCOMPARE(sons(), (QStringList{"B_CAMEL.wav", "Reussi.wav", "b_goiing.wav~"}));
-        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]3\r\n[score]60"));
+        QCOMPARE(fiche(), Fn_TexteFiche("Léa", 3, 60));
         QVERIFY(!bouton("Btn_Vérifier")->isVisible());
         QVERIFY(!bouton("Btn_Commencer")->isVisible());
         QCOMPARE(modele().marque(1), Marque::Non);
@@ -512,8 +498,7 @@ private slots:
 
         // Closing writes nothing; the next start plays level 3 again with 60.
         m_plateau->close();
-        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]3\r\n[score]60"));
-        m_plateau.reset();
+        QCOMPARE(fiche(), Fn_TexteFiche("Léa", 3, 60));
         ouvre();
         QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("3/88")));
         QCOMPARE(m_plateau->partie().progression().score, 60);
@@ -540,14 +525,14 @@ private slots:
     }
 
     void premierEssaiRateDUnNouveauJoueur() {
-        m_dossiers->ecritFiche(kFiche, Cp("[nom]Léa\r\n[score]0\r\n[courant]1\r\n"));
+        m_jeu->dossiers.ecritFiche(kFiche, Cp("[nom]Léa\r\n[score]0\r\n[courant]1\r\n"));
         ouvre();
         m_pilote->pose('@', 1);
         m_pilote->pose('D', 0);
         m_pilote->pose('B', 2);
         m_pilote->verifie();
         QCOMPARE(m_plateau->partie().nbErreurs(), 1);
-        QCOMPARE(fiche(), Cp("[nom]Léa\r\n[courant]1\r\n[score]-7"));
+        QCOMPARE(fiche(), Fn_TexteFiche("Léa", 1, -7));
         QTRY_COMPARE_WITH_TIMEOUT(chiffres(), QStringLiteral("-00007"), 3000);
     }
 
@@ -605,12 +590,12 @@ private slots:
     void sauvegardeImpossibleSignaleeEtJeuContinue() {
         joueur(1, 0);
         ouvre();
-        std::filesystem::remove_all(m_dossiers->chemins.bilans);
+        std::filesystem::remove_all(m_jeu->dossiers.chemins.bilans);
         resousLeNiveauUn();
         m_pilote->verifie();
-        QCOMPARE(m_messages.montres.size(), size_t(1));
-        QVERIFY(
-            m_messages.montres[0].texte.contains(QStringLiteral("n'a pas pu être enregistrée")));
+        QCOMPARE(m_jeu->messages.montres.size(), size_t(1));
+        QVERIFY(m_jeu->messages.montres[0].texte.contains(
+            QStringLiteral("n'a pas pu être enregistrée")));
         QVERIFY(bouton("Btn_Commencer")->isVisible());
     }
 
@@ -632,11 +617,11 @@ private slots:
         auto* carte = enfant<VueCarte>("Carte");
         QTest::mousePress(carte, Qt::RightButton, {}, QPoint(50, 20));
         QCOMPARE(sons(), (QStringList{"@.wav", "R.wav", "AF.wav~"}));
-        m_son->efface();
+        m_jeu->son.efface();
         m_ressources->retire("AF.wav");
         QTest::mousePress(carte, Qt::LeftButton, {}, QPoint(50, 48));
         QCOMPARE(sons(), (QStringList{"@.wav", "R.wav", "A.wav~"}));
-        m_son->efface();
+        m_jeu->son.efface();
         QTest::mousePress(carte, Qt::LeftButton, {}, QPoint(50, 49));
         QVERIFY(sons().isEmpty());
 
@@ -648,13 +633,13 @@ private slots:
     }
 
     void lesSonsDUneLigneSontAttendus() {
-        m_son = std::make_unique<LecteurSonMuet>(1.0);
+        prepare(1.0);
         joueur(2, 0);
         ouvre();
         QElapsedTimer chrono;
         chrono.start();
         QTest::mousePress(enfant<VueCarte>("Carte"), Qt::LeftButton, {}, QPoint(50, 20));
-        const auto& joues = m_son->sons();
+        const auto& joues = m_jeu->son.sons();
         QCOMPARE(joues.size(), size_t(3));
         QVERIFY(chrono.elapsed() >= (joues[0].duree + joues[1].duree).count());
         QVERIFY(joues[2].debut - joues[1].debut >= joues[1].duree);

@@ -1,9 +1,6 @@
 // The board on a screen too small for it, a netbook's 1024 x 600 under a panel:
 // drawn smaller, and every click landing on what is drawn where it falls.
-#include "doubles_fenetres.hpp"
-#include "dossiers_de_test.hpp"
-#include "logique.hpp"
-#include "son_muet.hpp"
+#include "plateau_de_test.hpp"
 #include "toile.hpp"
 #include "vues_plateau.hpp"
 
@@ -39,14 +36,9 @@ private slots:
     }
 
     void clicsAEchelleSurCeQuiEstDessine() {
-        DossiersDeTest dossiers;
-        MessagesEnregistres messages;
-        FenetresEnregistrees fenetres;
-        LecteurSonMuet son(0.0);
-        dossiers.ecritFiche("lea.txt", "[nom]Lea\r\n[courant]1\r\n[score]0");
-        Logique plateau(son, messages, fenetres, dossiers.chemins, "lea.txt", nullptr, kNetbook);
-        plateau.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plateau));
+        PlateauDeTest jeu(0.0);
+        jeu.joueur(1, 0);
+        Logique& plateau = jeu.ouvre(PlateauDeTest::kFichier, kNetbook);
         QCOMPARE(plateau.size(), QSize(840, 538));
 
         auto* vue = plateau.findChild<QGraphicsView*>();

@@ -1,12 +1,8 @@
 // The board on a screen that doubles everything: its pictures come from their
 // "@2x" files, drawn pixel for pixel, and a character placed there lands where it
 // does at the ordinary size.
-#include "doubles_fenetres.hpp"
-#include "dossiers_de_test.hpp"
 #include "geometrie_plateau.hpp"
-#include "logique.hpp"
-#include "pilote_plateau.hpp"
-#include "son_muet.hpp"
+#include "plateau_de_test.hpp"
 #include "vues_plateau.hpp"
 
 #include <QApplication>
@@ -17,15 +13,11 @@ class TestPlateauFin : public QObject {
 
 private slots:
     void imagesAuDoubleEtPersonnagePose() {
-        DossiersDeTest dossiers;
-        MessagesEnregistres messages;
-        FenetresEnregistrees fenetres;
-        LecteurSonMuet son(0.0);
-        dossiers.ecritFiche("lea.txt", "[nom]Lea\r\n[courant]1\r\n[score]0");
-        Logique plateau(son, messages, fenetres, dossiers.chemins, "lea.txt");
-        plateau.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plateau));
-        PilotePlateau pilote(plateau);
+        PlateauDeTest jeu(0.0);
+        jeu.joueur(1, 0);
+        Logique& plateau = jeu.ouvre();
+        PilotePlateau& pilote = *jeu.pilote;
+        const DossiersDeTest& dossiers = jeu.dossiers;
 
         // The scene is its 360 x 360 picture, not the 180 x 180 one enlarged.
         const QImage double_(QString::fromStdString(dossiers.chemins.ressources + "fa00@2x.png"));

@@ -1,12 +1,7 @@
 // Clicks and keys that reach the board while it waits for its sounds are dropped,
 // never replayed once the sounds are over: a double click on Vérifier leaves the
 // passed level on screen with Suite and STOP, and the next click works at once.
-#include "dossiers_de_test.hpp"
-#include "doubles_fenetres.hpp"
-#include "logique.hpp"
-#include "pilote_plateau.hpp"
-#include "son_muet.hpp"
-#include "texte_qt.hpp"
+#include "plateau_de_test.hpp"
 #include "vues_plateau.hpp"
 
 #include <QPushButton>
@@ -43,40 +38,28 @@ private:
 class TestSaisiePendantLesSons : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DossiersDeTest> m_dossiers;
-    MessagesEnregistres m_messages;
-    FenetresEnregistrees m_fenetres;
-    std::unique_ptr<LecteurSonMuet> m_muet;
+    std::unique_ptr<PlateauDeTest> m_jeu;
     std::unique_ptr<SonEtGeste> m_son;
-    std::unique_ptr<Logique> m_plateau;
+    Logique* m_plateau = nullptr;
 
     void ouvre(int niveau) {
-        m_dossiers->ecritFiche(
-            "lea.txt",
-            Fn_VersCp1252(QStringLiteral("[nom]Léa\r\n[courant]%1\r\n[score]0").arg(niveau))
-                .value());
-        m_plateau = std::make_unique<Logique>(*m_son, m_messages, m_fenetres, m_dossiers->chemins,
-                                              "lea.txt");
-        m_plateau->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_plateau.get()));
+        m_jeu->joueur(niveau, 0);
+        m_plateau = &m_jeu->ouvre();
     }
     // Where a control stands in the board's window, as the window system points at it.
     QPoint dansLaFenetre(QWidget* controle) const {
-        return controle->mapTo(m_plateau.get(), controle->rect().center());
+        return controle->mapTo(m_plateau, controle->rect().center());
     }
 
 private slots:
     void init() {
-        m_dossiers = std::make_unique<DossiersDeTest>();
-        m_messages = {};
-        m_muet = std::make_unique<LecteurSonMuet>(0.2);
-        m_son = std::make_unique<SonEtGeste>(*m_muet);
+        m_jeu = std::make_unique<PlateauDeTest>(0.2);
+        m_son = std::make_unique<SonEtGeste>(m_jeu->son);
+        m_jeu->lecteur = m_son.get();
     }
     void cleanup() {
-        m_plateau.reset();
+        m_jeu.reset();
         m_son.reset();
-        m_muet.reset();
-        m_dossiers.reset();
     }
 
     // The first click of the double click starts the check; the second comes while
@@ -84,7 +67,7 @@ private slots:
     void doubleClicSurVerifier() {
         ouvre(1);
         PilotePlateau pilote(*m_plateau);
-        pilote.poseTout(Fn_SolutionDuNiveau(m_dossiers->chemins.ressources, 1));
+        pilote.poseTout(Fn_SolutionDuNiveau(m_jeu->dossiers.chemins.ressources, 1));
         auto* suite = pilote.bouton("Btn_Commencer");
         QCOMPARE(suite->geometry(), pilote.bouton("Btn_Vérifier")->geometry());
         const QPoint ou = dansLaFenetre(pilote.bouton("Btn_Vérifier"));
@@ -116,7 +99,7 @@ private slots:
     void toucheEtClicPendantLEcoute() {
         ouvre(2);
         PilotePlateau pilote(*m_plateau);
-        auto* carte = Fn_Enfant<VueCarte>(m_plateau.get(), "Carte");
+        auto* carte = Fn_Enfant<VueCarte>(m_plateau, "Carte");
         const QPoint boite = dansLaFenetre(pilote.boite(0));
         m_son->geste = [&] {
             QTest::keyClick(m_plateau->windowHandle(), Qt::Key_Escape);

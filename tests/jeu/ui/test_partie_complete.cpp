@@ -170,7 +170,7 @@ class TestPartieComplete : public QObject {
         ARRETE_SI_ECHEC();
 
         int lignesFausses = 0;
-        for (const Verdict verdict : Fn_JugeScript(faux, script)) {
+        for (const Verdict verdict : Fn_JugeScript(faux, Fn_ScriptNiveau(script))) {
             lignesFausses += verdict == Verdict::Faux ? 1 : 0;
         }
         QVERIFY(lignesFausses >= 1);
@@ -203,7 +203,7 @@ class TestPartieComplete : public QObject {
         QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: %1/88").arg(n)));
 
         const std::string script = Fn_ChargeScriptFiche(m_dossiers->chemins.ressources, n);
-        const Probleme probleme = Fn_ProblemeDuScript(script);
+        const Probleme probleme = Fn_ProblemeDuScript(Fn_ScriptNiveau(script));
         const Resolution resolution = Fn_Resous(probleme, 2, 1);
         QCOMPARE(resolution.nombre, std::uint64_t(1));
         const std::string& solution = resolution.solutions.front();

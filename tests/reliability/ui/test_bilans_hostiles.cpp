@@ -11,6 +11,7 @@
 #include "texte_qt.hpp"
 
 #include "fichiers_temporaires.hpp"
+#include "texte_de_test.hpp"
 
 #include <QLabel>
 #include <QListWidget>
@@ -30,13 +31,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Cp(const QString& texte) {
-    return Fn_VersCp1252(texte).value();
-}
-
 // A record's bytes as the game writes them.
 std::string Fn_Stocke(const QString& clair) {
-    return Fn_Crypte(Cp(clair), Fn_CleDonnees()) + "\r\n";
+    return Fn_Crypte(Cp(clair.toStdString()), Fn_CleDonnees()) + "\r\n";
 }
 
 std::string Fn_Minuscules(std::string texte) {

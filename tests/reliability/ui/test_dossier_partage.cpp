@@ -10,6 +10,7 @@
 #include "texte_qt.hpp"
 
 #include "fichiers_temporaires.hpp"
+#include "texte_de_test.hpp"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,10 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Cp(const QString& texte) {
-    return Fn_VersCp1252(texte).value();
-}
 
 // After five seconds, opens the pipe for writing whenever a reader waits on it, so
 // that a hang ends the test with a failure instead of its time limit.
@@ -86,8 +83,8 @@ private slots:
     // A classmate replaces Léa's record by a named pipe while the roster shows her:
     // starting her opens an empty board at once, and the roster then lists the others.
     void ficheRemplaceeParUnTube() {
-        m_jeu->dossiers.ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]4\r\n[score]90"));
-        m_jeu->dossiers.ecritFiche("theo.txt", Cp("[nom]Théo\r\n[courant]12\r\n[score]340"));
+        m_jeu->dossiers.ecritFiche("lea.txt", Fn_TexteFiche("Léa", 4, 90));
+        m_jeu->dossiers.ecritFiche("theo.txt", Fn_TexteFiche("Théo", 12, 340));
         ouvreRoster();
         QCOMPARE(noms(), (QStringList{"Léa", "Théo"}));
 

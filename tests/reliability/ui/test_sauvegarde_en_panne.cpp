@@ -2,18 +2,14 @@
 // read-only, or on a full disk while the board is open. The pupil is told in
 // French, the game goes on, nothing already saved is lost, and once the fault is
 // gone the next check saves again.
-#include "doubles_fenetres.hpp"
-#include "dossiers_de_test.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
-#include "logique.hpp"
-#include "pilote_plateau.hpp"
-#include "son_muet.hpp"
-#include "texte_qt.hpp"
 
 #include "fichiers_temporaires.hpp"
 #include "pannes_de_disque.hpp"
+#include "plateau_de_test.hpp"
+#include "texte_de_test.hpp"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,10 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Panne { DossierSupprime, LectureSeule, DisquePlein };
-
-std::string Cp(const QString& texte) {
-    return Fn_VersCp1252(texte).value();
-}
 
 std::vector<std::string> Fn_Noms(const std::string& dossier) {
     std::vector<std::string> noms;
@@ -47,35 +39,24 @@ Q_DECLARE_METATYPE(Panne)
 class TestSauvegardeEnPanne : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DossiersDeTest> m_dossiers;
-    MessagesEnregistres m_messages;
-    FenetresEnregistrees m_fenetres;
-    std::unique_ptr<LecteurSonMuet> m_son;
-    std::unique_ptr<Logique> m_plateau;
-    std::unique_ptr<PilotePlateau> m_pilote;
+    std::unique_ptr<PlateauDeTest> m_jeu;
+    Logique* m_plateau = nullptr;
 
-    std::string fiche() const { return Fn_CheminFichier(m_dossiers->chemins.bilans, "lea.txt"); }
-    QPushButton* bouton(const char* nom) { return m_pilote->bouton(nom); }
+    std::string fiche() const {
+        return Fn_CheminFichier(m_jeu->dossiers.chemins.bilans, PlateauDeTest::kFichier);
+    }
+    QPushButton* bouton(const char* nom) { return m_jeu->pilote->bouton(nom); }
 
     void reussitLeNiveauUn() {
         QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: 1/88")));
-        m_pilote->poseTout(Fn_SolutionDuNiveau(m_dossiers->chemins.ressources, 1));
-        m_pilote->verifie();
+        m_jeu->pilote->poseTout(Fn_SolutionDuNiveau(m_jeu->dossiers.chemins.ressources, 1));
+        m_jeu->pilote->verifie();
         QCOMPARE(m_plateau->partie().nbErreurs(), 0);
     }
 
 private slots:
-    void init() {
-        m_dossiers = std::make_unique<DossiersDeTest>();
-        m_messages = {};
-        m_son = std::make_unique<LecteurSonMuet>(0.01);
-    }
-    void cleanup() {
-        m_pilote.reset();
-        m_plateau.reset();
-        m_son.reset();
-        m_dossiers.reset();
-    }
+    void init() { m_jeu = std::make_unique<PlateauDeTest>(); }
+    void cleanup() { m_jeu.reset(); }
 
     void sauvegardeEnPanne_data() {
         QTest::addColumn<Panne>("panne");
@@ -85,7 +66,7 @@ private slots:
     }
     void sauvegardeEnPanne() {
         QFETCH(Panne, panne);
-        const std::string& bilans = m_dossiers->chemins.bilans;
+        const std::string& bilans = m_jeu->dossiers.chemins.bilans;
         const std::string dossier = bilans.substr(0, bilans.size() - 1);
         std::unique_ptr<PetitDisque> disque;
         if (panne == Panne::DisquePlein) {
@@ -94,15 +75,9 @@ private slots:
                 QSKIP(qPrintable(QString::fromStdString(disque->pourquoiPas())));
             }
         }
-        const std::string enregistre = Cp(QStringLiteral("[nom]Léa\r\n[courant]1\r\n[score]50"));
-        QVERIFY(EcritFichierCode(fiche(), enregistre).reussi);
+        m_jeu->joueur(1, 50);
         const std::string octetsAvant = LitOctets(fiche());
-
-        m_plateau = std::make_unique<Logique>(*m_son, m_messages, m_fenetres, m_dossiers->chemins,
-                                              "lea.txt");
-        m_pilote = std::make_unique<PilotePlateau>(*m_plateau);
-        m_plateau->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_plateau.get()));
+        m_plateau = &m_jeu->ouvre();
 
         std::unique_ptr<DossierFige> fige;
         QString raison;
@@ -130,8 +105,8 @@ private slots:
         const auto nomsAvant = fs::exists(dossier) ? Fn_Noms(dossier) : std::vector<std::string>{};
 
         reussitLeNiveauUn();
-        QCOMPARE(m_messages.montres.size(), size_t(1));
-        const auto& message = m_messages.montres.front();
+        QCOMPARE(m_jeu->messages.montres.size(), size_t(1));
+        const auto& message = m_jeu->messages.montres.front();
         QCOMPARE(message.titre, QStringLiteral("Zapelo"));
         QCOMPARE(message.texte,
                  QStringLiteral("La progression n'a pas pu être enregistrée dans :\n%1\n%2\n"
@@ -164,10 +139,9 @@ private slots:
         }
         QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
         reussitLeNiveauUn();
-        QCOMPARE(m_messages.montres.size(), size_t(1));
+        QCOMPARE(m_jeu->messages.montres.size(), size_t(1));
         QCOMPARE(Fn_LitFichierCode(fiche()),
-                 Fn_TexteSauvegarde(Cp(QStringLiteral("Léa")), 2,
-                                    m_plateau->partie().progression().score));
+                 Fn_TexteSauvegarde(Cp("Léa"), 2, m_plateau->partie().progression().score));
         QVERIFY(m_plateau->partie().progression().score > 50);
     }
 };

@@ -11,6 +11,7 @@
 #include "texte_qt.hpp"
 
 #include "fichiers_temporaires.hpp"
+#include "texte_de_test.hpp"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -22,14 +23,6 @@
 #include <QTest>
 
 #include <filesystem>
-
-namespace {
-
-std::string Cp(const char* utf8) {
-    return Fn_VersCp1252(QString::fromUtf8(utf8)).value();
-}
-
-} // namespace
 
 class TestChoixEleve : public QObject {
     Q_OBJECT
@@ -231,7 +224,7 @@ private slots:
     }
 
     void effaceAvecF8() {
-        ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]4\r\n[score]81"));
+        ecritFiche("lea.txt", Fn_TexteFiche("Léa", 4, 81));
         ouvre();
         QVERIFY(bouton("Btn_Score")->isEnabled());
 
@@ -304,8 +297,8 @@ private slots:
     }
 
     void commenceOuvreLePlateauOuLesResultats() {
-        ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
-        ecritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
+        ecritFiche("lea.txt", Fn_TexteFiche("Léa", 89, 500));
+        ecritFiche("max.txt", Fn_TexteFiche("Max", 12, 300));
         ecritFiche("sans.txt", "[nom]Sans niveau\r\n");
         ouvre();
         QCOMPARE(liste()->count(), 3);
@@ -325,18 +318,16 @@ private slots:
     }
 
     void listeRelueApresLaFenetre() {
-        ecritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
+        ecritFiche("max.txt", Fn_TexteFiche("Max", 12, 300));
         ouvre();
-        m_fenetres.pendantLaFenetre = [this] {
-            ecritFiche("zoe.txt", "[nom]Zoe\r\n[courant]1\r\n[score]0");
-        };
+        m_fenetres.pendantLaFenetre = [this] { ecritFiche("zoe.txt", Fn_TexteFiche("Zoe", 1, 0)); };
         selectionne(0);
         QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
         QCOMPARE(liste()->count(), 2);
     }
 
     void scoresCacheLeRosterPendantLesResultats() {
-        ecritFiche("max.txt", "[nom]Max\r\n[courant]12\r\n[score]300");
+        ecritFiche("max.txt", Fn_TexteFiche("Max", 12, 300));
         ouvre();
         bool visiblePendant = true;
         m_fenetres.pendantLaFenetre = [&] { visiblePendant = m_roster->isVisible(); };
@@ -347,7 +338,7 @@ private slots:
     }
 
     void joueurTermineVoitLaVraieFenetreDesResultats() {
-        ecritFiche("lea.txt", Cp("[nom]Léa\r\n[courant]89\r\n[score]500"));
+        ecritFiche("lea.txt", Fn_TexteFiche("Léa", 89, 500));
         LecteurSonMuet son;
         FenetresJeu vraies(son, m_messages, m_dossiers->chemins);
         ChoixEleve roster(m_messages, vraies, m_dossiers->chemins,

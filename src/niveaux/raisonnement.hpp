@@ -48,7 +48,7 @@ struct Deroulement {
     bool resolu = false;
     int tours = 0;
     int etapesPaires = 0;
-    std::array<unsigned, kNombreScenes> places{};
+    Places places{};
 };
 
 // One model run on a level to its end: Paires adds rule (e) to the step rules,

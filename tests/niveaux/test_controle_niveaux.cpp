@@ -2,14 +2,11 @@
 #include "controle_niveaux.hpp"
 
 #include "cp1252.hpp"
+#include "texte_de_test.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Cp(const std::string& utf8) {
-    return Fn_Utf8VersCp1252(utf8).value();
-}
 
 // All the faults in one UTF-8 text, for matching and for the failure message.
 std::string Fn_Defauts(const std::vector<std::string>& defauts) {

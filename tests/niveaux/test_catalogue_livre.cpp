@@ -35,7 +35,7 @@ std::vector<NiveauLivre> Fn_Niveaux() {
     std::vector<NiveauLivre> niveaux;
     for (int n = 1; n <= kNombreNiveaux; ++n) {
         const auto script = Fn_ChargeScriptFiche(kRessources, n);
-        const auto probleme = Fn_ProblemeDuScript(script);
+        const auto probleme = Fn_ProblemeDuScript(Fn_ScriptNiveau(script));
         niveaux.push_back({n, script, probleme, Fn_Grade(probleme)});
     }
     return niveaux;
@@ -64,7 +64,8 @@ TEST_F(CatalogueLivre, UneSeuleSolutionEtChaqueLigneNecessaire) {
         const auto resolution = Fn_Resous(niveau.probleme, 2, 1);
         ASSERT_EQ(resolution.nombre, 1u) << "level " << niveau.numero;
         // The game's own check accepts the solution line by line.
-        for (const auto verdict : Fn_JugeScript(resolution.solutions[0], niveau.script)) {
+        for (const auto verdict :
+             Fn_JugeScript(resolution.solutions[0], Fn_ScriptNiveau(niveau.script))) {
             EXPECT_NE(verdict, Verdict::Faux) << "level " << niveau.numero;
         }
         EXPECT_TRUE(Fn_LignesSuperflues(niveau.probleme).empty()) << "level " << niveau.numero;

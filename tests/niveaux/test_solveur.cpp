@@ -25,10 +25,11 @@ std::set<std::string> Fn_SolutionsParEnumeration(const Probleme& probleme) {
             const auto permises = Fn_ScenesPermises(chaine[j]);
             legal = std::find(permises.begin(), permises.end(), utiles[j]) != permises.end();
         }
-        const bool vrai = legal && std::all_of(probleme.codes.begin(), probleme.codes.end(),
-                                               [&](const std::string& code) {
-                                                   return Fn_LigneVraie(chaine, code);
-                                               });
+        const bool vrai =
+            legal &&
+            std::all_of(probleme.codes.begin(), probleme.codes.end(), [&](const std::string& code) {
+                return Fn_LigneVraie(chaine, Fn_DecodeLigne(code));
+            });
         if (vrai) {
             solutions.insert(chaine);
         }
@@ -114,10 +115,10 @@ TEST(Solveur, LignesSuperflues) {
 }
 
 TEST(Solveur, ProblemeDUnScript) {
-    const auto probleme = Fn_ProblemeDuScript("[Co]@A|B\r\n"
-                                              "[01]A-M Le hérisson.\r\n"
-                                              "[02]\r\n"
-                                              "[03]@-R-B Zapelo.\r\n");
+    const auto probleme = Fn_ProblemeDuScript(Fn_ScriptNiveau("[Co]@A|B\r\n"
+                                                              "[01]A-M Le hérisson.\r\n"
+                                                              "[02]\r\n"
+                                                              "[03]@-R-B Zapelo.\r\n"));
     EXPECT_EQ(probleme.distribution, "@AB");
     EXPECT_EQ(probleme.codes, (std::vector<std::string>{"AM", "@RB"}));
 }

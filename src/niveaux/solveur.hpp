@@ -3,6 +3,8 @@
 // a level has one solution and that each of its lines is needed.
 #pragma once
 
+#include "script_niveau.hpp"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +14,8 @@ struct Probleme {
     std::vector<std::string> codes; // the line codes of the sheet, line 1 first
 };
 
-// The cast ("[Co]", without its '|') and the non-empty lines [01]..[11] of a level script.
-Probleme Fn_ProblemeDuScript(const std::string& script);
+// The cast and the lines of a level, line 1 first, without the lines it lacks.
+Probleme Fn_ProblemeDuScript(const ScriptNiveau& script);
 
 struct Resolution {
     std::vector<std::string> solutions; // placement strings, at most the number kept

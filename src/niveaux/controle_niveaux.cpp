@@ -3,9 +3,9 @@
 
 #include "catalogue.hpp"
 #include "cp1252.hpp"
-#include "jugement.hpp"
 #include "regles_plateau.hpp"
 #include "relations.hpp"
+#include "script_niveau.hpp"
 #include "solveur.hpp"
 #include "texte_balise.hpp"
 
@@ -20,12 +20,6 @@ namespace {
 // The messages are written here in UTF-8 and handed out in the game's encoding.
 std::string Cp(const std::string& utf8) {
     return Fn_Utf8VersCp1252(utf8).value_or(utf8);
-}
-
-std::string Fn_DeuxChiffres(int nombre) {
-    char chiffres[16];
-    std::snprintf(chiffres, sizeof chiffres, "%02d", nombre);
-    return chiffres;
 }
 
 std::vector<std::string> Fn_Lignes(const std::string& texte) {
@@ -104,24 +98,19 @@ bool Fn_GroupeBienForme(const std::string& groupe) {
            groupe.find("--") == std::string::npos;
 }
 
-void ControleLigne(int numero, const std::string& valeur, const std::string& distribution,
+void ControleLigne(int numero, const LigneFiche& ligne, const std::string& distribution,
                    std::vector<std::string>& defauts) {
     const std::string nom = Cp("ligne ") + Fn_DeuxChiffres(numero) + " : ";
-    const auto espace = valeur.find(' ');
-    const std::string groupe = valeur.substr(0, espace);
-    const std::string phrase =
-        espace == std::string::npos ? "" : Fn_SansEspaces(valeur.substr(espace));
-    const std::string code = Fn_CodeLigne(valeur);
-    if (phrase.empty()) {
+    const std::string& groupe = ligne.groupe;
+    const std::string& code = ligne.code;
+    if (ligne.phrase.empty()) {
         defauts.push_back(nom + Cp("pas de phrase après le groupe « ") + groupe + Cp(" »"));
     }
-    if (phrase.find_first_of("[]|") != std::string::npos) {
+    if (ligne.phrase.find_first_of("[]|") != std::string::npos) {
         defauts.push_back(nom + Cp("la phrase contient [, ] ou |"));
     }
-    const char relation = code.size() >= 2 ? code[1] : '\0';
-    const Relation* r = Fn_Relation(relation);
-    const std::size_t attendue = Fn_RelationADeuxPersonnages(relation) ? 3 : 2;
-    if (!Fn_GroupeBienForme(groupe) || code.size() != attendue || r == nullptr ||
+    const Relation* r = Fn_Relation(ligne.decodee.relation);
+    if (!Fn_GroupeBienForme(groupe) || !ligne.decodee.bienFormee ||
         r->predicat == Predicat::Jamais) {
         defauts.push_back(nom + Cp("groupe « ") + groupe + Cp(" » mal formé"));
         return;
@@ -137,7 +126,7 @@ void ControleLigne(int numero, const std::string& valeur, const std::string& dis
                           Cp(" » compare un personnage à lui-même"));
     }
     if (Fn_Largeur(distribution.size()) == 3 && r->arbre == 4) {
-        defauts.push_back(nom + Cp("« ") + std::string(1, relation) +
+        defauts.push_back(nom + Cp("« ") + std::string(1, r->lettre) +
                           Cp(" » parle de l'arbre 4 sur un plateau de trois arbres"));
     }
 }
@@ -174,8 +163,8 @@ void ControleCles(const std::vector<std::string>& lignes, std::vector<std::strin
     }
 }
 
-void ControleSolution(const std::string& script, std::vector<std::string>& defauts) {
-    const Probleme probleme = Fn_ProblemeDuScript(script);
+void ControleSolution(const ScriptNiveau& niveau, std::vector<std::string>& defauts) {
+    const Probleme probleme = Fn_ProblemeDuScript(niveau);
     const auto resolution = Fn_Resous(probleme, 1000, 0);
     if (resolution.nombre != 1) {
         const std::string nombre =
@@ -194,17 +183,16 @@ void ControleSolution(const std::string& script, std::vector<std::string>& defau
 std::vector<std::string> Fn_DefautsScript(const std::string& script) {
     std::vector<std::string> defauts;
     ControleCles(Fn_Lignes(script), defauts);
-    const std::string distribution = Fn_SansBarres(Fn_LitCle(kCleDistribution, script));
-    ControleDistribution(distribution, defauts);
+    const ScriptNiveau niveau = Fn_ScriptNiveau(script);
+    ControleDistribution(niveau.distribution, defauts);
     for (int numero = 1; numero <= kLignesParFiche; ++numero) {
-        const auto valeur = Fn_LitCle(Fn_CleLigne(numero), script);
-        if (!valeur.empty()) {
-            ControleLigne(numero, valeur, distribution, defauts);
+        if (niveau.ligne(numero).presente) {
+            ControleLigne(numero, niveau.ligne(numero), niveau.distribution, defauts);
         }
     }
     // The search means something only for a well-formed level.
     if (defauts.empty()) {
-        ControleSolution(script, defauts);
+        ControleSolution(niveau, defauts);
     }
     return defauts;
 }

@@ -3,11 +3,8 @@
 // as soon as its second character is put down, so that a wrong branch is cut at once.
 #include "solveur.hpp"
 
-#include "catalogue.hpp"
 #include "jugement.hpp"
-#include "regles_plateau.hpp"
 #include "relations.hpp"
-#include "texte_balise.hpp"
 
 #include <algorithm>
 #include <array>
@@ -30,20 +27,20 @@ public:
         m_possible = prepare(probleme);
     }
 
-    Resolution Fn_Resultat() {
+    Resolution resultat() {
         if (m_possible) {
-            OrdonnePersonnages();
-            Explore(0, 0);
+            ordonnePersonnages();
+            explore(0, 0);
         }
         return m_resolution;
     }
 
 private:
     bool prepare(const Probleme& probleme);
-    bool ajouteLigne(const std::string& code);
+    bool ajouteLigne(const LigneCodee& ligne);
 
     // Keeps the positions of a character that pass the test; false when none is left.
-    template <class Test> bool Fn_Filtre(int personnage, Test test) {
+    template <class Test> bool filtre(int personnage, Test test) {
         auto& domaine = m_domaines[static_cast<std::size_t>(personnage)];
         for (int j = 0; j < m_taille; ++j) {
             if (!test(j + 1)) {
@@ -53,13 +50,13 @@ private:
         return domaine != 0;
     }
 
-    void OrdonnePersonnages();
-    void Explore(std::size_t profondeur, unsigned occupees);
+    void ordonnePersonnages();
+    void explore(std::size_t profondeur, unsigned occupees);
     bool controlesTenus(std::size_t profondeur) const;
-    void NoteSolution();
+    void noteSolution();
 
-    int Fn_Indice(char lettre) const {
-        const auto i = m_distribution.find(lettre);
+    int indice(char lettre) const {
+        const auto i = lettre == '\0' ? std::string::npos : m_distribution.find(lettre);
         return i == std::string::npos ? kAbsent : static_cast<int>(i);
     }
 
@@ -69,7 +66,7 @@ private:
     bool m_possible = false;
     int m_taille = 0;
     int m_largeur = 3;
-    std::array<unsigned, kNombreScenes> m_domaines{};
+    Places m_domaines{};
     std::array<int, kNombreScenes> m_positions{}; // 1-based, as the check counts
     std::vector<LigneBinaire> m_lignes;
     std::vector<int> m_ordre;
@@ -78,49 +75,44 @@ private:
 };
 
 bool Recherche::prepare(const Probleme& probleme) {
-    m_taille = static_cast<int>(m_distribution.size());
-    if (!Fn_TailleDistributionValide(m_taille)) {
+    const auto depart = Fn_PlacesDeDepart(m_distribution);
+    if (!depart) {
         return false;
     }
+    m_domaines = *depart;
+    m_taille = static_cast<int>(m_distribution.size());
     m_largeur = Fn_Largeur(m_distribution.size());
-    for (int i = 0; i < m_taille; ++i) {
-        const char lettre = m_distribution[static_cast<std::size_t>(i)];
-        if (!Fn_EstPersonnage(lettre) || Fn_Indice(lettre) != i) {
-            return false;
-        }
-        m_domaines[static_cast<std::size_t>(i)] = Fn_PositionsPermises(lettre, m_taille);
-    }
-    return std::all_of(probleme.codes.begin(), probleme.codes.end(),
-                       [this](const std::string& code) { return ajouteLigne(code); });
+    return std::all_of(
+        probleme.codes.begin(), probleme.codes.end(),
+        [this](const std::string& code) { return ajouteLigne(Fn_DecodeLigne(code)); });
 }
 
-// Takes in one line; false when it is false whatever the placement.
-bool Recherche::ajouteLigne(const std::string& code) {
-    if (code.size() < 2) {
-        return false;
-    }
-    const char relation = code[1];
-    const int a = Fn_Indice(code.front());
-    const int b = Fn_Indice(code.back());
+// Takes in one line; false when it is false whatever the placement. Unlike the
+// reasoning models, the search takes every line the check can judge: a letter
+// missing from the cast stands at position 0, as in the check, and a character
+// compared with itself is tested at its own place.
+bool Recherche::ajouteLigne(const LigneCodee& ligne) {
+    const char relation = ligne.relation;
+    const int a = indice(ligne.premier);
+    const int b = indice(ligne.second);
     const int largeur = m_largeur;
     const auto vraie = [relation, largeur](int p, int q) {
         return Fn_RelationVraie(relation, p, q, largeur);
     };
-    // A letter missing from the cast stands at position 0, as in the check.
     if (!Fn_RelationADeuxPersonnages(relation)) {
-        return a == kAbsent ? vraie(0, 0) : Fn_Filtre(a, [&](int p) { return vraie(p, 0); });
+        return a == kAbsent ? vraie(0, 0) : filtre(a, [&](int p) { return vraie(p, 0); });
     }
     if (a == kAbsent && b == kAbsent) {
         return vraie(0, 0);
     }
     if (a == b) {
-        return Fn_Filtre(a, [&](int p) { return vraie(p, p); });
+        return filtre(a, [&](int p) { return vraie(p, p); });
     }
     if (b == kAbsent) {
-        return Fn_Filtre(a, [&](int p) { return vraie(p, 0); });
+        return filtre(a, [&](int p) { return vraie(p, 0); });
     }
     if (a == kAbsent) {
-        return Fn_Filtre(b, [&](int q) { return vraie(0, q); });
+        return filtre(b, [&](int q) { return vraie(0, q); });
     }
     m_lignes.push_back({relation, a, b});
     return true;
@@ -128,7 +120,7 @@ bool Recherche::ajouteLigne(const std::string& code) {
 
 // Puts down first the character with the fewest scenes, then each time the one
 // most tied by lines to those already down, so that lines are checked early.
-void Recherche::OrdonnePersonnages() {
+void Recherche::ordonnePersonnages() {
     std::vector<bool> place(static_cast<std::size_t>(m_taille), false);
     std::vector<std::size_t> restantes(m_lignes.size());
     for (std::size_t l = 0; l < m_lignes.size(); ++l) {
@@ -183,7 +175,7 @@ bool Recherche::controlesTenus(std::size_t profondeur) const {
     return true;
 }
 
-void Recherche::NoteSolution() {
+void Recherche::noteSolution() {
     ++m_resolution.nombre;
     if (m_resolution.solutions.size() >= m_garder) {
         return;
@@ -196,9 +188,9 @@ void Recherche::NoteSolution() {
     m_resolution.solutions.push_back(chaine);
 }
 
-void Recherche::Explore(std::size_t profondeur, unsigned occupees) {
+void Recherche::explore(std::size_t profondeur, unsigned occupees) {
     if (profondeur == m_ordre.size()) {
-        NoteSolution();
+        noteSolution();
         return;
     }
     const auto personnage = static_cast<std::size_t>(m_ordre[profondeur]);
@@ -212,27 +204,26 @@ void Recherche::Explore(std::size_t profondeur, unsigned occupees) {
         ++m_resolution.noeuds;
         m_positions[personnage] = j + 1;
         if (controlesTenus(profondeur)) {
-            Explore(profondeur + 1, occupees | (1u << j));
+            explore(profondeur + 1, occupees | (1u << j));
         }
     }
 }
 
 } // namespace
 
-Probleme Fn_ProblemeDuScript(const std::string& script) {
+Probleme Fn_ProblemeDuScript(const ScriptNiveau& script) {
     Probleme probleme;
-    probleme.distribution = Fn_SansBarres(Fn_LitCle(kCleDistribution, script));
-    for (int i = 1; i <= kLignesParFiche; ++i) {
-        const auto valeur = Fn_LitCle(Fn_CleLigne(i), script);
-        if (!valeur.empty()) {
-            probleme.codes.push_back(Fn_CodeLigne(valeur));
+    probleme.distribution = script.distribution;
+    for (const LigneFiche& ligne : script.lignes) {
+        if (ligne.presente) {
+            probleme.codes.push_back(ligne.code);
         }
     }
     return probleme;
 }
 
 Resolution Fn_Resous(const Probleme& probleme, std::uint64_t limite, std::size_t garder) {
-    return Recherche(probleme, limite, garder).Fn_Resultat();
+    return Recherche(probleme, limite, garder).resultat();
 }
 
 std::uint64_t Fn_NombreSolutions(const Probleme& probleme, std::uint64_t limite) {

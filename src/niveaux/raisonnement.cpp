@@ -10,8 +10,6 @@
 
 namespace {
 
-using Places = std::array<unsigned, kNombreScenes>;
-
 struct LigneSimple {
     int a; // index of the character in the cast
     unsigned permises;
@@ -31,14 +29,14 @@ class Raisonneur {
 public:
     explicit Raisonneur(const Probleme& probleme) { m_valide = prepare(probleme); }
 
-    Deroulement Fn_Deroule(Modele modele) const;
+    Deroulement deroule(Modele modele) const;
 
 private:
     bool prepare(const Probleme& probleme);
-    bool ajouteLigne(const std::string& code, const std::string& distribution);
-    Places Fn_TourEtapes(const Places& avant) const;
+    bool ajouteLigne(const LigneCodee& ligne, const std::string& distribution);
+    Places tourEtapes(const Places& avant) const;
     bool etapePaire(Places& places) const;
-    unsigned Fn_Soutenues(const LigneDouble& ligne, bool pourPremier, unsigned autres) const;
+    unsigned soutenues(const LigneDouble& ligne, bool pourPremier, unsigned autres) const;
     bool possible(const Places& places) const;
     bool toutPlace(const Places& places) const;
     bool lignesTenues(const Places& places) const;
@@ -53,40 +51,34 @@ private:
 
 bool Raisonneur::prepare(const Probleme& probleme) {
     const auto& distribution = probleme.distribution;
-    m_taille = static_cast<int>(distribution.size());
-    if (!Fn_TailleDistributionValide(m_taille)) {
+    const auto depart = Fn_PlacesDeDepart(distribution);
+    if (!depart) {
         return false;
     }
+    m_depart = *depart;
+    m_taille = static_cast<int>(distribution.size());
     m_largeur = Fn_Largeur(distribution.size());
-    for (int i = 0; i < m_taille; ++i) {
-        const char lettre = distribution[static_cast<std::size_t>(i)];
-        if (!Fn_EstPersonnage(lettre) || distribution.find(lettre) != static_cast<std::size_t>(i)) {
-            return false;
-        }
-        m_depart[static_cast<std::size_t>(i)] = Fn_PositionsPermises(lettre, m_taille);
-    }
-    return std::all_of(probleme.codes.begin(), probleme.codes.end(),
-                       [&](const std::string& code) { return ajouteLigne(code, distribution); });
+    return std::all_of(probleme.codes.begin(), probleme.codes.end(), [&](const std::string& code) {
+        return ajouteLigne(Fn_DecodeLigne(code), distribution);
+    });
 }
 
 // A line the board would refuse (a letter outside the cast, a character compared
 // with itself) makes the whole level one that no model takes on.
-bool Raisonneur::ajouteLigne(const std::string& code, const std::string& distribution) {
-    if (code.size() < 2) {
+bool Raisonneur::ajouteLigne(const LigneCodee& ligne, const std::string& distribution) {
+    if (!ligne.bienFormee) {
         return false;
     }
-    const char relation = code[1];
-    const bool deux = Fn_RelationADeuxPersonnages(relation);
-    const auto a = distribution.find(code.front());
-    const auto b = deux ? distribution.find(code.back()) : a;
-    if (!Fn_EstRelation(relation) || code.size() != (deux ? 3u : 2u) || a == std::string::npos ||
-        b == std::string::npos) {
+    const bool deux = Fn_RelationADeuxPersonnages(ligne.relation);
+    const auto a = distribution.find(ligne.premier);
+    const auto b = deux ? distribution.find(ligne.second) : a;
+    if (a == std::string::npos || b == std::string::npos) {
         return false;
     }
     if (!deux) {
         unsigned permises = 0;
         for (int j = 0; j < m_taille; ++j) {
-            if (Fn_RelationVraie(relation, j + 1, 0, m_largeur)) {
+            if (Fn_RelationVraie(ligne.relation, j + 1, 0, m_largeur)) {
                 permises |= 1u << j;
             }
         }
@@ -96,14 +88,13 @@ bool Raisonneur::ajouteLigne(const std::string& code, const std::string& distrib
     if (a == b) {
         return false;
     }
-    m_doubles.push_back({relation, static_cast<int>(a), static_cast<int>(b)});
+    m_doubles.push_back({ligne.relation, static_cast<int>(a), static_cast<int>(b)});
     return true;
 }
 
 // The places of the line's first character (or of its second) that some place in
 // `autres` of the other character, a different one, makes the line true with.
-unsigned Raisonneur::Fn_Soutenues(const LigneDouble& ligne, bool pourPremier,
-                                  unsigned autres) const {
+unsigned Raisonneur::soutenues(const LigneDouble& ligne, bool pourPremier, unsigned autres) const {
     unsigned soutenues = 0;
     for (int i = 0; i < m_taille; ++i) {
         for (int j = 0; j < m_taille; ++j) {
@@ -122,7 +113,7 @@ unsigned Raisonneur::Fn_Soutenues(const LigneDouble& ligne, bool pourPremier,
 }
 
 // Rules (a) to (d), each read on the state at the start of the round.
-Places Raisonneur::Fn_TourEtapes(const Places& avant) const {
+Places Raisonneur::tourEtapes(const Places& avant) const {
     Places apres = avant;
     const auto n = static_cast<std::size_t>(m_taille);
     for (const auto& ligne : m_simples) {
@@ -132,10 +123,10 @@ Places Raisonneur::Fn_TourEtapes(const Places& avant) const {
         const unsigned pa = avant[static_cast<std::size_t>(ligne.a)];
         const unsigned pb = avant[static_cast<std::size_t>(ligne.b)];
         if (Fn_EstPlace(pa)) {
-            apres[static_cast<std::size_t>(ligne.b)] &= Fn_Soutenues(ligne, false, pa);
+            apres[static_cast<std::size_t>(ligne.b)] &= soutenues(ligne, false, pa);
         }
         if (Fn_EstPlace(pb)) {
-            apres[static_cast<std::size_t>(ligne.a)] &= Fn_Soutenues(ligne, true, pb);
+            apres[static_cast<std::size_t>(ligne.a)] &= soutenues(ligne, true, pb);
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
@@ -170,8 +161,8 @@ bool Raisonneur::etapePaire(Places& places) const {
         if (Fn_EstPlace(pa) || Fn_EstPlace(pb)) {
             continue;
         }
-        const unsigned nouvellesA = pa & Fn_Soutenues(ligne, true, pb);
-        const unsigned nouvellesB = pb & Fn_Soutenues(ligne, false, pa);
+        const unsigned nouvellesA = pa & soutenues(ligne, true, pb);
+        const unsigned nouvellesB = pb & soutenues(ligne, false, pa);
         if (nouvellesA != pa || nouvellesB != pb) {
             pa = nouvellesA;
             pb = nouvellesB;
@@ -214,14 +205,14 @@ bool Raisonneur::lignesTenues(const Places& places) const {
            });
 }
 
-Deroulement Raisonneur::Fn_Deroule(Modele modele) const {
+Deroulement Raisonneur::deroule(Modele modele) const {
     Deroulement deroulement;
     if (!m_valide) {
         return deroulement;
     }
     Places places = m_depart;
     while (possible(places) && !toutPlace(places)) {
-        const Places suivant = Fn_TourEtapes(places);
+        const Places suivant = tourEtapes(places);
         if (suivant != places) {
             places = suivant;
             ++deroulement.tours;
@@ -251,7 +242,7 @@ int Grade::difficulte() const {
 }
 
 Deroulement Fn_Raisonne(const Probleme& probleme, Modele modele) {
-    return Raisonneur(probleme).Fn_Deroule(modele);
+    return Raisonneur(probleme).deroule(modele);
 }
 
 Grade Fn_Grade(const Probleme& probleme) {
