@@ -20,7 +20,7 @@ test_packages=(libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils ap
 
 source scripts/paquets.sh
 
-# One line per step, so that a first build of a minute does not look stuck.
+# One line per step, so that a first build of a minute or two does not look stuck.
 step() {
     echo "==> $*"
 }
@@ -44,7 +44,7 @@ configure() {
 case "$mode" in
 run)
     install_missing "${packages[@]}"
-    step "Building the game in $build_dir/ (about a minute the first time)"
+    step "Building the game in $build_dir/ (a minute or two the first time)"
     # A new folder is made without the tests, which need GoogleTest; `test` turns
     # them on in it later.
     if new_build_dir; then
