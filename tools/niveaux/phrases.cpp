@@ -43,7 +43,10 @@ std::string Phrases::phrase(const std::string& code) const {
     }
     phrase += std::string(" ") + relation->mots;
     if (relation->deuxPersonnages) {
-        phrase += " " + nom(code.back());
+        // Appended piece by piece: at -O3 GCC 12 warns of an overlap in " " + ... that
+        // cannot happen (-Wrestrict).
+        phrase += ' ';
+        phrase += nom(code.back());
     }
     return phrase + ".";
 }
