@@ -14,7 +14,7 @@ namespace {
 
 const std::string& Fn_Catalogue() {
     static const std::string catalogue = Fn_LitFichierCode(
-        std::string(ZAPELO_RESSOURCES_DIR "/") + kFichierCatalogue, Liens::Suivis);
+        std::string(ZAPELO_RESSOURCES_DIR "/") + kFichierCatalogue, kGenreCatalogue);
     if (catalogue.empty()) {
         throw std::runtime_error("no Fiches.txt in " ZAPELO_RESSOURCES_DIR);
     }

@@ -6,7 +6,9 @@
 # <prefix>/games/zapelo-bilans, the desktop entry, the AppStream metadata, the
 # icons, the manual pages and the documents come with it. The program folder
 # alone can be moved or copied elsewhere (a shared school folder): the programs
-# find their files beside their own real file.
+# find their files beside their own real file. Installed elsewhere than /usr and
+# /usr/local, it also brings <prefix>/poste/: a launcher and a menu entry for the
+# machines that use that folder (packaging/poste.cmake).
 #
 # `cpack -G DEB` in the build folder packs the same into zapelo_<version>_<arch>.deb
 # for /usr; there the pupils' records live in /var/lib/zapelo/bilans, which the
@@ -20,6 +22,21 @@ set(ZAPELO_PAQUET_SOURCE ${PROJECT_SOURCE_DIR}/packaging)
 set(ZAPELO_PAQUET_BUILD ${CMAKE_BINARY_DIR}/paquet)
 
 install(TARGETS zapelo zapelo-bilans RUNTIME DESTINATION ${ZAPELO_INSTALL_DIR})
+# A stripped install (cpack, cmake --install --strip) also drops what strip keeps
+# and a program never reads: the compilers' names in .comment, as Debian's
+# dh_strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(programme zapelo zapelo-bilans)
+      set(chemin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_DIR}/\${programme}\")
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\${chemin}\" RESULT_VARIABLE resultat)
+      if(NOT resultat EQUAL 0)
+        message(FATAL_ERROR \"strip --remove-section=.comment \${chemin} failed\")
+      endif()
+    endforeach()
+  endif()
+")
 install(DIRECTORY ${ZAPELO_RESSOURCES_DIR}/ DESTINATION ${ZAPELO_INSTALL_DIR}/ressources)
 
 # Links, not copies: a program started through its link still resolves its folder
@@ -71,12 +88,22 @@ install(FILES ${ZAPELO_PAQUET_BUILD}/man/zapelo.6.gz ${ZAPELO_PAQUET_BUILD}/man/
   DESTINATION share/man/man6)
 install(FILES ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo.6.gz ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo-bilans.6.gz
   DESTINATION share/man/fr/man6)
+# The teacher's guide, and the level-by-level table of difficulty with its curve
+# that the guide points to.
 install(FILES ${ZAPELO_PAQUET_SOURCE}/copyright ${PROJECT_SOURCE_DIR}/docs/guide-enseignant.md
+              ${PROJECT_SOURCE_DIR}/tools/niveaux/PROGRESSION.md
+              ${PROJECT_SOURCE_DIR}/tools/niveaux/progression.svg
   DESTINATION share/doc/zapelo)
 install(FILES ${ZAPELO_PAQUET_BUILD}/changelog.gz
   DESTINATION share/doc/zapelo RENAME changelog.Debian.gz)
 install(FILES ${ZAPELO_PAQUET_SOURCE}/zapelo.lintian-overrides
   DESTINATION share/lintian/overrides RENAME zapelo)
+# A shared folder's launcher and menu entry for the machines (packaging/poste.cmake).
+install(CODE "
+  set(ZAPELO_PAQUET_SOURCE \"${ZAPELO_PAQUET_SOURCE}\")
+  set(ZAPELO_INSTALL_DIR \"${ZAPELO_INSTALL_DIR}\")
+  include(\"${ZAPELO_PAQUET_SOURCE}/poste.cmake\")
+")
 
 # ---- Debian package
 set(CPACK_PACKAGE_NAME zapelo)
@@ -102,9 +129,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries and their version bounds come from dpkg-shlibdeps; the rest is
 # what the game loads without linking it: DejaVu for every text, so that it looks
-# the same on every machine, and Qt's French for its own buttons and menus.
+# the same on every machine, Qt's platform plugins, without which no window opens
+# (libqt6gui6 only recommends them, and a machine installed without recommends
+# lacks them), and Qt's French for its own buttons and menus.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-qpa-plugins, qt6-translations-l10n")
 # The sound goes through ALSA when a card is there; the game plays silently without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2")
 
@@ -132,8 +161,8 @@ endif()
 # programs that are never handed out.
 if(ZAPELO_BUILD_TESTS AND NOT ZAPELO_SANITIZE)
   add_test(NAME paquet_debian
-    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DTRAVAIL=${CMAKE_BINARY_DIR}/essai_paquet
-            -DVERSION=${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DTRAVAIL=${CMAKE_BINARY_DIR}/essai_paquet -DVERSION=${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}
             -P ${ZAPELO_PAQUET_SOURCE}/essai_paquet.cmake)
   set_tests_properties(paquet_debian PROPERTIES TIMEOUT 600
     SKIP_REGULAR_EXPRESSION "paquet: skipped")

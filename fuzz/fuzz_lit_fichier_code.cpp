@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     const std::string clair = Fn_LitFichierCode(chemin);
     const std::string premiereLigne = octets.substr(0, octets.find_first_of("\r\n"));
-    if (premiereLigne.size() > kLigneCodeMax) {
-        Exige(clair.empty(), "an over-long first line is foreign");
+    if (octets.size() > kGenreFiche.tailleMax) {
+        Exige(clair.empty(), "a file larger than a record is unreadable");
     } else {
         Exige(clair == Fn_Decrypte(premiereLigne, Fn_CleDonnees()), "only the first line counts");
     }

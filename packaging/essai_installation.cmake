@@ -3,6 +3,8 @@
 # from its link in games/ and finds its folder, zapelo-bilans reads that folder's
 # records, the desktop entry, metadata and manual pages are there and valid
 # (when the validators are installed), and the documents the package must carry.
+# Then installs it as a shared folder would be, and starts the game through the
+# launcher that the machines are given.
 # Run by CTest (test installation):
 #   cmake -DBUILD=<build dir> -DRACINE=<scratch folder> -DDOSSIER=lib/zapelo -DLIENS=games
 #         -DOUTIL=<zapelo-catalogue> -P essai_installation.cmake
@@ -35,6 +37,8 @@ foreach(attendu
     "${partage}/doc/zapelo/copyright"
     "${partage}/doc/zapelo/changelog.Debian.gz"
     "${partage}/doc/zapelo/guide-enseignant.md"
+    "${partage}/doc/zapelo/PROGRESSION.md"
+    "${partage}/doc/zapelo/progression.svg"
     "${partage}/lintian/overrides/zapelo")
   if(NOT EXISTS "${attendu}")
     message(FATAL_ERROR "missing after install: ${attendu}")
@@ -42,6 +46,9 @@ foreach(attendu
 endforeach()
 if(EXISTS "${programme}/bilans")
   message(FATAL_ERROR "an installed program folder must not bring records: ${programme}/bilans")
+endif()
+if(EXISTS "${usr}/poste")
+  message(FATAL_ERROR "an install in /usr, where the menus and PATH look, brings the machines' launchers")
 endif()
 
 # Every resource of the build, and nothing more.
@@ -92,17 +99,23 @@ wait "$jeu"
 echo "the game stopped by itself: exit $?"
 exit 1
 ]=])
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "TMPDIR=${temporaire}"
-          "XDG_RUNTIME_DIR=${temporaire}"
-          sh -c "${lance_et_arrete}" sh "${usr}/${LIENS}/zapelo" "${programme}/bilans"
-  TIMEOUT 60
-  RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
-if(NOT resultat EQUAL 0)
-  message(FATAL_ERROR "the installed game did not keep running (${resultat}):\n${sortie}")
-endif()
-if(NOT IS_DIRECTORY "${programme}/bilans" OR EXISTS "${usr}/${LIENS}/bilans")
-  message(FATAL_ERROR "the game started through its link did not make bilans/ in ${programme}")
+function(lance demarreur dossier)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "TMPDIR=${temporaire}"
+            "XDG_RUNTIME_DIR=${temporaire}"
+            sh -c "${lance_et_arrete}" sh "${demarreur}" "${dossier}/bilans"
+    TIMEOUT 60
+    RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+  if(NOT resultat EQUAL 0)
+    message(FATAL_ERROR "the game started by ${demarreur} did not keep running (${resultat}):\n${sortie}")
+  endif()
+  if(NOT IS_DIRECTORY "${dossier}/bilans")
+    message(FATAL_ERROR "the game started by ${demarreur} did not make bilans/ in ${dossier}")
+  endif()
+endfunction()
+lance("${usr}/${LIENS}/zapelo" "${programme}")
+if(EXISTS "${usr}/${LIENS}/bilans")
+  message(FATAL_ERROR "the game started through its link made bilans/ beside the link")
 endif()
 
 # ---- zapelo-bilans, through its link: with no folder it reads the game's own.
@@ -136,16 +149,45 @@ bilans(3 "${RACINE}/absent")
 bilans(2 "${programme}/bilans" "${RACINE}")
 bilans(2 --inconnue)
 
+# ---- A shared folder: installed elsewhere than /usr (here a folder whose name
+# has a space, an apostrophe and an accent), it brings the machines' launcher and
+# menu entry, which lead to its game by its full path.
+set(partage_ecole "${RACINE}/partage de l'école")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${partage_ecole}"
+  RESULT_VARIABLE resultat OUTPUT_QUIET)
+if(NOT resultat EQUAL 0)
+  message(FATAL_ERROR "cmake --install --prefix '${partage_ecole}' failed: ${resultat}")
+endif()
+set(lanceur "${partage_ecole}/poste/zapelo")
+lance("${lanceur}" "${partage_ecole}/${DOSSIER}")
+file(STRINGS "${partage_ecole}/poste/fr.zapelo.Zapelo.desktop" exec REGEX "^Exec=" ENCODING UTF-8)
+if(NOT exec STREQUAL "Exec=\"${partage_ecole}/${DOSSIER}/zapelo\"")
+  message(FATAL_ERROR "the machines' menu entry does not start the shared game: ${exec}")
+endif()
+# Where the share is not reached, the launcher says so.
+file(RENAME "${partage_ecole}/${DOSSIER}/zapelo" "${partage_ecole}/${DOSSIER}/zapelo.ailleurs")
+execute_process(COMMAND "${lanceur}" RESULT_VARIABLE resultat ERROR_VARIABLE erreurs)
+if(NOT resultat EQUAL 1 OR NOT erreurs MATCHES "le jeu est introuvable dans le dossier partagé")
+  message(FATAL_ERROR "the launcher without its game: exit ${resultat}\n${erreurs}")
+endif()
+
 # ---- The desktop's files, checked by the validators the software centres use.
+# The one hint accepted: the game is in two main categories, Game and Education,
+# so that a school's menu shows it under both.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
-  execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${partage}/applications/fr.zapelo.Zapelo.desktop"
-    RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
-  if(NOT resultat EQUAL 0 OR NOT sortie STREQUAL "")
-    message(FATAL_ERROR "desktop-file-validate:\n${sortie}")
-  endif()
+  foreach(entree "${partage}/applications/fr.zapelo.Zapelo.desktop"
+                 "${partage_ecole}/poste/fr.zapelo.Zapelo.desktop")
+    execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${entree}"
+      RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+    string(REGEX REPLACE "[^\n]*: hint: [^\n]*contains more than one main category[^\n]*\n?" ""
+           reste "${sortie}")
+    if(NOT resultat EQUAL 0 OR NOT reste STREQUAL "")
+      message(FATAL_ERROR "desktop-file-validate:\n${sortie}")
+    endif()
+  endforeach()
 else()
-  message(STATUS "desktop-file-validate not installed: desktop entry not validated")
+  message(STATUS "desktop-file-validate not installed: desktop entries not validated")
 endif()
 
 find_program(APPSTREAMCLI appstreamcli)
@@ -177,4 +219,4 @@ else()
 endif()
 
 file(REMOVE_RECURSE "${RACINE}")
-message(STATUS "installed tree: game and zapelo-bilans run from games/, desktop files, manual pages, documents")
+message(STATUS "installed tree: game and zapelo-bilans run from games/, desktop files, manual pages, documents; a shared folder's launchers")

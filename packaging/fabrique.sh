@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package to hand out: a Release build of its own, compiled with
 # Debian's hardening flags (dpkg-buildflags, hardening=+all), packed by CPack, then
-# checked by lintian when lintian is installed.
+# checked by lintian, with its informational and pedantic tags, when lintian is
+# installed. The build folder also serves `cmake --install` into a shared folder.
 #   bash packaging/fabrique.sh      -> build-paquet/zapelo_<version>-<revision>_<arch>.deb
+#   ZAPELO_CMAKE_ARGS               more CMake settings (CI: -DZAPELO_WERROR=ON)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -19,12 +21,15 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DZAPELO_BUILD_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="$(drapeau CPPFLAGS) $(drapeau CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(drapeau LDFLAGS)" ${ZAPELO_CMAKE_ARGS:-}
 cmake --build "$build_dir" -j"$(nproc)"
+# Every install writes its list of files in the build folder: one made by root
+# into a shared folder (see the teacher's guide) would stop this account's cpack.
+rm -f "$build_dir"/install_manifest*.txt "$build_dir"/zapelo_*.deb
 (cd "$build_dir" && cpack -G DEB)
 
-paquet=$(ls -t "$build_dir"/zapelo_*.deb | head -1)
+paquet=$(ls "$build_dir"/zapelo_*.deb)
 if command -v lintian >/dev/null 2>&1; then
-    lintian --info "$paquet"
+    lintian -I --pedantic "$paquet"
 else
-    echo "lintian is not installed: apt-get install lintian, then: lintian --info $paquet"
+    echo "lintian is not installed: apt-get install lintian, then: lintian -I --pedantic $paquet"
 fi
 echo "Package: $paquet"

@@ -41,57 +41,13 @@ export TMPDIR=$travail XDG_RUNTIME_DIR=$travail
 chmod 700 "$travail"
 mkdir -p "$artefacts"
 
-# A free display number.
-numero=90
-while [ -e "/tmp/.X11-unix/X$numero" ] || [ -e "/tmp/.X$numero-lock" ]; do
-    numero=$((numero + 1))
-done
-export DISPLAY=:$numero
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$travail/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "smoke: Xvfb did not start" >&2; exit 1; }
+source "$racine/scripts/ecran_virtuel.sh"
+demarre_ecran || { echo "smoke: Xvfb did not start" >&2; exit 1; }
 
 echoue() {
     echo "smoke: FAILED: $*" >&2
     xwd -silent -root | convert xwd:- "$artefacts/echec.png" 2>/dev/null || true
     exit 1
-}
-
-# The id of the visible window whose title matches, waiting up to 15 s.
-fenetre() {
-    local id
-    for _ in $(seq 150); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-# Waits until no visible window's title matches.
-disparue() {
-    for _ in $(seq 150); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-# Sets X and Y to the window's top-left corner on the screen.
-origine() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    OX=$X
-    OY=$Y
-}
-clic() { # x y, in the window's own pixels
-    xdotool mousemove --sync $((OX + $1)) $((OY + $2)) click 1
-}
-capture() { # window, file
-    sleep 0.3
-    xwd -silent -id "$1" | convert xwd:- "$artefacts/$2"
-    echo "screenshot: artifacts/$2"
 }
 
 # The board's layout, in its own pixels: the row of boxes centred at y 599 in the

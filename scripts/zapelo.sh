@@ -15,8 +15,8 @@ packages=(cmake make g++ qt6-base-dev libfontconfig-dev libasound2 fonts-dejavu-
           qt6-translations-l10n)
 # To test, also the test frameworks, and what the package's tests use: dpkg-shlibdeps
 # (dpkg-dev, with file) computes Depends; the desktop entry and the AppStream metadata
-# are validated.
-test_packages=(libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils appstream)
+# are validated, and lintian judges the package.
+test_packages=(libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils appstream lintian)
 
 source scripts/paquets.sh
 

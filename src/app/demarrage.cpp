@@ -11,18 +11,28 @@
 #include <QScreen>
 #include <QStyle>
 
+namespace {
+
+QString Fn_MessageDejaOuvert(PorteeVerrou portee) {
+    if (portee == PorteeVerrou::Session) {
+        return QStringLiteral("Zapelo est déjà ouvert dans cette session : sa fenêtre est "
+                              "peut-être cachée derrière une autre.\nSi vous l'ouvrez deux fois, "
+                              "les bilans risquent de se mélanger !\nCette copie va se terminer.");
+    }
+    return QStringLiteral("Zapelo est déjà ouvert sur ce poste : sa fenêtre est peut-être cachée "
+                          "derrière une autre.\nSi vous utilisez deux sessions en même temps les "
+                          "bilans risquent de se mélanger !\nCette session va se terminer.");
+}
+
+} // namespace
+
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
-               std::future<std::vector<std::string>> entrees) {
+               std::future<std::vector<std::string>> entrees, PorteeVerrou portee) {
     // Held until the roster closes: two copies saving the same records would mix
     // the pupils' reports up.
     CopieUnique copie(cheminVerrou);
     if (!copie.prend()) {
-        messages.affiche(nullptr, QString(),
-                         QStringLiteral("Zapelo est déjà ouvert sur ce poste : sa fenêtre est "
-                                        "peut-être cachée derrière une autre.\nSi vous utilisez "
-                                        "deux sessions en même temps les bilans risquent de se "
-                                        "mélanger !\nCette session va se terminer."),
-                         IconeMessage::Critique);
+        messages.affiche(nullptr, QString(), Fn_MessageDejaOuvert(portee), IconeMessage::Critique);
         return 0;
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chemins.hpp"
+#include "copie_unique.hpp"
 
 #include <QString>
 
@@ -12,9 +13,10 @@
 
 class Messages;
 
-// While another copy holds the lock at `cheminVerrou`, says so and returns 0
-// without opening any window. Otherwise opens the roster on `chemins`, listing
-// `entrees` (Fn_EntreesEnFond of its reports folder), and runs the application until
-// it is closed; returns the application's exit code. A QApplication must exist.
+// While another copy holds the lock at `cheminVerrou` (a lock of that scope), says so
+// and returns 0 without opening any window. Otherwise opens the roster on `chemins`,
+// listing `entrees` (Fn_EntreesEnFond of its reports folder), and runs the application
+// until it is closed; returns the application's exit code. A QApplication must exist.
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
-               std::future<std::vector<std::string>> entrees);
+               std::future<std::vector<std::string>> entrees,
+               PorteeVerrou portee = PorteeVerrou::Poste);

@@ -7,6 +7,7 @@
 #include "liste_fiches.hpp"
 #include "messages.hpp"
 #include "polices_qt.hpp"
+#include "reglages.hpp"
 #include "traductions.hpp"
 
 #include <QApplication>
@@ -24,5 +25,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.zapelo.Zapelo"));
     const auto traductions = Fn_TraductionsQt();
     MessagesQt messages;
-    return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(), chemins, std::move(entrees));
+    // The teacher's choice for a terminal server: one copy per graphical session.
+    const PorteeVerrou portee =
+        Fn_PorteeVerrou(Fn_Reglage(Fn_LitReglages(chemins.app + kFichierReglages), "verrou"));
+    return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(portee), chemins,
+                      std::move(entrees), portee);
 }

@@ -35,8 +35,8 @@ std::string Fn_ExtraitScript(const std::string& catalogue, int courant) {
 }
 
 std::string Fn_ChargeScriptFiche(const std::string& cheminRessources, int courant) {
-    return Fn_ExtraitScript(Fn_LitFichierCode(cheminRessources + kFichierCatalogue, Liens::Suivis),
-                            courant);
+    return Fn_ExtraitScript(
+        Fn_LitFichierCode(cheminRessources + kFichierCatalogue, kGenreCatalogue), courant);
 }
 
 std::string Fn_SansBarres(std::string texte) {

@@ -23,7 +23,6 @@ void ModelePlateau::chargePersonnages(const std::string& distribution) {
     }
     m_choisi = -1;
     m_choisiCache = false;
-    m_decalage = {0, 0};
 }
 
 void ModelePlateau::placeInterdits() {
@@ -50,18 +49,16 @@ void ModelePlateau::choisit(int k) {
     }
     m_choisi = k;
     m_choisiCache = false;
-    m_decalage = Fn_PointChaud(lettre(k));
 }
 
 void ModelePlateau::allumeCibles() {
     if (m_choisi < 0) {
         return;
     }
-    // Frames lit for a character picked before stay out: a hedgehog must never find
+    // Frames lit for a character picked before go out: a hedgehog must never find
     // a treetop lit because the monkey was picked first.
-    m_cibles.fill(false);
-    for (const int s : Fn_ScenesPermises(lettre(m_choisi))) {
-        m_cibles[static_cast<std::size_t>(s)] = etatScene(s) == kSceneLibre;
+    for (int s = 0; s < kNombreScenes; ++s) {
+        m_cibles[static_cast<std::size_t>(s)] = placeraitSur(s);
     }
 }
 
@@ -70,7 +67,11 @@ void ModelePlateau::eteintCibles() {
 }
 
 bool ModelePlateau::placeraitSur(int s) const {
-    return m_choisi >= 0 && cibleAllumee(s);
+    if (m_choisi < 0 || etatScene(s) != kSceneLibre) {
+        return false;
+    }
+    const auto permises = Fn_ScenesPermises(lettre(m_choisi));
+    return std::find(permises.begin(), permises.end(), s) != permises.end();
 }
 
 ClicScene ModelePlateau::clicScene(int s) {

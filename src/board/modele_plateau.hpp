@@ -45,12 +45,14 @@ public:
     // Picks box k (a character still in the row); the last pick wins.
     void choisit(int k);
     // The pointer moves over a scene: light the free scenes the picked character may
-    // take, and only those.
+    // take, and only those. The lit frames only show the way: a press places
+    // without them, since a finger on a touch screen never hovers.
     void allumeCibles();
     // The pointer moves over the window itself.
     void eteintCibles();
-    // A press on scene s: place the picked character if s is lit, otherwise take
-    // back whoever stands there. Both clear the marks of the last check.
+    // A press on scene s: place the picked character if s is a free scene it may
+    // take, lit or not, otherwise take back whoever stands there. Both clear the
+    // marks of the last check.
     ClicScene clicScene(int s);
     // Whether a press on scene s would place the picked character there.
     bool placeraitSur(int s) const;
@@ -91,7 +93,6 @@ public:
     // Whether box k shows now: in the row, and not in the hidden half of a blink.
     bool boiteVisible(int k) const;
     int personnageChoisi() const { return m_choisi; }
-    PointChaud decalage() const { return m_decalage; }
     Marque marque(int ligne) const { return m_marques.at(static_cast<std::size_t>(ligne - 1)); }
     bool marqueVisible(int ligne) const;
     // The box of a character letter; 0 when no box has it.
@@ -109,7 +110,6 @@ private:
     int m_taille = 0;
     int m_choisi = -1;
     bool m_choisiCache = false;
-    PointChaud m_decalage{0, 0};
     std::array<Marque, kLignesParFiche> m_marques{};
     std::array<bool, kLignesParFiche> m_marquesCachees{};
 };

@@ -139,9 +139,9 @@ std::optional<EnteteWav> Fn_LitEnteteWav(const std::string& octets) {
 }
 
 std::optional<std::string> Fn_LitFichierWav(const std::string& chemin) {
-    auto octets = Fn_LitFichierRegulier(chemin, kTailleFichierWavMax + 1, Liens::Suivis);
-    if (!octets || octets->size() > kTailleFichierWavMax) {
+    auto lu = Fn_LitFichierRegulier(chemin, kGenreSon);
+    if (lu.issue != IssueLecture::Lu) {
         return std::nullopt;
     }
-    return octets;
+    return std::move(lu.octets);
 }

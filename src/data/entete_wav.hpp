@@ -26,9 +26,6 @@ struct EnteteWav {
 // floating-point format, or an inconsistent one.
 std::optional<EnteteWav> Fn_LitEnteteWav(const std::string& octets);
 
-// Larger files are not sounds of ours; reading one would only stall the game.
-inline constexpr std::uintmax_t kTailleFichierWavMax = 64u << 20;
-
 // The bytes of a sound file at a native path; nothing when it is missing, is
-// not a regular file, cannot be read or is larger than kTailleFichierWavMax.
+// not a regular file, cannot be read or is larger than a sound of ours (kGenreSon).
 std::optional<std::string> Fn_LitFichierWav(const std::string& chemin);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -89,7 +90,13 @@ DefautNom Fn_DefautNom(const std::string& nom) {
     if (nom.empty()) {
         return DefautNom::Vide;
     }
-    const auto invisible = [](char c) { return static_cast<unsigned char>(c) < 32 || c == '\x7F'; };
+    // The five bytes that Windows-1252 leaves undefined hold the C1 controls of the
+    // same codes, which a terminal obeys as it does the others.
+    const auto invisible = [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        return octet < 32 || octet == 0x7F || octet == 0x81 || octet == 0x8D || octet == 0x8F ||
+               octet == 0x90 || octet == 0x9D;
+    };
     if (std::any_of(nom.begin(), nom.end(), invisible)) {
         return DefautNom::SigneInvisible;
     }
@@ -97,6 +104,12 @@ DefautNom Fn_DefautNom(const std::string& nom) {
         return DefautNom::Crochet;
     }
     return DefautNom::Aucun;
+}
+
+bool Fn_EstNomDeFiche(const std::string& nom) {
+    const std::string_view extension = kExtensionFiche;
+    return nom.size() > extension.size() && nom[0] != '.' &&
+           Fn_MinusculesCp1252(nom.substr(nom.size() - extension.size())) == extension;
 }
 
 std::string Fn_NomFichier(const std::string& nom) {

@@ -16,11 +16,16 @@ inline constexpr std::size_t kLongueurNomMax = 29;
 enum class DefautNom {
     Aucun,
     Vide,
-    // A character below code 32 or code 127: a line break in a name would let it
-    // write keys of its own into the record, and a NUL would cut the file's name.
+    // A character below code 32, code 127, or one of the C1 controls that Windows-1252
+    // can hold (0x81, 0x8D, 0x8F, 0x90, 0x9D): a line break in a name would let it
+    // write keys of its own into the record, a NUL would cut the file's name, and a
+    // control shown on a terminal steers it.
     SigneInvisible,
     // "[" or "]": the record's keys are found anywhere in its text, a name's too.
     Crochet,
+    // The record's file name would be longer than its folder allows a save to write
+    // (found with the folder: Fn_DefautNouveauNom).
+    FichierTropLong,
 };
 
 // The name as typed without the spaces around it (no-break spaces included):
@@ -29,6 +34,10 @@ std::string Fn_NomSansBlancs(const std::string& saisie);
 
 // The first fault of a name already stripped of its surrounding spaces.
 DefautNom Fn_DefautNom(const std::string& nom);
+
+// Whether a file of the reports folder is taken for a record: a name ending in
+// ".txt" in any case, not hidden (not starting with a dot).
+bool Fn_EstNomDeFiche(const std::string& nom);
 
 // The stem of the record's file name (Windows-1252), without ".txt".
 std::string Fn_NomFichier(const std::string& nom);

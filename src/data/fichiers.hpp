@@ -3,8 +3,9 @@
 // system's own encoding (UTF-8 on POSIX); names inside the game are Windows-1252.
 #pragma once
 
+#include "systeme_fichiers.hpp"
+
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #ifdef _WIN32
@@ -23,28 +24,33 @@ bool Fn_EstDossier(const std::string& chemin);
 // Removes a regular file; a folder, a link or nothing at that name is left alone.
 void EffaceFichier(const std::string& chemin);
 
-// Whether a read goes through a symbolic link standing at the path itself.
-enum class Liens {
-    // The resource folder: installed by the administrator, and its files may be
-    // links (a package or a shared installation may link them).
-    Suivis,
-    // The reports folder, which every pupil's account may write: a link there was
-    // planted, never made by the game, and following it would let a classmate make
-    // this account open any file or device it can reach.
-    Refuses,
+// A kind of file that the game or its tools read: the size past which a file of
+// that name is not one of ours (it is then unreadable, and never read into memory),
+// and whether a link at its name is followed. No file of the game is read any other way.
+struct GenreFichier {
+    std::size_t tailleMax;
+    Liens liens;
 };
 
-// The first `limite` bytes of a regular file (the whole file when it is shorter).
-// Nothing for a missing path, a folder, a named pipe, a device, a socket, a link
-// when links are refused, or a file that cannot be opened or read. Never waits for
-// a writer: the file is opened without blocking and checked once open.
-std::optional<std::string> Fn_LitFichierRegulier(const std::string& chemin, std::size_t limite,
-                                                 Liens liens);
+// A player record: a name of 29 characters gives about 150 bytes.
+inline constexpr GenreFichier kGenreFiche{4 << 10, Liens::Refuses};
+// The scrambled level catalogue (70 KB) and its plain source.
+inline constexpr GenreFichier kGenreCatalogue{1 << 20, Liens::Suivis};
+// The label and help texts (under 1 KB).
+inline constexpr GenreFichier kGenreTexte{64 << 10, Liens::Suivis};
+// Pictures: the largest, the welcome picture drawn at twice its size, is under 3 MB.
+inline constexpr GenreFichier kGenreImage{16 << 20, Liens::Suivis};
+// Sounds: a spoken word or a chime is 25 to 110 KB.
+inline constexpr GenreFichier kGenreSon{16 << 20, Liens::Suivis};
+// The installation's settings: a few lines.
+inline constexpr GenreFichier kGenreReglages{4 << 10, Liens::Suivis};
 
-// The largest plain-text file read; a larger one is not one of ours.
-inline constexpr std::size_t kTailleTexteMax = 1 << 20;
+// The whole file, when it is a regular file of that kind within its size.
+inline Lecture Fn_LitFichierRegulier(const std::string& chemin, GenreFichier genre) {
+    return Fn_LitFichierRegulier(chemin, genre.tailleMax, genre.liens);
+}
 
 // The lines of a text file, each followed by CR LF. A line ends at CR LF or at
 // a lone CR; a lone LF stays inside its line. Empty for a missing or unreadable
-// file, for anything but a regular file, and for one larger than kTailleTexteMax.
+// file, for anything but a regular file, and for one larger than kGenreTexte allows.
 std::string Fn_LitTexte(const std::string& chemin);

@@ -1,39 +1,48 @@
-// One running copy of the game per user and computer: two copies saving the same
-// records would mix the pupils' reports up.
+// One running copy of the game per account and computer, or per graphical session
+// where the teacher set it so: two copies saving the same records would mix the
+// pupils' reports up. The lock is the system's own, held for the life of the copy
+// (copie_unique_posix.cpp here; a Windows build adds its own beside it).
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include <memory>
+#include <string>
 
-#include <sys/types.h>
-
-// The folders the lock may live in, most private first.
-struct LieuxVerrou {
-    QString execution;  // $XDG_RUNTIME_DIR; empty when unset
-    QString maison;     // the user's home folder
-    QString temporaire; // the temporary folder, shared by every account
+// What one running copy is counted per.
+enum class PorteeVerrou {
+    // One copy per account and computer: the default.
+    Poste,
+    // One copy per graphical session: on a terminal server, the thin clients logged
+    // in under one class account each play, and no session runs two copies.
+    Session,
 };
+
+// The setting "verrou" of the installation's settings file: "session" keys the
+// lock by the graphical session; anything else leaves the default.
+inline PorteeVerrou Fn_PorteeVerrou(const std::string& reglage) {
+    return reglage == "session" ? PorteeVerrou::Session : PorteeVerrou::Poste;
+}
 
 class CopieUnique {
 public:
-    // An empty path guards nothing: the copy runs as if it were alone.
+    // The lock of this account on this computer, or of this graphical session; empty
+    // when the system offers no safe place for it (the game then plays unguarded
+    // rather than not at all).
+    static QString cheminVerrouParDefaut(PorteeVerrou portee = PorteeVerrou::Poste);
+    // An empty name guards nothing: the copy runs as if it were alone.
     explicit CopieUnique(const QString& cheminVerrou = cheminVerrouParDefaut());
+    ~CopieUnique();
+    CopieUnique(const CopieUnique&) = delete;
+    CopieUnique& operator=(const CopieUnique&) = delete;
 
-    // True when no other copy holds the lock. A copy that crashed leaves a lock
-    // whose process is gone; it is taken over at once.
+    // True when no other running copy holds the lock, which this one then holds
+    // until it goes. The lock ends with its process, however it ends: a file left by
+    // a copy that crashed, or by another computer, never refuses a start.
     bool prend();
 
-    static QString cheminVerrouParDefaut();
-
-    // The lock's path in a folder that only `uid` can write: $XDG_RUNTIME_DIR when
-    // it is such a folder (mode 0700), else ~/.cache/zapelo/, else a folder
-    // zapelo-<uid> of the temporary folder; each made with mode 0700 when missing.
-    // Empty when none is safe, for instance when another account made the last one
-    // first: the game then plays without the guard rather than not at all.
-    static QString cheminVerrou(const LieuxVerrou& lieux, uid_t uid);
-
 private:
-    std::unique_ptr<QLockFile> m_verrou;
+    struct Verrou;
+    QString m_chemin;
+    std::unique_ptr<Verrou> m_verrou;
 };

@@ -19,22 +19,26 @@ IssueAjout Fn_IssueDuDefaut(DefautNom defaut) {
         return IssueAjout::SigneInvisible;
     case DefautNom::Crochet:
         return IssueAjout::Crochet;
+    case DefautNom::FichierTropLong:
+        return IssueAjout::FichierTropLong;
     case DefautNom::Aucun:
         break;
     }
     return IssueAjout::Ajoute;
 }
 
-// The one step where a new record meets the disk. Taken when anything of that name
-// stands there already, a folder included: a creation that refuses a name taken
-// between the check and the writing answers the same.
+// The one step where a new record meets the disk. It is made only where nothing
+// stands, a folder included: of two computers adding "Léa" and "LEA" at once, the
+// second is told, and replaces nothing.
 Ajout Fn_CreeFiche(const std::string& chemin, const std::string& texte) {
-    if (Fn_FichierExiste(chemin)) {
+    const auto creation = CreeFichierCode(chemin, texte);
+    switch (creation.issue) {
+    case IssueCreation::NomPris:
         return {IssueAjout::Pris, {}, chemin, {}};
-    }
-    const auto ecriture = EcritFichierCode(chemin, texte);
-    if (!ecriture.reussi) {
-        return {IssueAjout::EcritureImpossible, {}, chemin, ecriture.raison};
+    case IssueCreation::Echec:
+        return {IssueAjout::EcritureImpossible, {}, chemin, creation.raison};
+    case IssueCreation::Creee:
+        break;
     }
     return {IssueAjout::Ajoute, {}, chemin, {}};
 }
@@ -63,7 +67,8 @@ Ajout Classe::ajoute(const std::optional<std::string>& saisie) const {
         return {IssueAjout::SigneIntraduisible, {}, {}, {}};
     }
     const auto nom = Fn_NomSansBlancs(*saisie);
-    if (const auto issue = Fn_IssueDuDefaut(Fn_DefautNom(nom)); issue != IssueAjout::Ajoute) {
+    if (const auto issue = Fn_IssueDuDefaut(Fn_DefautNouveauNom(m_bilans, nom));
+        issue != IssueAjout::Ajoute) {
         return {issue, {}, {}, {}};
     }
     const std::string fichier = Fn_NomFichier(nom) + kExtensionFiche;

@@ -25,6 +25,8 @@ enum class IssueAjout {
     Crochet,
     // A sign that Windows-1252, the records' encoding, cannot hold.
     SigneIntraduisible,
+    // The record's file name would be longer than the reports folder lets a save write.
+    FichierTropLong,
     // Something of the record's name stands in the folder: a pupil whose name differs
     // only by case, accents or punctuation, or a classmate's addition that came first.
     Pris,

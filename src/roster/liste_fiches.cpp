@@ -4,31 +4,27 @@
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
+#include "fichiers.hpp"
+#include "lecture_parallele.hpp"
 #include "texte_balise.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool Fn_EstNomDeFiche(const std::string& nom) {
-    constexpr std::size_t n = 4;
-    return nom.size() > n && nom[0] != '.' &&
-           Fn_MinusculesCp1252(nom.substr(nom.size() - n)) == kExtensionFiche;
-}
-
-} // namespace
-
-std::vector<FicheLue> Fn_LitFiches(const std::string& dossier) {
-    return Fn_LitFiches(dossier,
-                        [](const std::string& chemin) { return Fn_LitFichierCode(chemin); });
-}
-
-std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFichier& lecture) {
+// The records of a folder as listed, before they are read.
+struct Listage {
     std::vector<FicheLue> fiches;
     std::vector<std::string> chemins;
+};
+
+Listage Fn_Liste(const std::string& dossier) {
+    Listage listage;
+    const std::size_t nomMax = Fn_LongueurNomFicheMax(dossier);
     std::error_code erreur;
     fs::directory_iterator it(dossier, erreur);
     for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
@@ -37,18 +33,89 @@ std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFich
         if (it->is_symlink(ignore) || !it->is_regular_file(ignore)) {
             continue;
         }
-        const auto nom = Fn_Utf8VersCp1252(it->path().filename().string());
+        const std::string natif = it->path().filename().string();
+        const auto nom = Fn_Utf8VersCp1252(natif);
         if (!nom || !Fn_EstNomDeFiche(*nom)) {
             continue;
         }
-        fiches.push_back({*nom, {}});
-        chemins.push_back(it->path().string());
+        FicheLue fiche{*nom, {}, {}};
+        if (natif.size() > nomMax) {
+            // Played, it could never be saved: not a record the game made.
+            fiche.illisible = "nom de fichier trop long pour être enregistré";
+        }
+        listage.fiches.push_back(std::move(fiche));
+        listage.chemins.push_back(it->path().string());
     }
-    auto textes = Fn_LitEnParallele(chemins, lecture);
-    for (std::size_t i = 0; i < fiches.size(); ++i) {
-        fiches[i].texte = std::move(textes[i]);
+    return listage;
+}
+
+void Range(FicheLue& fiche, Lecture lu) {
+    if (lu.issue == IssueLecture::Illisible) {
+        fiche.illisible = std::move(lu.raison);
+    } else {
+        fiche.texte = std::move(lu.octets);
     }
-    return fiches;
+}
+
+// Reads the file of index i into its record, unless its name already makes it unreadable.
+auto Fn_LitFiche(Listage& listage, const LectureFiche& lecture) {
+    return [&listage, &lecture](std::size_t i) {
+        if (listage.fiches[i].illisible.empty()) {
+            Range(listage.fiches[i], lecture(listage.chemins[i]));
+        }
+    };
+}
+
+Lecture Fn_LectureFiche(const std::string& chemin) {
+    return Fn_LectureFichierCode(chemin);
+}
+
+} // namespace
+
+std::vector<FicheLue> Fn_LitFiches(const std::string& dossier) {
+    return Fn_LitFiches(dossier, Fn_LectureFiche);
+}
+
+std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFiche& lecture) {
+    Listage listage = Fn_Liste(dossier);
+    LitEnParallele(listage.fiches.size(), Fn_LitFiche(listage, lecture));
+    return std::move(listage.fiches);
+}
+
+FichesLues Fn_LitFichesAuPlus(const std::string& dossier, std::chrono::milliseconds delai,
+                              const LectureFiche& lecture) {
+    // Owned with the readers, which may outlive this call.
+    struct Partage {
+        Listage listage;
+        LectureFiche lecture;
+    };
+    auto partage = std::make_shared<Partage>(Partage{Fn_Liste(dossier), lecture});
+    const std::size_t n = partage->listage.fiches.size();
+    const auto enAttente = Fn_LitEnParalleleAuPlus(
+        n, [partage](std::size_t i) { Fn_LitFiche(partage->listage, partage->lecture)(i); }, delai);
+    FichesLues lues;
+    auto attendue = enAttente.begin();
+    for (std::size_t i = 0; i < n; ++i) {
+        // The file name is never written by the readers; the rest of a record still
+        // being read is theirs.
+        if (attendue != enAttente.end() && *attendue == i) {
+            lues.enAttente.push_back(partage->listage.fiches[i].fichier);
+            ++attendue;
+        } else {
+            lues.fiches.push_back(partage->listage.fiches[i]);
+        }
+    }
+    return lues;
+}
+
+DefautNom Fn_DefautNouveauNom(const std::string& dossier, const std::string& nom) {
+    if (const DefautNom defaut = Fn_DefautNom(nom); defaut != DefautNom::Aucun) {
+        return defaut;
+    }
+    const std::string fichier =
+        Fn_CheminFichier(std::string(), Fn_NomFichier(nom) + kExtensionFiche);
+    return fichier.size() > Fn_LongueurNomFicheMax(dossier) ? DefautNom::FichierTropLong
+                                                            : DefautNom::Aucun;
 }
 
 std::string Fn_EntreeJoueur(const std::string& nom, const std::string& fichier) {

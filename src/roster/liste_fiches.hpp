@@ -1,8 +1,11 @@
 // Reading every player record of the reports folder, and the roster's entries.
 #pragma once
 
-#include "lecture_parallele.hpp"
+#include "fiche_joueur.hpp"
+#include "systeme_fichiers.hpp"
 
+#include <chrono>
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -10,15 +13,37 @@
 struct FicheLue {
     std::string fichier; // file name in Windows-1252, such as "lea.txt"
     std::string texte;   // the record's plain tagged text; empty for a foreign file
+    // Why the file could not be read (French): its rights, an I/O error, a size or a
+    // name too long for a record of ours. Empty when it was read, a foreign one too.
+    std::string illisible = {};
 };
+
+// What one record reads as: its plain text, or why it is absent or unreadable.
+// It runs on several threads at once.
+using LectureFiche = std::function<Lecture(const std::string& chemin)>;
 
 // Every ordinary file of the folder whose name ends in ".txt" (hidden files,
 // folders and names that Windows-1252 cannot hold are skipped), read and unscrambled
 // (on one thread while the files come quickly, several at a time once they come
-// slowly: Fn_LitEnParallele), in the order of the folder's listing.
+// slowly: LitEnParallele), in the order of the folder's listing. A file whose name is
+// too long for a save of it to be made is not read: it is unreadable.
 std::vector<FicheLue> Fn_LitFiches(const std::string& dossier);
-// The same with each file read by `lecture` (given a path, the record's plain text).
-std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFichier& lecture);
+// The same with each file read by `lecture`.
+std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFiche& lecture);
+
+struct FichesLues {
+    std::vector<FicheLue> fiches;       // those whose read ended
+    std::vector<std::string> enAttente; // the files (Windows-1252) still being waited for
+};
+
+// The same, waiting no longer than `delai` after the last read that ended: a file
+// of a share that hangs is named in `enAttente` instead. Its read goes on alone.
+FichesLues Fn_LitFichesAuPlus(const std::string& dossier, std::chrono::milliseconds delai,
+                              const LectureFiche& lecture);
+
+// What keeps a name typed for a new player from being one, in the reports folder
+// `dossier`: Fn_DefautNom's, then a record's file name too long for its saves.
+DefautNom Fn_DefautNouveauNom(const std::string& dossier, const std::string& nom);
 
 inline constexpr std::size_t kLargeurNomEntree = 30;
 

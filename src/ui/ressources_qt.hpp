@@ -1,6 +1,8 @@
 // Pictures of the resource folder, loaded by file name at the moment of use, at
 // the finesse of the screen: a screen that doubles everything gets the pictures
-// drawn at twice the size ("name@2x.png" beside "name.bmp").
+// drawn at twice the size ("name@2x.png" beside "name.bmp"). Every picture is read
+// by the game's one reader and decoded from its bytes: a named pipe or a huge file
+// in its place is a missing picture at once, never a wait.
 #pragma once
 
 #include <QIcon>
@@ -19,9 +21,12 @@ int Fn_Finesse(double pixelsParPoint);
 // the window shows nothing there.
 QPixmap Fn_ImageRessource(const std::string& dossier, const std::string& nomFichier,
                           int finesse = 1);
-// The file Fn_ImageRessource loads: its "@2x" file at finesse 2 when there is one. A
-// QImage of it can be decoded on another thread while a window is built.
+// The file Fn_ImageRessource loads: its "@2x" file at finesse 2 when there is one. It
+// can be decoded (Fn_LitImage) on another thread while a window is built.
 QString Fn_CheminImage(const std::string& dossier, const std::string& nomFichier, int finesse);
+// The picture of a file, at the pixel ratio its name gives ("@2x": 2); null when the
+// file is not a regular file, is larger than a picture of ours, or is no picture.
+QImage Fn_LitImage(const QString& chemin);
 // Both sizes when the "@2x" file is there: Qt takes the one the screen needs.
 QIcon Fn_IconeRessource(const std::string& dossier, const std::string& nomFichier);
 // A window's icon from a ".ico" of several sizes: only the frames a task bar or a

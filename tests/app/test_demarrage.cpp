@@ -74,6 +74,8 @@ QWidget* Fn_RosterOuvert() {
 
 } // namespace
 
+Q_DECLARE_METATYPE(PorteeVerrou)
+
 class TestDemarrage : public QObject {
     Q_OBJECT
 
@@ -95,7 +97,8 @@ class TestDemarrage : public QObject {
     // Starts the game; `pendant` runs on the roster once it shows, then the roster
     // is closed as the pupil would. A start that neither returns nor shows the
     // roster within 20 s is ended with code 99.
-    int demarre(const std::function<void(QWidget*)>& pendant = {}) {
+    int demarre(const std::function<void(QWidget*)>& pendant = {},
+                PorteeVerrou portee = PorteeVerrou::Poste) {
         QTimer guetteur;
         guetteur.setInterval(20);
         connect(&guetteur, &QTimer::timeout, [&] {
@@ -118,7 +121,7 @@ class TestDemarrage : public QObject {
         });
         garde.start(20000);
         const Chemins chemins = Fn_Chemins(programme());
-        return Fn_Demarre(m_messages, m_verrou, chemins, Fn_EntreesEnFond(chemins.bilans));
+        return Fn_Demarre(m_messages, m_verrou, chemins, Fn_EntreesEnFond(chemins.bilans), portee);
     }
 
 private slots:
@@ -136,19 +139,32 @@ private slots:
         m_dossier.reset();
     }
 
+    void secondeCopieSeTermineSansFenetre_data() {
+        QTest::addColumn<PorteeVerrou>("portee");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("par poste")
+            << PorteeVerrou::Poste
+            << QStringLiteral("Zapelo est déjà ouvert sur ce poste : sa fenêtre est peut-être "
+                              "cachée derrière une autre.\nSi vous utilisez deux sessions en "
+                              "même temps les bilans risquent de se mélanger !\nCette session va "
+                              "se terminer.");
+        QTest::newRow("par session")
+            << PorteeVerrou::Session
+            << QStringLiteral("Zapelo est déjà ouvert dans cette session : sa fenêtre est "
+                              "peut-être cachée derrière une autre.\nSi vous l'ouvrez deux fois, "
+                              "les bilans risquent de se mélanger !\nCette copie va se terminer.");
+    }
     void secondeCopieSeTermineSansFenetre() {
+        QFETCH(PorteeVerrou, portee);
+        QFETCH(QString, texte);
         lanceAutreCopie();
         TemoinFenetres temoin;
-        QCOMPARE(demarre(), 0);
+        QCOMPARE(demarre({}, portee), 0);
 
         QCOMPARE(m_messages.montres.size(), size_t(1));
         const auto& message = m_messages.montres.front();
         QCOMPARE(message.titre, QString());
-        QCOMPARE(message.texte,
-                 QStringLiteral("Zapelo est déjà ouvert sur ce poste : sa fenêtre est peut-être "
-                                "cachée derrière une autre.\nSi vous utilisez deux sessions en "
-                                "même temps les bilans risquent de se mélanger !\nCette session va "
-                                "se terminer."));
+        QCOMPARE(message.texte, texte);
         QCOMPARE(message.icone, IconeMessage::Critique);
         QVERIFY(!message.question);
         QCOMPARE(temoin.montrees, QStringList());

@@ -188,6 +188,21 @@ std::vector<std::string> Fn_Cercles(const Sources& sources) {
     return cercles;
 }
 
+// The header a source implements: its own, or for one system's implementation
+// ("systeme_fichiers_posix.cpp") the portable interface beside it.
+bool Fn_AUnEnTete(const Sources& sources, const std::string& souche) {
+    if (sources.count(souche + ".hpp") != 0) {
+        return true;
+    }
+    for (const std::string systeme : {"_posix", "_windows"}) {
+        if (souche.ends_with(systeme) &&
+            sources.count(souche.substr(0, souche.size() - systeme.size()) + ".hpp") != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Every source file but the program's entry has its own header: a class whose
 // member functions spread over two sources makes the two call each other, one
 // loop that no include shows.
@@ -195,8 +210,8 @@ std::vector<std::string> Fn_SourcesSansEnTete(const Sources& sources) {
     std::vector<std::string> seules;
     for (const auto& [nom, source] : sources) {
         const fs::path chemin(nom);
-        const std::string entete = chemin.stem().string() + ".hpp";
-        if (chemin.extension() == ".cpp" && nom != "main.cpp" && sources.count(entete) == 0) {
+        if (chemin.extension() == ".cpp" && nom != "main.cpp" &&
+            !Fn_AUnEnTete(sources, chemin.stem().string())) {
             seules.push_back(source.chemin);
         }
     }
@@ -252,6 +267,13 @@ TEST(Couches, LesReglesAttrapentCeQuOnPlante) {
          0,
          0,
          1},
+        {"one implementation per system of a portable interface",
+         {{"data/disque.hpp", ""},
+          {"data/disque_posix.cpp", "#include \"disque.hpp\"\n"},
+          {"data/disque_windows.cpp", "#include \"disque.hpp\"\n"}},
+         0,
+         0,
+         0},
     };
     for (const auto& c : cas) {
         const Sources sources = Fn_SourcesPlantees(c.fichiers);

@@ -74,6 +74,45 @@ TEST(ModelePlateau, SeulesLesScenesDeLaRangeeSAllument) {
     EXPECT_EQ(modele.clicScene(2), ClicScene::Rien);
 }
 
+TEST(ModelePlateau, UnePressionSeulePlaceSansSurvol) {
+    // A finger on a touch screen presses without hovering first: the frames lit by
+    // a move, or put out by one, never decide where a character goes.
+    enum class Survol { Aucun, Allume, Eteint };
+    const struct {
+        char choisi; // 0: nothing picked
+        Survol survol;
+        int scene;
+        ClicScene attendu;
+    } cas[] = {
+        {'A', Survol::Aucun, 1, ClicScene::Place},   {'@', Survol::Aucun, 6, ClicScene::Place},
+        {'@', Survol::Eteint, 0, ClicScene::Place},  {'F', Survol::Allume, 5, ClicScene::Place},
+        {'A', Survol::Aucun, 5, ClicScene::Rien},    // not the hedgehog's height
+        {'@', Survol::Aucun, 3, ClicScene::Rien},    // outside the level's grid
+        {'@', Survol::Aucun, 4, ClicScene::Reprend}, // the squirrel stands there
+        {0, Survol::Aucun, 1, ClicScene::Rien},
+    };
+    for (const auto& c : cas) {
+        auto modele = Niveau("@ABEFG");
+        Pose(modele, 'E', 4);
+        if (c.choisi != 0) {
+            modele.choisit(modele.Fn_IndicePersonnage(c.choisi));
+        }
+        if (c.survol == Survol::Allume) {
+            modele.allumeCibles();
+        } else if (c.survol == Survol::Eteint) {
+            modele.allumeCibles();
+            modele.eteintCibles();
+        }
+        const std::string trace =
+            std::string(1, c.choisi ? c.choisi : '-') + " on " + std::to_string(c.scene);
+        EXPECT_EQ(modele.placeraitSur(c.scene), c.attendu == ClicScene::Place) << trace;
+        EXPECT_EQ(modele.clicScene(c.scene), c.attendu) << trace;
+        if (c.attendu == ClicScene::Place) {
+            EXPECT_EQ(modele.etatScene(c.scene), modele.Fn_IndicePersonnage(c.choisi)) << trace;
+        }
+    }
+}
+
 TEST(ModelePlateau, VerrouilleApresUnNiveauReussi) {
     auto modele = Niveau("@AB");
     modele.verrouille();

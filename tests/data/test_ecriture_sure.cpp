@@ -108,7 +108,9 @@ TEST_F(EcritureSure, LienMisALaPlaceDuFichierProvisoire) {
                     continue;
                 }
                 const std::string piege = bilans.fichier("piege" + std::to_string(++n));
-                ::symlink(journal.c_str(), piege.c_str());
+                if (::symlink(journal.c_str(), piege.c_str()) != 0) {
+                    continue;
+                }
                 if (::rename(piege.c_str(), bilans.fichier(nom).c_str()) == 0) {
                     ++remplaces;
                 }
@@ -223,8 +225,10 @@ TEST_F(EcritureSure, FicheLisibleParToutLeMonde) {
     EXPECT_EQ(etat.st_mode & 07777, 0644u);
 }
 
-// What a crash leaves, and what a classmate plants, goes after a day; a link goes,
-// never the file it points to; records and recent saves stay.
+// What a crash of this account's saves leaves goes after a day: exactly the saves'
+// own name pattern, regular files, this account's own. A classmate's files that end
+// in ".part", links (even under that pattern), folders, other accounts' files and
+// recent saves stay.
 TEST_F(EcritureSure, ProvisoiresAbandonnesEffaces) {
     const auto pose = [&](const std::string& nom, std::chrono::hours age) {
         EcritOctets(bilans.fichier(nom), "x");
@@ -232,21 +236,105 @@ TEST_F(EcritureSure, ProvisoiresAbandonnesEffaces) {
     };
     using std::chrono::hours;
     pose("lea.txt", hours(100));
-    pose("lea.txt.part", hours(25));
     pose("lea.txt.kP3sQ8vZ1xYw.part", hours(49));
+    pose("LEA.TXT.abcdefABCDEF.part", hours(30));
     pose("theo.txt.Ab12Cd34Ef56.part", hours(23));
+    pose("lea.txt.part", hours(25));
+    pose("devoir.part", hours(100));
     pose("notes.partie", hours(100));
+    pose("lea.txt.kP3sQ8vZ1xY.part", hours(100));
+    pose("lea.txt.kP3sQ8vZ1x-Y.part", hours(100));
+    pose("devoir.doc.kP3sQ8vZ1xYw.part", hours(100));
+    pose(".cache.txt.kP3sQ8vZ1xYw.part", hours(100));
     fs::create_symlink(journal, bilans.fichier("theo.txt.part"));
     Vieillit(bilans.fichier("theo.txt.part"), hours(30));
-    fs::create_directory(bilans.fichier("vieux.part"));
-    Vieillit(bilans.fichier("vieux.part"), hours(100));
+    fs::create_symlink(journal, bilans.fichier("zoe.txt.Zz99Yy88Xx77.part"));
+    Vieillit(bilans.fichier("zoe.txt.Zz99Yy88Xx77.part"), hours(30));
+    fs::create_directory(bilans.fichier("vieux.txt.AAAAAAAAAAAA.part"));
+    Vieillit(bilans.fichier("vieux.txt.AAAAAAAAAAAA.part"), hours(100));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        // A classmate's save left by a crash is the classmate's to clean.
+        pose("noe.txt.Qq11Ww22Ee33.part", hours(100));
+        ASSERT_EQ(::lchown(bilans.fichier("noe.txt.Qq11Ww22Ee33.part").c_str(), 54321, 54321), 0);
+    }
+    auto attendus = Fn_Noms(bilans.chemin());
+    attendus.erase("lea.txt.kP3sQ8vZ1xYw.part");
+    attendus.erase("LEA.TXT.abcdefABCDEF.part");
 
     EffaceProvisoiresAbandonnes(bilans.chemin(), std::chrono::system_clock::now());
-    EXPECT_EQ(Fn_Noms(bilans.chemin()),
-              (std::set<std::string>{"lea.txt", "theo.txt.Ab12Cd34Ef56.part", "notes.partie",
-                                     "vieux.part"}));
+    EXPECT_EQ(Fn_Noms(bilans.chemin()), attendus);
     EXPECT_EQ(LitOctets(journal), kSecret);
     EffaceProvisoiresAbandonnes(bilans.chemin() + "absent/", std::chrono::system_clock::now());
+}
+
+// "Léa" added on one computer and "LEA" on another at the same moment: both map to
+// lea.txt. Exactly one addition succeeds each time, the other is told that the name
+// is taken, the record is the winner's, whole, and no temporary file stays.
+TEST_F(EcritureSure, DeuxAjoutsDUnMemeNomUnSeulGagne) {
+    const std::string fiche = bilans.fichier("lea.txt");
+    const std::string textes[2] = {"[nom]L\xE9"
+                                   "a\r\n[score]0\r\n[courant]1\r\n",
+                                   "[nom]LEA\r\n[score]0\r\n[courant]1\r\n"};
+    for (int tour = 0; tour < 100; ++tour) {
+        fs::remove(fiche);
+        int depart[2];
+        int issues[2];
+        ASSERT_EQ(::pipe(depart), 0);
+        ASSERT_EQ(::pipe(issues), 0);
+        pid_t copies[2];
+        for (int c = 0; c < 2; ++c) {
+            copies[c] = ::fork();
+            ASSERT_GE(copies[c], 0);
+            if (copies[c] == 0) {
+                ::close(depart[1]);
+                char octet;
+                while (::read(depart[0], &octet, 1) < 0) {
+                }
+                const char issue = static_cast<char>(
+                    '0' + static_cast<int>(CreeFichierCode(fiche, textes[c]).issue));
+                ::_exit(::write(issues[1], &issue, 1) == 1 ? 0 : 1);
+            }
+        }
+        ::close(depart[0]);
+        ::close(depart[1]);
+        ::close(issues[1]);
+        for (const pid_t copie : copies) {
+            int statut = 0;
+            ASSERT_EQ(::waitpid(copie, &statut, 0), copie);
+        }
+        char lues[3] = {};
+        ASSERT_EQ(::read(issues[0], lues, 2), 2);
+        ::close(issues[0]);
+        std::multiset<char> obtenues(lues, lues + 2);
+        const char creee = '0' + static_cast<int>(IssueCreation::Creee);
+        const char prise = '0' + static_cast<int>(IssueCreation::NomPris);
+        ASSERT_EQ(obtenues, (std::multiset<char>{creee, prise})) << "tour " << tour;
+        const std::string surDisque = Fn_LitFichierCode(fiche);
+        ASSERT_TRUE(surDisque == textes[0] || surDisque == textes[1]) << "tour " << tour;
+        ASSERT_EQ(Fn_Noms(bilans.chemin()), std::set<std::string>{"lea.txt"}) << "tour " << tour;
+    }
+}
+
+// Whatever stands at the name, even a link that leads nowhere, keeps the addition
+// from replacing it; a failure is told apart from a name taken.
+TEST_F(EcritureSure, AjoutNeRemplaceRien) {
+    fs::create_symlink(bilans.fichier("nulle-part"), bilans.fichier("lien.txt"));
+    fs::create_directory(bilans.fichier("dossier.txt"));
+    ASSERT_TRUE(EcritFichierCode(bilans.fichier("lea.txt"), "[nom]Lea").reussi);
+    for (const char* nom : {"lien.txt", "dossier.txt", "lea.txt"}) {
+        EXPECT_EQ(CreeFichierCode(bilans.fichier(nom), "[nom]Autre").issue, IssueCreation::NomPris)
+            << nom;
+    }
+    EXPECT_TRUE(fs::is_symlink(bilans.fichier("lien.txt")));
+    EXPECT_EQ(Fn_LitFichierCode(bilans.fichier("lea.txt")), "[nom]Lea");
+    const auto echec = CreeFichierCode(bilans.fichier("absent/noe.txt"), "[nom]Noe");
+    EXPECT_EQ(echec.issue, IssueCreation::Echec);
+    EXPECT_FALSE(echec.raison.empty());
+    EXPECT_EQ(CreeFichierCode(bilans.fichier("noe.txt"), "[nom]Noe").issue, IssueCreation::Creee);
+    EXPECT_EQ(Fn_LitFichierCode(bilans.fichier("noe.txt")), "[nom]Noe");
+    EXPECT_EQ(Fn_Noms(bilans.chemin()),
+              (std::set<std::string>{"lien.txt", "dossier.txt", "lea.txt", "noe.txt"}));
 }
 
 } // namespace

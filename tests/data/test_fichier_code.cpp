@@ -131,7 +131,7 @@ TEST(FichierCode, ContenusEtrangersLusCommeVides) {
         "\r\n",
         "ceci n'est pas un bilan\r\n",
         std::string("\x00\x01\xFE\xFF\x80", 5),
-        std::string(kLigneCodeMax + 10, 'A'),
+        std::string(kGenreFiche.tailleMax + 10, 'A'),
     };
     for (const auto& contenu : contenus) {
         const auto chemin = dossier.fichier("x.txt");

@@ -52,7 +52,8 @@ private:
 };
 
 TEST_F(CatalogueLivre, SansDefaut) {
-    const std::string catalogue = Fn_LitFichierCode(kRessources + kFichierCatalogue);
+    const std::string catalogue =
+        Fn_LitFichierCode(kRessources + kFichierCatalogue, kGenreCatalogue);
     ASSERT_FALSE(catalogue.empty()) << "no scrambled Fiches.txt in " << kRessources;
     for (const auto& defaut : Fn_DefautsCatalogue(catalogue)) {
         ADD_FAILURE() << Fn_Cp1252VersUtf8(defaut);

@@ -1,10 +1,12 @@
-// One running copy per user: a second copy is refused, a crashed one does not block,
-// and no other account can hold the lock.
-#include "copie_unique.hpp"
+// One running copy per user and computer, or per graphical session where the teacher
+// set it: a second copy is refused, a crashed one or a file left by another computer
+// does not block, and no other account can hold the lock.
+#include "copie_unique_posix.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +65,7 @@ void EcritVerrouVivant(const QString& chemin) {
 
 Q_DECLARE_METATYPE(Lieu)
 Q_DECLARE_METATYPE(Etat)
+Q_DECLARE_METATYPE(PorteeVerrou)
 
 class TestCopieUnique : public QObject {
     Q_OBJECT
@@ -140,7 +143,7 @@ private slots:
             EcritVerrouVivant(dossierTemporaire + "/zapelo.lock");
         }
 
-        const QString verrou = CopieUnique::cheminVerrou(lieux, ::getuid());
+        const QString verrou = Fn_CheminVerrou(lieux, ::getuid(), QStringLiteral("zapelo.lock"));
         const QString attendus[] = {dossier.filePath("run/zapelo.lock"),
                                     dossier.filePath("maison/.cache/zapelo/zapelo.lock"),
                                     dossierTemporaire + "/zapelo.lock", QString()};
@@ -175,7 +178,7 @@ private slots:
         qputenv("HOME", Fn_Natif(dossier.filePath("maison")));
         qputenv("TMPDIR", Fn_Natif(dossier.filePath("tmp")));
         const QString verrou = CopieUnique::cheminVerrouParDefaut();
-        CopieUnique copie;
+        CopieUnique copie(verrou);
         const bool pris = copie.prend();
         for (const auto& [nom, valeur] :
              {std::pair{"XDG_RUNTIME_DIR", execution}, {"HOME", maison}, {"TMPDIR", temporaire}}) {
@@ -185,8 +188,87 @@ private slots:
                 qputenv(nom, valeur);
             }
         }
-        QCOMPARE(verrou, dossier.filePath("maison/.cache/zapelo/zapelo.lock"));
+        QCOMPARE(verrou, dossier.filePath("maison/.cache/zapelo/") +
+                             Fn_NomVerrou(PorteeVerrou::Poste, QSysInfo::machineHostName(), {}));
         QVERIFY(pris);
+    }
+
+    // What another computer's copy left in a home folder shared over the network, and
+    // what an older lock left with a process of this computer that still runs: a file,
+    // whoever wrote it, never refuses a start; only a running copy's lock does.
+    void fichierLaisseNeRefusePas_data() {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::newRow("autre poste") << QByteArray("4242\nzapelo\nposte-12\n");
+        QTest::newRow("ce poste, processus vivant")
+            << QByteArray::number(::getppid()) + "\nzapelo\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n";
+        QTest::newRow("vide") << QByteArray();
+    }
+    void fichierLaisseNeRefusePas() {
+        QFETCH(QByteArray, contenu);
+        QTemporaryDir dossier;
+        const QString verrou = dossier.filePath("zapelo.lock");
+        QFile fichier(verrou);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(contenu);
+        fichier.close();
+        QVERIFY(::chmod(Fn_Natif(verrou), 0400) == 0);
+        CopieUnique copie(verrou);
+        QVERIFY(copie.prend());
+        CopieUnique seconde(verrou);
+        QVERIFY(!seconde.prend());
+    }
+
+    // On a terminal server, the thin clients logged in under one class account each
+    // play when the teacher set it; by default, and within one session, a second copy
+    // is refused.
+    void portees_data() {
+        QTest::addColumn<PorteeVerrou>("portee");
+        QTest::addColumn<bool>("deuxSessions");
+        QTest::newRow("par défaut") << PorteeVerrou::Poste << false;
+        QTest::newRow("par session") << PorteeVerrou::Session << true;
+    }
+    void portees() {
+        QFETCH(PorteeVerrou, portee);
+        QFETCH(bool, deuxSessions);
+        QTemporaryDir racine;
+        const QByteArray anciens[] = {qgetenv("XDG_RUNTIME_DIR"), qgetenv("XDG_SESSION_ID"),
+                                      qgetenv("DISPLAY")};
+        QVERIFY(::chmod(Fn_Natif(racine.path()), 0700) == 0);
+        qputenv("XDG_RUNTIME_DIR", Fn_Natif(racine.path()));
+        qunsetenv("DISPLAY");
+        const auto verrouDe = [&](const char* session) {
+            qputenv("XDG_SESSION_ID", session);
+            return CopieUnique::cheminVerrouParDefaut(portee);
+        };
+        const QString session3 = verrouDe("3");
+        const QString session7 = verrouDe("7");
+        qunsetenv("XDG_SESSION_ID");
+        qputenv("DISPLAY", ":10.0");
+        const QString ecran10 = CopieUnique::cheminVerrouParDefaut(portee);
+        for (const auto& [nom, valeur] : {std::pair{"XDG_RUNTIME_DIR", anciens[0]},
+                                          {"XDG_SESSION_ID", anciens[1]},
+                                          {"DISPLAY", anciens[2]}}) {
+            if (valeur.isNull()) {
+                qunsetenv(nom);
+            } else {
+                qputenv(nom, valeur);
+            }
+        }
+        QVERIFY(session3.startsWith(racine.path() + "/"));
+
+        CopieUnique premiere(session3);
+        QVERIFY(premiere.prend());
+        QCOMPARE(CopieUnique(session7).prend(), deuxSessions);
+        QCOMPARE(CopieUnique(ecran10).prend(), deuxSessions);
+        QVERIFY(!CopieUnique(session3).prend());
+    }
+
+    void reglage() {
+        QCOMPARE(Fn_PorteeVerrou("session"), PorteeVerrou::Session);
+        for (const char* autre : {"", "poste", "Session", "sessions"}) {
+            QCOMPARE(Fn_PorteeVerrou(autre), PorteeVerrou::Poste);
+        }
     }
 };
 

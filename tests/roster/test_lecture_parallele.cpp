@@ -1,10 +1,14 @@
 // Reading many files at once: every file once, each text in its file's place, the
-// reads overlapping, and a failing read handed back to the caller.
+// reads overlapping, a failing read handed back to the caller, and a read that
+// never ends holding the caller no longer than its limit.
 #include "lecture_parallele.hpp"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -13,6 +17,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The texts that `lecture` gives for each of `chemins`, read as the roster reads.
+std::vector<std::string>
+Fn_LitEnParallele(const std::vector<std::string>& chemins,
+                  const std::function<std::string(const std::string&)>& lecture,
+                  unsigned simultanees) {
+    std::vector<std::string> textes(chemins.size());
+    LitEnParallele(
+        chemins.size(), [&](std::size_t i) { textes[i] = lecture(chemins[i]); }, simultanees);
+    return textes;
+}
 
 std::vector<std::string> Chemins(int n) {
     std::vector<std::string> chemins;
@@ -93,6 +108,43 @@ TEST(LectureParallele, UneLectureQuiEchoueRevientALAppelant) {
     };
     EXPECT_THROW(lit(), std::runtime_error);
     EXPECT_LT(lectures, 50) << "the other readers stop at the failure";
+}
+
+// A share that never answers one read: the others are all read, and the caller is
+// told which one is still awaited once no read has ended for the limit, not later.
+// The hung read, freed at the end, then ends alone, its result kept with its reader.
+TEST(LectureParallele, UneLectureQuiNeRevientPasEstLaisseeEnAttente) {
+    for (const int bloquee : {0, 3, 99}) {
+        std::promise<void> liberation;
+        std::shared_future<void> libre = liberation.get_future().share();
+        auto lus = std::make_shared<std::vector<int>>(100, 0);
+        const auto debut = std::chrono::steady_clock::now();
+        const auto attendues = Fn_LitEnParalleleAuPlus(
+            100,
+            [lus, libre, bloquee](std::size_t i) {
+                if (static_cast<int>(i) == bloquee) {
+                    libre.wait();
+                }
+                (*lus)[i] = 1;
+            },
+            std::chrono::milliseconds(300), 4);
+        const auto duree = std::chrono::steady_clock::now() - debut;
+        EXPECT_EQ(attendues, std::vector<std::size_t>{static_cast<std::size_t>(bloquee)});
+        EXPECT_LT(duree, std::chrono::seconds(3));
+        EXPECT_GE(duree, std::chrono::milliseconds(300));
+        for (int i = 0; i < 100; ++i) {
+            if (i != bloquee) {
+                EXPECT_EQ((*lus)[static_cast<std::size_t>(i)], 1) << i;
+            }
+        }
+        liberation.set_value();
+    }
+    // Reads that all end come back at once, whatever the limit.
+    const auto debut = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Fn_LitEnParalleleAuPlus(
+                    50, [](std::size_t) {}, std::chrono::hours(1))
+                    .empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
 }
 
 } // namespace

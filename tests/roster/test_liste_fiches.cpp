@@ -1,6 +1,8 @@
 // Reading the reports folder into roster entries.
 #include "chemins.hpp"
+#include "cle_donnees.hpp"
 #include "cp1252.hpp"
+#include "crypte.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +70,8 @@ TEST(LitFiches, ChaqueFicheLueUneFoisParLaLectureDonnee) {
     std::atomic<int> lectures{0};
     const auto fiches = Fn_LitFiches(dossier.chemin(), [&](const std::string& chemin) {
         ++lectures;
-        return "[nom]" + std::filesystem::path(chemin).filename().string();
+        return Lecture{
+            IssueLecture::Lu, "[nom]" + std::filesystem::path(chemin).filename().string(), {}};
     });
     EXPECT_EQ(lectures, 40);
     ASSERT_EQ(fiches.size(), std::size_t(40));
@@ -90,6 +94,53 @@ TEST(Entrees, DansLOrdreDeLaListe) {
     }
     EXPECT_EQ(noms, (std::vector<std::string>{"Anna", "anna", "Bob", "elodie", "\xC9lodie",
                                               "\xE9mile", "zoe"}));
+}
+
+// What cannot be read is said so, and why; a foreign file is read and left out of
+// the roster. A name that no save could write again (a file made by hand) is not
+// read at all.
+TEST(LitFiches, IllisiblesNommesAvecLeurRaison) {
+    DossierTemporaire dossier;
+    const std::string longue = std::string(240, 'n') + ".txt";
+    EcritOctets(dossier.fichier(longue),
+                Fn_Crypte(Fn_TexteNouveauJoueur("Long"), Fn_CleDonnees()) + "\r\n");
+    EcritFichierCode(dossier.fichier("lea.txt"), Fn_TexteNouveauJoueur("Lea"));
+    EcritOctets(dossier.fichier("gros.txt"), std::string(kGenreFiche.tailleMax + 1, 'A'));
+    EcritOctets(dossier.fichier("notes.txt"), "pas une fiche");
+    std::map<std::string, std::pair<std::string, std::string>> lues;
+    for (const auto& fiche : Fn_LitFiches(dossier.chemin())) {
+        lues[fiche.fichier] = {fiche.texte, fiche.illisible};
+    }
+    ASSERT_EQ(lues.size(), 4u);
+    EXPECT_EQ(lues["lea.txt"], std::pair(Fn_TexteNouveauJoueur("Lea"), std::string()));
+    EXPECT_EQ(lues["notes.txt"], std::pair(std::string(), std::string()));
+    EXPECT_EQ(lues["gros.txt"].first, "");
+    EXPECT_NE(lues["gros.txt"].second.find("octets"), std::string::npos);
+    EXPECT_EQ(lues[longue].first, "");
+    EXPECT_NE(lues[longue].second.find("trop long"), std::string::npos);
+}
+
+// A name whose record's file a save could not write in the folder is refused when
+// it is added: the folder's own path counts too.
+TEST(NouveauNom, FichierTropLongPourLeDossierRefuse) {
+    DossierTemporaire dossier;
+    EXPECT_EQ(Fn_DefautNouveauNom(dossier.chemin(), std::string(29, 'x')), DefautNom::Aucun);
+    EXPECT_EQ(Fn_DefautNouveauNom(dossier.chemin(), "L\xE9"
+                                                    "a\x9D"),
+              DefautNom::SigneInvisible);
+    // A folder whose path leaves less than a record's name within the system's limit.
+    std::string profond = dossier.chemin();
+    while (profond.size() < Fn_LongueurCheminMax() - 40) {
+        profond +=
+            std::string(std::min<std::size_t>(200, Fn_LongueurCheminMax() - 40 - profond.size()),
+                        'd') +
+            "/";
+    }
+    std::error_code erreur;
+    std::filesystem::create_directories(profond, erreur);
+    ASSERT_FALSE(erreur) << erreur.message();
+    EXPECT_EQ(Fn_DefautNouveauNom(profond, "Lea"), DefautNom::Aucun);
+    EXPECT_EQ(Fn_DefautNouveauNom(profond, std::string(29, 'x')), DefautNom::FichierTropLong);
 }
 
 TEST(LitFiches, DossierAbsentDonneUneListeVide) {

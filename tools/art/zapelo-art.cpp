@@ -623,25 +623,38 @@ Figure castFigure(char letter) {
     }
 }
 
-// 🐵 (the face) with the red cap: the program icon.
-QImage zapeloHead() {
-    QImage base = emoji(QStringLiteral("🐵"));
-    const int pad = base.height() * 30 / 100;
-    QImage img = newArgb(base.width(), base.height() + pad);
+// Zapelo's face under his red cap: the program icon, drawn at each size of the
+// icon rather than scaled from the colour font's 128-pixel monkey, so that the
+// menus' 256-pixel icon is as sharp as the 16-pixel one. The face keeps the
+// font's flat colours, as the frog's, fox's and koala's bodies do.
+QImage zapeloHead(int size) {
+    const QColor fur(182, 136, 90), skin(255, 205, 136), ink(57, 53, 49), mouth(255, 107, 23);
+    QImage img = newArgb(size, size);
     QPainter p(&img);
     smooth(p);
-    p.drawImage(0, pad, base);
-    const double w = base.width();
-    drawCap(p, QPointF(w * 0.5, pad + base.height() * 0.06), w * 0.66, true);
+    p.scale(size / 256.0, size / 256.0); // drawn in a 256-unit square
+    for (int side : {-1, 1}) {
+        fill(p, ellipsePath({128 + side * 94.0, 150}, 30, 30), fur);
+        fill(p, ellipsePath({128 + side * 96.0, 150}, 17, 17), skin);
+    }
+    fill(p, ellipsePath({128, 154}, 86, 86), fur);
+    // the pale mask round the eyes and the muzzle, in one piece
+    const QPainterPath face = ellipsePath({100, 136}, 34, 33)
+                                  .united(ellipsePath({156, 136}, 34, 33))
+                                  .united(ellipsePath({128, 186}, 64, 46));
+    fill(p, face, skin);
+    for (int side : {-1, 1}) {
+        fill(p, ellipsePath({128 + side * 27.0, 134}, 10, 13), ink);
+        fill(p, ellipsePath({128 + side * 7.0, 163}, 4, 3), ink);
+    }
+    QPainterPath smile;
+    smile.moveTo(92, 184);
+    smile.cubicTo(102, 222, 154, 222, 164, 184);
+    smile.quadTo(128, 194, 92, 184);
+    fill(p, smile, mouth);
+    drawCap(p, QPointF(128, 38), 156, true);
     p.end();
-    QRect box = opaqueBox(img, 1);
-    // square, centred
-    int side = std::max(box.width(), box.height());
-    QImage sq = newArgb(side, side);
-    QPainter q(&sq);
-    q.drawImage((side - box.width()) / 2, (side - box.height()) / 2, img.copy(box));
-    q.end();
-    return sq;
+    return img;
 }
 
 // ---------------------------------------------------------------------------
@@ -1809,12 +1822,9 @@ int drawAll(const QString& resDir, const QString& workDir) {
     drawAtScale(resDir, workDir, cast, placements, 1);
     drawAtScale(resDir, workDir, cast, placements, 2);
     // the icon holds its own sizes, up to 256 px
-    const QImage head = zapeloHead();
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        QImage frame = head.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        save(frame.convertToFormat(QImage::Format_ARGB32),
+    for (int size : {16, 32, 48, 64, 128, 256})
+        save(zapeloHead(size).convertToFormat(QImage::Format_ARGB32),
              workDir + QStringLiteral("/icon-%1.png").arg(size, 3, 10, QLatin1Char('0')));
-    }
     return 0;
 }
 

@@ -1,18 +1,57 @@
-// The class's progress as CSV.
+// The class's progress as CSV, and what the teacher must know of the records.
 #include "bilans.hpp"
+
+#include "commandes.hpp"
 
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
-#include "liste_fiches.hpp"
+#include "fichier_code.hpp"
 #include "texte_balise.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
 
 namespace {
 
-// A name with the separator or a quote is quoted, its quotes doubled.
-std::string Fn_ChampCsv(const std::string& valeur) {
-    if (valeur.find_first_of(";\"") == std::string::npos) {
+// The bytes of Windows-1252 that a terminal obeys: C0, DEL, and the five undefined
+// bytes, which stand for the C1 controls of the same codes.
+bool Fn_EstControle(unsigned char octet) {
+    return octet < 0x20 || octet == 0x7F || octet == 0x81 || octet == 0x8D || octet == 0x8F ||
+           octet == 0x90 || octet == 0x9D;
+}
+
+// A text of a record (Windows-1252) as UTF-8 that neither a terminal nor a CSV reader
+// obeys: each control as \xHH. An escape sequence rewriting the lines above, a CR or
+// a NUL splitting a row, stay visible as what they are.
+std::string Fn_Lisible(const std::string& texte) {
+    std::string sur;
+    for (const char c : texte) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (Fn_EstControle(octet)) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", octet);
+            sur += code;
+        } else {
+            sur += c;
+        }
+    }
+    return Fn_Cp1252VersUtf8(sur);
+}
+
+// A text cell: a cell that a spreadsheet would take for a formula (=, +, -, @, a tab
+// or a CR first) starts with a quote, which the spreadsheet shows as text; a cell
+// with the separator, a quote or such a start is quoted, its quotes doubled.
+std::string Fn_ChampCsv(const std::string& texte) {
+    std::string valeur = Fn_Lisible(texte);
+    const bool formule =
+        !valeur.empty() && std::string_view("=+-@\t\r").find(valeur[0]) != std::string_view::npos;
+    if (formule) {
+        valeur.insert(0, 1, '\'');
+    }
+    if (!formule && valeur.find_first_of(";\"") == std::string::npos) {
         return valeur;
     }
     std::string champ = "\"";
@@ -22,21 +61,100 @@ std::string Fn_ChampCsv(const std::string& valeur) {
     return champ + "\"";
 }
 
+std::string Fn_Designation(const FicheLue& fiche) {
+    return Fn_Lisible(fiche.fichier);
+}
+
+// A value as the game reads it: the number when the game reads what is written, else
+// the text written, and a remark that says how the game reads it.
+std::string Fn_Niveau(const FicheLue& fiche, const std::string& nom,
+                      std::vector<std::string>& remarques) {
+    const std::string ecrit = Fn_LitCle(kCleCourant, fiche.texte);
+    // The roster sends a player to the results on exactly "89"; the board reads the
+    // number the text begins with, and shows an empty board past the 88 levels.
+    if (ecrit == std::to_string(kNiveauTermine)) {
+        return ecrit;
+    }
+    const int niveau = Fn_Entier16(ecrit);
+    if (niveau >= 1 && niveau < kNiveauTermine) {
+        return std::to_string(niveau);
+    }
+    remarques.push_back(Fn_Designation(fiche) + " : " + nom + " : niveau « " + Fn_Lisible(ecrit) +
+                        " », que le jeu lit comme " + std::to_string(niveau) +
+                        " : il ouvre un plateau vide");
+    return Fn_ChampCsv(ecrit);
+}
+
+std::string Fn_Score(const FicheLue& fiche, const std::string& nom,
+                     std::vector<std::string>& remarques) {
+    const std::string ecrit = Fn_LitCle(kCleScore, fiche.texte);
+    const std::string lu = std::to_string(Fn_Entier32(ecrit));
+    if (ecrit == lu) {
+        return lu;
+    }
+    remarques.push_back(Fn_Designation(fiche) + " : " + nom + " : score « " + Fn_Lisible(ecrit) +
+                        " », que le jeu lit comme " + lu);
+    return Fn_ChampCsv(ecrit);
+}
+
+Lecture Fn_LectureFiche(const std::string& chemin) {
+    return Fn_LectureFichierCode(chemin);
+}
+
 } // namespace
 
-std::string Fn_CsvBilans(const std::string& dossier) {
-    auto fiches = Fn_LitFiches(dossier);
+Bilans Fn_Bilans(const std::string& dossier, std::chrono::milliseconds delai,
+                 const LectureFiche& lecture) {
+    auto lues = Fn_LitFichesAuPlus(dossier, delai, lecture);
+    Bilans bilans;
+    for (const auto& fiche : lues.fiches) {
+        if (!fiche.illisible.empty()) {
+            bilans.remarques.push_back(Fn_Designation(fiche) + " : illisible (" + fiche.illisible +
+                                       "), laissée de côté");
+        }
+    }
+    for (const auto& fichier : lues.enAttente) {
+        bilans.remarques.push_back(
+            Fn_Lisible(fichier) + " : toujours en attente de lecture après " +
+            std::to_string(std::chrono::ceil<std::chrono::seconds>(delai).count()) +
+            " s, laissée de côté");
+    }
+    bilans.fichesLaissees = !bilans.remarques.empty();
+    bilans.lecturesEnCours = !lues.enAttente.empty();
+
+    auto& fiches = lues.fiches;
     std::erase_if(fiches, [](const FicheLue& f) { return Fn_LitCle(kCleNom, f.texte).empty(); });
     std::sort(fiches.begin(), fiches.end(), [](const FicheLue& x, const FicheLue& y) {
         const int ordre =
             Fn_CompareSansCasse(Fn_LitCle(kCleNom, x.texte), Fn_LitCle(kCleNom, y.texte));
         return ordre != 0 ? ordre < 0 : x.fichier < y.fichier;
     });
-    std::string csv = "nom;niveau;score\n";
+    bilans.csv = "nom;niveau;score\n";
     for (const auto& fiche : fiches) {
-        csv += Fn_ChampCsv(Fn_Cp1252VersUtf8(Fn_LitCle(kCleNom, fiche.texte))) + ";" +
-               std::to_string(Fn_Entier16(Fn_LitCle(kCleCourant, fiche.texte))) + ";" +
-               std::to_string(Fn_Entier32(Fn_LitCle(kCleScore, fiche.texte))) + "\n";
+        const std::string nom = Fn_LitCle(kCleNom, fiche.texte);
+        const std::string nomLisible = Fn_Lisible(nom);
+        bilans.csv += Fn_ChampCsv(nom) + ";" + Fn_Niveau(fiche, nomLisible, bilans.remarques) +
+                      ";" + Fn_Score(fiche, nomLisible, bilans.remarques) + "\n";
     }
-    return csv;
+    return bilans;
+}
+
+Bilans Fn_Bilans(const std::string& dossier) {
+    return Fn_Bilans(dossier, kDelaiLectures, Fn_LectureFiche);
+}
+
+int Fn_EcritBilans(const std::string& dossier, const std::string& programme) {
+    const Bilans bilans = Fn_Bilans(dossier);
+    std::cout << bilans.csv << std::flush;
+    for (const auto& remarque : bilans.remarques) {
+        std::cerr << programme << " : " << remarque << "\n";
+    }
+    std::cerr << std::flush;
+    const int code = bilans.fichesLaissees ? kSortieFichesLaissees : kSortieReussie;
+    if (bilans.lecturesEnCours) {
+        // Neither the end of main nor the static destructors wait for a read that the
+        // share never answers: the system ends every thread with the process.
+        std::_Exit(code);
+    }
+    return code;
 }

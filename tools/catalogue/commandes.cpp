@@ -157,7 +157,7 @@ int Fn_CommandeDecrypte(const std::string& chemin) {
     if (!Fn_FichierExiste(chemin) || Fn_EstDossier(chemin)) {
         return Fn_ErreurFichier(chemin, "fichier absent");
     }
-    const std::string clair = Fn_LitFichierCode(chemin, Liens::Suivis);
+    const std::string clair = Fn_LitFichierCode(chemin, kGenreCatalogue);
     if (clair.empty()) {
         return Fn_ErreurFichier(chemin, "illisible, ou brouillé avec une autre clé");
     }
@@ -169,6 +169,5 @@ int Fn_CommandeBilans(const std::string& dossier) {
     if (!Fn_EstDossier(dossier)) {
         return Fn_ErreurFichier(dossier, "dossier absent");
     }
-    std::cout << Fn_CsvBilans(dossier);
-    return kSortieReussie;
+    return Fn_EcritBilans(dossier, "zapelo-catalogue");
 }

@@ -8,6 +8,8 @@ enum CodeSortie : int {
     kSortieInvalide = 1, // the catalogue breaks a rule of the levels
     kSortieUsage = 2,    // wrong command line
     kSortieFichier = 3,  // a file is missing, unreadable or cannot be written
+    // bilans: records left out, unreadable or still awaited; the others are written
+    kSortieFichesLaissees = 4,
 };
 
 int Fn_CommandeValide(const std::string& chemin);

@@ -1,6 +1,7 @@
 # The command line of zapelo-catalogue end to end: a scramble that unscrambles to
 # its source, a level solved from the scrambled file, the grade table, a broken
-# catalogue refused, a class's progress, and the exit codes of wrong use.
+# catalogue refused, a class's progress with an unreadable record, and the exit codes
+# of wrong use.
 # Run by CTest: cmake -DOUTIL=... -DSOURCE=... -DTRAVAIL=... -P essai_outil.cmake
 file(REMOVE_RECURSE ${TRAVAIL})
 file(MAKE_DIRECTORY ${TRAVAIL}/bilans)
@@ -51,6 +52,16 @@ file(WRITE ${TRAVAIL}/bilans/notes.txt "pas une fiche\n")
 lance(0 bilans ${TRAVAIL}/bilans)
 if(NOT sortie STREQUAL "nom;niveau;score\n\"Léa;B\";12;340\n")
   message(FATAL_ERROR "unexpected progress CSV:\n${sortie}")
+endif()
+
+# A file far larger than a record beside the pupil: the pupil is still listed, the
+# file is named on standard error with its reason, and the exit code says so.
+string(REPEAT "A" 5000 gros)
+file(WRITE ${TRAVAIL}/bilans/gros.txt "${gros}\n")
+lance(4 bilans ${TRAVAIL}/bilans)
+if(NOT sortie STREQUAL "nom;niveau;score\n\"Léa;B\";12;340\n" OR
+   NOT erreurs MATCHES "zapelo-catalogue : gros.txt : illisible \\(plus de 4096 octets")
+  message(FATAL_ERROR "the unreadable record is not named:\n${sortie}${erreurs}")
 endif()
 
 lance(2 inconnue)

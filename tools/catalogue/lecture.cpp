@@ -6,20 +6,13 @@
 #include "fichiers.hpp"
 #include "texte_balise.hpp"
 
-#include <fstream>
-#include <iterator>
-
 CatalogueLu Fn_LitSource(const std::string& chemin) {
     CatalogueLu lu;
-    if (!Fn_FichierExiste(chemin) || Fn_EstDossier(chemin)) {
+    const Lecture fichier = Fn_LitFichierRegulier(chemin, kGenreCatalogue);
+    if (fichier.issue != IssueLecture::Lu) {
         return lu;
     }
-    std::ifstream fichier(chemin, std::ios::binary);
-    if (!fichier) {
-        return lu;
-    }
-    const std::string brut{std::istreambuf_iterator<char>(fichier),
-                           std::istreambuf_iterator<char>()};
+    const std::string& brut = fichier.octets;
     lu.lisible = true;
     std::size_t debut = 0;
     int numero = 0;
@@ -47,7 +40,7 @@ CatalogueLu Fn_LitSource(const std::string& chemin) {
 }
 
 CatalogueLu Fn_LitCatalogue(const std::string& chemin) {
-    const std::string clair = Fn_LitFichierCode(chemin, Liens::Suivis);
+    const std::string clair = Fn_LitFichierCode(chemin, kGenreCatalogue);
     if (clair.empty()) {
         return Fn_LitSource(chemin);
     }

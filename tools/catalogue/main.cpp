@@ -27,7 +27,8 @@ const char* kAide =
     "  --help                   cette aide\n"
     "\n"
     "Codes de sortie : 0 réussi, 1 catalogue invalide, 2 erreur d'usage,\n"
-    "3 fichier absent, illisible ou impossible à écrire.\n";
+    "3 fichier absent, illisible ou impossible à écrire, 4 (bilans) des fiches\n"
+    "laissées de côté, nommées sur la sortie d'erreur.\n";
 
 int Fn_Usage(const std::string& message) {
     std::cerr << "zapelo-catalogue : " << message << "\n\n" << kAide;

@@ -6,6 +6,7 @@
 
 #include "fichiers.hpp"
 
+#include <clocale>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -21,7 +22,12 @@ const char* kAide =
     "des noms ; niveau 89 : les 88 niveaux sont finis). Sans DOSSIER, lit le dossier\n"
     "bilans/ du jeu, à côté du programme. Ne change rien.\n"
     "\n"
-    "Codes de sortie : 0 réussi, 2 erreur d'usage, 3 dossier absent.\n";
+    "Sur la sortie d'erreur : chaque fiche laissée de côté (illisible, ou dont la\n"
+    "lecture n'a pas abouti 10 secondes après la dernière fiche lue) avec la raison,\n"
+    "et chaque niveau ou score que le jeu ne lit pas comme il est écrit.\n"
+    "\n"
+    "Codes de sortie : 0 réussi, 2 erreur d'usage, 3 dossier absent,\n"
+    "4 des fiches ont été laissées de côté (les autres sont écrites).\n";
 
 // bilans/ beside this program's real file, as the game finds it: a link that
 // starts the program (/usr/games/zapelo-bilans) leads to the same folder.
@@ -34,6 +40,8 @@ std::string Fn_DossierBilansDuJeu() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The system's reasons (a file it cannot read) in the teacher's language.
+    std::setlocale(LC_MESSAGES, "");
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << kAide;
@@ -48,6 +56,5 @@ int main(int argc, char** argv) {
         std::cerr << "zapelo-bilans : " << dossier << " : dossier absent\n";
         return kSortieFichier;
     }
-    std::cout << Fn_CsvBilans(dossier);
-    return kSortieReussie;
+    return Fn_EcritBilans(dossier, "zapelo-bilans");
 }

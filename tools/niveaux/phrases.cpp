@@ -37,16 +37,15 @@ std::string Phrases::nom(char lettre) const {
 
 std::string Phrases::phrase(const std::string& code) const {
     const Relation* relation = Fn_Relation(code[1]);
+    // Appended piece by piece: GCC 12 warns (-Wrestrict, wrongly) where a word is
+    // put in front of a temporary string, as in " " + nom(...), at -O3.
     std::string phrase = Fn_Majuscule(nom(code[0]));
-    if (relation == nullptr) {
-        return phrase + ".";
+    if (relation != nullptr) {
+        phrase.append(" ").append(relation->mots);
+        if (relation->deuxPersonnages) {
+            phrase.append(" ").append(nom(code.back()));
+        }
     }
-    phrase += std::string(" ") + relation->mots;
-    if (relation->deuxPersonnages) {
-        // Appended piece by piece: at -O3 GCC 12 warns of an overlap in " " + ... that
-        // cannot happen (-Wrestrict).
-        phrase += ' ';
-        phrase += nom(code.back());
-    }
-    return phrase + ".";
+    phrase += '.';
+    return phrase;
 }

@@ -18,8 +18,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -36,6 +37,8 @@ constexpr QSize kCadreFenetre(16, 40);
 constexpr QPoint kOrigineFond0(260, 376);
 constexpr int kHautBoites = 563;
 constexpr int kCoteBoite = 72;
+// A portrait is the top-left square of a character's picture.
+constexpr int kCotePortrait = 100;
 constexpr int kEcartBoites = 5;
 constexpr QRect kCarreScene(0, 0, kCoteScene, kCoteScene);
 constexpr int kLimiteHaut = 8;
@@ -73,11 +76,16 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
     // drawn smaller or not.
     m_finesse = Fn_Finesse(screen()->devicePixelRatio() * echelle);
     construit();
-    PoseToile(*this, m_toile, echelle);
+    m_aEchelle = new ToileAEchelle(*this, m_toile, echelle);
+    connect(m_aEchelle, &ToileAEchelle::echelleChangee, this, &Logique::adapteFinesse);
     m_toile->setFocusPolicy(Qt::StrongFocus);
     m_toile->setFocus();
     Place_Fond();
     Place_Validation();
+    // Opened from the roster on the class's whiteboard, the board fills it too.
+    if (parent != nullptr && parent->window()->isFullScreen()) {
+        m_aEchelle->basculePleinEcran();
+    }
     commenceNiveau();
 }
 
@@ -252,6 +260,33 @@ QRect Logique::aLaFinesse(QRect rectangle) const {
     return {rectangle.topLeft() * m_finesse, rectangle.size() * m_finesse};
 }
 
+void Logique::adapteFinesse(double echelle) {
+    const int finesse = Fn_Finesse(screen()->devicePixelRatio() * echelle);
+    if (finesse == m_finesse) {
+        return;
+    }
+    m_finesse = finesse;
+    for (int s = 0; s < kNombreScenes; ++s) {
+        auto* fond = m_fonds[static_cast<std::size_t>(s)];
+        fond->setFinesse(finesse);
+        fond->setImage(imageScene(s));
+        if (const char lettre = m_dessins[static_cast<std::size_t>(s)]; lettre != 0) {
+            dessinePersonnage(s, lettre);
+        }
+    }
+    for (std::size_t k = 0; k < m_personnages.size(); ++k) {
+        m_personnages[k]->setFinesse(finesse);
+        if (static_cast<int>(k) < m_modele.nombreBoites()) {
+            peintPersonnage(static_cast<int>(k));
+        }
+    }
+    m_carte->setFinesse(finesse);
+    ConstruisFiche();
+    // The marks' pictures too: as if none were shown yet.
+    m_marquesMontrees.fill(Marque::Aucune);
+    montreMarques();
+}
+
 QImage Logique::imageScene(int s) const {
     QImage image = pixels(Fn_NomScene(s));
     if (image.isNull()) {
@@ -262,6 +297,7 @@ QImage Logique::imageScene(int s) const {
 }
 
 void Logique::charge_fond() {
+    m_dessins.fill(0);
     for (int s = 0; s < kNombreScenes; ++s) {
         auto* fond = m_fonds[static_cast<std::size_t>(s)];
         fond->setImage(imageScene(s));
@@ -303,11 +339,35 @@ void Logique::peintPersonnage(int k) {
     const QImage rendu = Fn_RenduSurBlanc(pixels(std::string(1, m_modele.lettre(k)) + ".bmp"),
                                           aLaFinesse(kCarreScene).size());
     CopieTransparente(boite->image(), aLaFinesse({0, 0, kCoteBoite, kCoteBoite}), rendu,
-                      aLaFinesse({0, 0, 100, 100}), kBlanc);
+                      aLaFinesse({0, 0, kCotePortrait, kCotePortrait}), kBlanc);
     boite->update();
 }
 
+// A portrait shrunk from 100 to 43 pixels by taking the nearest pixel loses whole
+// rows and columns and shows stairs along its edges; shrunk smoothly, with white
+// see-through, its edges blend into the sheet's colour. Each character's portrait
+// is shrunk once per sheet, however many lines name it.
+QImage Logique::portrait(char lettre) const {
+    QImage image = Fn_RenduSurBlanc(pixels(std::string(1, lettre) + ".bmp"),
+                                    aLaFinesse({0, 0, kCotePortrait, kCotePortrait}).size())
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((ligne[x] | 0xFF000000) == kBlanc) {
+                ligne[x] = 0;
+            }
+        }
+    }
+    QImage petit = image.scaled(aLaFinesse({0, 0, kCoteSymbole, kCoteSymbole}).size(),
+                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Drawn on the sheet pixel for pixel, at its finesse.
+    petit.setDevicePixelRatio(m_finesse);
+    return petit;
+}
+
 void Logique::ConstruisFiche() {
+    std::map<char, QImage> portraits;
     int y = 5;
     for (int i = 1; i <= kLignesParFiche; ++i) {
         const std::string groupe = m_partie.groupe(i);
@@ -317,10 +377,15 @@ void Logique::ConstruisFiche() {
         int x = 5;
         for (const char c : groupe) {
             if (Fn_EstPersonnage(c)) {
-                const int k = m_modele.Fn_IndicePersonnage(c);
-                CopieTransparente(m_carte->image(), aLaFinesse({x, y, kCoteSymbole, kCoteSymbole}),
-                                  m_personnages[static_cast<std::size_t>(k)]->image(),
-                                  aLaFinesse({0, 0, kCoteBoite, kCoteBoite}), kBlanc);
+                // The portrait of the character's box: box 0's for a letter outside the cast.
+                if (const int k = m_modele.Fn_IndicePersonnage(c); k < m_modele.nombreBoites()) {
+                    const char lettre = m_modele.lettre(k);
+                    auto trouve = portraits.find(lettre);
+                    if (trouve == portraits.end()) {
+                        trouve = portraits.emplace(lettre, portrait(lettre)).first;
+                    }
+                    QPainter(&m_carte->image()).drawImage(QPoint(x, y), trouve->second);
+                }
                 x += kCoteSymbole;
             } else if (Fn_EstRelation(c)) {
                 // Centred on the row, in the sheet's own pixels at its finesse.
@@ -391,9 +456,7 @@ void Logique::presseScene(int s) {
 }
 
 void Logique::place(int s) {
-    auto* fond = m_fonds[static_cast<std::size_t>(s)];
-    const int k = m_modele.personnageChoisi();
-    const PointChaud decalage = m_modele.decalage();
+    const char lettre = m_modele.lettre(m_modele.personnageChoisi());
 
     m_timerClignote.stop();
     attendsDessin();
@@ -404,32 +467,8 @@ void Logique::place(int s) {
         autre->setPointeurVisible(false);
     }
     attendsDessin();
-
-    const QRgb centre = fond->image().pixel(QPoint(kCoteScene / 2, kCoteScene / 2) * m_finesse);
-    const QImage propre = imageScene(s);
-    const QImage personnage = Fn_RenduSurBlanc(pixels(std::string(1, m_modele.lettre(k)) + ".bmp"),
-                                               aLaFinesse(kCarreScene).size());
-    const PointDeChute chute = Fn_PointDeChute(s);
-    CopieTransparente(fond->image(),
-                      aLaFinesse({chute.x - decalage.decalageX, chute.y + decalage.decalageY,
-                                  kCoteCellule, kCoteCellule}),
-                      personnage, aLaFinesse({0, 0, kCoteCellule, kCoteCellule}), kBlanc);
-    fond->update();
+    dessinePersonnage(s, lettre);
     attendsDessin();
-    if (Fn_SceneAAvantPlan(s)) {
-        CopieTransparente(fond->image(), aLaFinesse(kCarreScene),
-                          Fn_RenduSurBlanc(propre, aLaFinesse(kCarreScene).size()),
-                          aLaFinesse(kCarreScene), centre);
-    }
-    fond->update();
-    if (s == kSceneAvecPiece) {
-        const QImage piece =
-            Fn_RenduSurBlanc(pixels(kFichierPiece), aLaFinesse(kCarreScene).size());
-        CopieTransparente(fond->image(),
-                          aLaFinesse({kPieceX, kPieceY, kPieceLargeur, kPieceHauteur}), piece,
-                          aLaFinesse({0, 0, kPieceLargeur, kPieceHauteur}), kBlanc);
-        fond->update();
-    }
 
     m_modele.clicScene(s);
     m_cadreSelection->hide();
@@ -439,9 +478,38 @@ void Logique::place(int s) {
     Affiche_Score(tousPlaces);
 }
 
+void Logique::dessinePersonnage(int s, char lettre) {
+    auto* fond = m_fonds[static_cast<std::size_t>(s)];
+    const PointChaud decalage = Fn_PointChaud(lettre);
+    const QRgb centre = fond->image().pixel(QPoint(kCoteScene / 2, kCoteScene / 2) * m_finesse);
+    const QImage propre = imageScene(s);
+    const QImage personnage =
+        Fn_RenduSurBlanc(pixels(std::string(1, lettre) + ".bmp"), aLaFinesse(kCarreScene).size());
+    const PointDeChute chute = Fn_PointDeChute(s);
+    CopieTransparente(fond->image(),
+                      aLaFinesse({chute.x - decalage.decalageX, chute.y + decalage.decalageY,
+                                  kCoteCellule, kCoteCellule}),
+                      personnage, aLaFinesse({0, 0, kCoteCellule, kCoteCellule}), kBlanc);
+    if (Fn_SceneAAvantPlan(s)) {
+        CopieTransparente(fond->image(), aLaFinesse(kCarreScene),
+                          Fn_RenduSurBlanc(propre, aLaFinesse(kCarreScene).size()),
+                          aLaFinesse(kCarreScene), centre);
+    }
+    if (s == kSceneAvecPiece) {
+        const QImage piece =
+            Fn_RenduSurBlanc(pixels(kFichierPiece), aLaFinesse(kCarreScene).size());
+        CopieTransparente(fond->image(),
+                          aLaFinesse({kPieceX, kPieceY, kPieceLargeur, kPieceHauteur}), piece,
+                          aLaFinesse({0, 0, kPieceLargeur, kPieceHauteur}), kBlanc);
+    }
+    fond->update();
+    m_dessins[static_cast<std::size_t>(s)] = lettre;
+}
+
 void Logique::reprend(int s) {
     if (m_modele.clicScene(s) == ClicScene::Reprend) {
         m_fonds[static_cast<std::size_t>(s)]->setImage(imageScene(s));
+        m_dessins[static_cast<std::size_t>(s)] = 0;
     }
     montreMarques();
     montreBoites();
@@ -549,6 +617,7 @@ void Logique::roule() {
 
 void Logique::finDePartie() {
     m_carte->efface();
+    m_dessins.fill(0);
     for (auto* fond : m_fonds) {
         fond->image().fill(Qt::white);
         fond->update();

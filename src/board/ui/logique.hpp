@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class Cadre;
+class ToileAEchelle;
 class Fenetres;
 class LecteurSon;
 class Messages;
@@ -35,7 +36,9 @@ public:
     // Loads the board and starts the level of the player whose record, in the
     // reports folder, has the Windows-1252 file name `fichier`. The results window
     // opens through `fenetres` once the last level is passed. The board is drawn
-    // smaller where it would not fit `ecran`, the free area of the screen.
+    // smaller where it would not fit `ecran`, the free area of the screen; F11
+    // shows it full screen, as large as the screen holds, and opened from a window
+    // shown full screen it opens full screen.
     Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Chemins& chemins,
             const std::string& fichier, QWidget* parent = nullptr, QSize ecran = {});
     ~Logique() override;
@@ -67,6 +70,8 @@ private:
     void Charge_Personnages();
     void peintPersonnage(int k);
     void ConstruisFiche();
+    // A character's portrait for the sheet, at the board's finesse.
+    QImage portrait(char lettre) const;
     void afficheAide();
 
     // ---- placing
@@ -75,6 +80,9 @@ private:
     void survoleScene(int s);
     void presseScene(int s);
     void place(int s);
+    // The character of that letter drawn on scene s, standing on its drop point
+    // behind the scene's foreground.
+    void dessinePersonnage(int s, char lettre);
     void reprend(int s);
     void clignote();
 
@@ -114,6 +122,8 @@ private:
     // own pixels in those.
     QImage pixels(const std::string& nom) const;
     QRect aLaFinesse(QRect rectangle) const;
+    // Drawn at `echelle` now: at another finesse, every picture is drawn again.
+    void adapteFinesse(double echelle);
 
     LecteurSon& m_son;
     Messages& m_messages;
@@ -126,6 +136,10 @@ private:
     int m_finesse = 1;
     // Every control stands on this surface, in the board's own pixels.
     QWidget* m_toile;
+    ToileAEchelle* m_aEchelle = nullptr;
+    // The letter of the character drawn on each scene, 0 for none: what the scenes
+    // show, a passed level's answer included, to draw again at another finesse.
+    std::array<char, 12> m_dessins{};
     CasesScore m_cases{'0', '0', '0', '0', '0', '0'};
 
     std::array<VueScene*, 12> m_fonds{};

@@ -40,6 +40,12 @@ void VueScene::setImage(const QImage& image) {
     update();
 }
 
+void VueScene::setFinesse(int finesse) {
+    m_finesse = finesse;
+    m_image = Fn_ImageFine(size(), finesse, Qt::white);
+    update();
+}
+
 void VueScene::setPointeurVisible(bool visible) {
     if (visible != m_pointeurVisible) {
         m_pointeurVisible = visible;
@@ -86,6 +92,11 @@ VuePersonnage::VuePersonnage(int index, int finesse, QWidget* parent)
     setFixedSize(72, 72);
 }
 
+void VuePersonnage::setFinesse(int finesse) {
+    m_image = Fn_ImageFine(size(), finesse, Qt::white);
+    update();
+}
+
 void VuePersonnage::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, m_image);
 }
@@ -110,6 +121,11 @@ VueCarte::VueCarte(int finesse, QWidget* parent) : QWidget(parent) {
 
 void VueCarte::efface() {
     m_image.fill(kFondCarte);
+    update();
+}
+
+void VueCarte::setFinesse(int finesse) {
+    m_image = Fn_ImageFine(size(), finesse, kFondCarte);
     update();
 }
 

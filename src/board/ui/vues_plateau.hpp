@@ -15,6 +15,8 @@ public:
 
     QImage& image() { return m_image; }
     void setImage(const QImage& image);
+    // A blank picture at that finesse: the board then draws the scene again.
+    void setFinesse(int finesse);
     void setPointeurVisible(bool visible);
     bool pointeurVisible() const { return m_pointeurVisible; }
     // A light veil over a scene that the level leaves out, so that the board a
@@ -46,6 +48,8 @@ public:
     VuePersonnage(int index, int finesse, QWidget* parent);
 
     QImage& image() { return m_image; }
+    // A blank picture at that finesse: the board then paints the character again.
+    void setFinesse(int finesse);
 
 signals:
     void clique(int index);
@@ -68,6 +72,8 @@ public:
 
     QImage& image() { return m_image; }
     void efface();
+    // A blank sheet at that finesse: the board then draws its lines again.
+    void setFinesse(int finesse);
 
 signals:
     void pressee(int y);

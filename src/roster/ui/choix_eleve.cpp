@@ -26,6 +26,8 @@
 namespace {
 
 const QString kTitre = QStringLiteral("Zapelo");
+// The roster's own size, in its own pixels.
+constexpr QSize kTaille(Px(11250), Px(7065));
 // The control that has the focus is framed in blue, thick enough to be seen from
 // the back of the room.
 const QString kStyleFocus =
@@ -57,6 +59,9 @@ QString Fn_MessageAjout(const Ajout& ajout) {
     case IssueAjout::SigneIntraduisible:
         return QStringLiteral("Ce nom contient un signe que Zapelo ne sait pas "
                               "écrire.\nProposez-en un autre.");
+    case IssueAjout::FichierTropLong:
+        return QStringLiteral("Ce nom donnerait un nom de fichier trop long pour le dossier des "
+                              "bilans\nProposez-en un plus court.");
     case IssueAjout::Pris:
         return QStringLiteral("Un fichier existe déjà pour ce nom\nProposez-en un autre.");
     case IssueAjout::EcritureImpossible:
@@ -74,17 +79,23 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
                        std::future<std::vector<std::string>> entrees, QSize ecran, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
       m_fenetres(fenetres), m_chemins(chemins), m_classe(chemins.bilans), m_toile(new QWidget) {
+    m_toile->setFixedSize(kTaille);
+    // No frame around the roster: it needs only its own size.
+    const double echelle = Fn_EchelleAjustee(ecran, kTaille);
     // The welcome picture is decoded on another core while the controls are made:
     // Qt's reader takes 4 to 5 ms over it, a fifth of the roster's own start.
-    auto fond = std::async(std::launch::async,
-                           [chemin = Fn_CheminImage(m_chemins.ressources, "accueil.bmp",
-                                                    Fn_Finesse(screen()->devicePixelRatio()))] {
-                               return QImage(chemin);
-                           });
+    auto fond =
+        std::async(std::launch::async,
+                   [chemin = Fn_CheminImage(m_chemins.ressources, "accueil.bmp",
+                                            finesse(echelle))] { return Fn_LitImage(chemin); });
     setObjectName(QStringLiteral("Choix_Elève"));
     construit();
-    // No frame around the roster: it needs only its own size.
-    PoseToile(*this, m_toile, Fn_EchelleAjustee(ecran, m_toile->size()));
+    auto* aEchelle = new ToileAEchelle(*this, m_toile, echelle);
+    // Full screen on a large screen, the welcome picture is drawn from its finer file.
+    connect(aEchelle, &ToileAEchelle::echelleChangee, this, [this](double nouvelle) {
+        m_fond->setPixmap(
+            Fn_ImageRessource(m_chemins.ressources, "accueil.bmp", finesse(nouvelle)));
+    });
     if (const auto creation = m_classe.prepare(std::chrono::system_clock::now());
         !creation.reussi) {
         m_messages.affiche(this, QStringLiteral("Problème !"),
@@ -102,8 +113,11 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     m_saisieNom->setFocus();
 }
 
+int ChoixEleve::finesse(double echelle) const {
+    return Fn_Finesse(screen()->devicePixelRatio() * echelle);
+}
+
 void ChoixEleve::construit() {
-    m_toile->setFixedSize(Px(11250), Px(7065));
     m_toile->setAutoFillBackground(true);
     m_toile->setBackgroundRole(QPalette::Base);
     m_toile->installEventFilter(this);
@@ -294,7 +308,8 @@ bool ChoixEleve::traiteTouche(int touche) {
 // Enter does what the pupil is at: adds the name typed, starts the pupil chosen
 // in the list, or presses the button that has the focus.
 bool ChoixEleve::valide() {
-    QWidget* focus = QApplication::focusWidget();
+    // The surface's own: drawn through a view, the application's focus is the view.
+    QWidget* focus = m_toile->focusWidget();
     if (focus == m_saisieNom) {
         if (m_btnAjouter->isEnabled()) {
             ajoute();

@@ -23,7 +23,8 @@ class ChoixEleve : public QWidget {
 public:
     // Makes the reports folder of `chemins` ready, then lists `entrees`, its entries
     // being read (Fn_EntreesEnFond), once the window is built. Drawn smaller where it would not fit
-    // `ecran`, the free area of the screen.
+    // `ecran`, the free area of the screen; F11 shows it full screen, as large as the
+    // screen holds.
     ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
                std::future<std::vector<std::string>> entrees, QSize ecran = {},
                QWidget* parent = nullptr);
@@ -36,6 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
+    // How many pixels of the pictures for each of the roster's own, drawn at `echelle`.
+    int finesse(double echelle) const;
     void construit();
     void peintCadre();
     // The list from entries already in its order; nothing selected.

@@ -242,6 +242,37 @@ private slots:
         QCOMPARE(carte.pixel(10, 150), fondCarte);
     }
 
+    void portraitsDeLaFicheLisses() {
+        // The monkey's portrait is a red disc: shrunk to 43 pixels, its edge blends
+        // into the sheet's colour, with no step of a nearest-pixel shrink and no
+        // light fringe from the picture's see-through white.
+        QImage disque = Uni({100, 100}, Qt::white);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                if ((x - 50) * (x - 50) + (y - 50) * (y - 50) < 40 * 40) {
+                    disque.setPixel(x, y, qRgb(255, 0, 0));
+                }
+            }
+        }
+        m_ressources->image("@.bmp", disque);
+        joueur(5, 0);
+        ouvre();
+        const QImage carte = enfant<VueCarte>("Carte")->image();
+        QCOMPARE(carte.pixel(5 + 21, 5 + 21), qRgb(255, 0, 0));
+        int fondus = 0;
+        for (int y = 5; y < 5 + 43; ++y) {
+            for (int x = 5; x < 5 + 43; ++x) {
+                const QColor c = carte.pixelColor(x, y);
+                // Red over the sheet's (240, 255, 255) by some coverage a.
+                const double a = 1.0 - c.green() / 255.0;
+                QVERIFY2(qAbs(c.green() - c.blue()) <= 1 && qAbs(c.red() - (240 + 15 * a)) <= 2,
+                         qPrintable(QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(c.name())));
+                fondus += c.green() > 8 && c.green() < 247 ? 1 : 0;
+            }
+        }
+        QVERIFY2(fondus >= 40, qPrintable(QString::number(fondus)));
+    }
+
     // ---------------------------------------------------------------- placing
 
     void choisirEtPoserSelonLesRangees() {

@@ -1,10 +1,11 @@
 // The board on a screen too small for it, a netbook's 1024 x 600 under a panel:
-// drawn smaller, and every click landing on what is drawn where it falls.
+// drawn smaller, and every click landing on what is drawn where it falls; and
+// the factor a window is drawn at full screen, from a netbook to a whiteboard.
 #include "plateau_de_test.hpp"
 #include "toile.hpp"
+#include "toile_de_test.hpp"
 #include "vues_plateau.hpp"
 
-#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QTest>
@@ -35,38 +36,71 @@ private slots:
         QCOMPARE(Fn_EchelleAjustee(disponible, Logique::kTaille + QSize(16, 40)), echelle);
     }
 
+    // Full screen, the largest factor in hundredths at which the whole surface fits:
+    // up on a whiteboard, down on a netbook.
+    void echellePleinEcran_data() {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QSize>("toile");
+        QTest::addColumn<double>("echelle");
+        const QSize plateau = Logique::kTaille;
+        const QSize roster(750, 471);
+        QTest::newRow("plateau, tableau 1920 x 1080") << QSize(1920, 1080) << plateau << 1.68;
+        QTest::newRow("plateau, 3840 x 2160 doublé") << QSize(1920, 1080) << plateau << 1.68;
+        QTest::newRow("plateau, 2560 x 1440") << QSize(2560, 1440) << plateau << 2.25;
+        QTest::newRow("plateau, 1280 x 800") << QSize(1280, 800) << plateau << 1.25;
+        QTest::newRow("plateau, 1366 x 768") << QSize(1366, 768) << plateau << 1.2;
+        QTest::newRow("plateau, 1280 x 1024 (4:3)") << QSize(1280, 1024) << plateau << 1.28;
+        QTest::newRow("plateau, juste sa taille") << plateau << plateau << 1.0;
+        QTest::newRow("plateau, netbook 1024 x 600") << QSize(1024, 600) << plateau << 0.93;
+        QTest::newRow("plateau, 800 x 480") << QSize(800, 480) << plateau << 0.75;
+        QTest::newRow("roster, tableau 1920 x 1080") << QSize(1920, 1080) << roster << 2.29;
+        QTest::newRow("roster, netbook 1024 x 600") << QSize(1024, 600) << roster << 1.27;
+        QTest::newRow("aucun écran") << QSize() << plateau << 1.0;
+    }
+    void echellePleinEcran() {
+        QFETCH(QSize, ecran);
+        QFETCH(QSize, toile);
+        QFETCH(double, echelle);
+        QCOMPARE(Fn_EchellePleinEcran(ecran, toile), echelle);
+        if (ecran.isEmpty()) {
+            return;
+        }
+        // It fits, and a hundredth more would not.
+        const auto dessinee = [&](double e) { return QSizeF(toile) * e - QSizeF(1e-9, 1e-9); };
+        QVERIFY(dessinee(echelle).width() <= ecran.width() &&
+                dessinee(echelle).height() <= ecran.height());
+        QVERIFY(dessinee(echelle + 0.01).width() > ecran.width() ||
+                dessinee(echelle + 0.01).height() > ecran.height());
+    }
+
     void clicsAEchelleSurCeQuiEstDessine() {
         PlateauDeTest jeu(0.0);
         jeu.joueur(1, 0);
         Logique& plateau = jeu.ouvre(PlateauDeTest::kFichier, kNetbook);
         QCOMPARE(plateau.size(), QSize(840, 538));
 
-        auto* vue = plateau.findChild<QGraphicsView*>();
-        QVERIFY(vue != nullptr);
-        auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(vue->scene()->items().front());
-        QVERIFY(proxy != nullptr);
-        QWidget* toile = proxy->widget();
+        const ToileDeTest dessin(plateau);
+        QVERIFY(dessin.vue() != nullptr);
+        QWidget* toile = dessin.toile();
         QCOMPARE(toile->size(), Logique::kTaille);
-        const auto ecranDe = [&](QWidget* controle, QPoint point) {
-            return vue->mapFromScene(QPointF(controle->mapTo(toile, point)));
-        };
 
         // The monkey's box, clicked where it is drawn, then the scene of tree 2.
         auto* singe = toile->findChild<VuePersonnage*>(QStringLiteral("Personnage(0)"));
         auto* scene = toile->findChild<VueScene*>(QStringLiteral("Fond(1)"));
-        const QPoint boite = ecranDe(singe, QPoint(36, 36));
+        const QPoint boite = dessin.dansLaFenetre(singe, QPoint(36, 36));
         QVERIFY(boite.x() < 840 && boite.y() < 538);
-        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, boite);
+        dessin.clique(singe, QPoint(36, 36));
         QCOMPARE(plateau.partie().modele().personnageChoisi(), 0);
-        QTest::mouseMove(vue->viewport(), ecranDe(scene, QPoint(80, 80)));
-        QTest::mouseMove(vue->viewport(), ecranDe(scene, QPoint(90, 90)));
+        auto* vue = dessin.vue();
+        QTest::mouseMove(vue->viewport(), dessin.dansLaFenetre(scene, QPoint(80, 80)));
+        QTest::mouseMove(vue->viewport(), dessin.dansLaFenetre(scene, QPoint(90, 90)));
         QVERIFY(scene->pointeurVisible());
-        QTest::mousePress(vue->viewport(), Qt::LeftButton, {}, ecranDe(scene, QPoint(90, 90)));
+        dessin.presse(scene, QPoint(90, 90));
         QCOMPARE(plateau.partie().modele().etatScene(1), 0);
 
         // What the window shows there is the scene's own picture, drawn smaller.
         const QImage vueEcran = plateau.grab().toImage();
-        const QPoint dessine = ecranDe(scene, QPoint(150, 150));
+        const QPoint dessine = dessin.dansLaFenetre(scene, QPoint(150, 150));
         const QColor attendu = scene->image().pixelColor(150, 150);
         const QColor montre = vueEcran.pixelColor(dessine);
         QVERIFY2(qAbs(montre.red() - attendu.red()) + qAbs(montre.green() - attendu.green()) +

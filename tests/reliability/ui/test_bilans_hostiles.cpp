@@ -106,11 +106,13 @@ const std::vector<Cas>& Fn_Cas() {
          },
          {},
          -1},
+        // Far larger than a record: not read at all, whatever its first line says.
         {"fiche suivie de 50 Mo",
          [](const std::string& b) {
              EcritOctets(b + "max.txt", Fn_Fiche("Max", "2", "30") + std::string(k50Mo, '\x7f'));
          },
-         QStringLiteral("Max"), 2},
+         {},
+         -1},
         {"dossier nommé x.txt",
          [](const std::string& b) {
              fs::create_directory(b + "x.txt");

@@ -2,6 +2,7 @@
 // and board: a record replaced by a named pipe while the roster is open, names
 // made to forge a record, and a record saved again by a text editor.
 #include "doubles_fenetres.hpp"
+#include "garde_tube.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
 #include "logique.hpp"
@@ -17,51 +18,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <atomic>
 #include <filesystem>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// After five seconds, opens the pipe for writing whenever a reader waits on it, so
-// that a hang ends the test with a failure instead of its time limit.
-class GardeTube {
-public:
-    explicit GardeTube(std::string tube)
-        : m_tube(std::move(tube)), m_garde([this] {
-              for (int i = 0; !m_fini; ++i) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                  const int fd = i < 500 ? -1 : ::open(m_tube.c_str(), O_WRONLY | O_NONBLOCK);
-                  if (fd >= 0) {
-                      m_debloque = true;
-                      ::close(fd);
-                  }
-              }
-          }) {}
-    ~GardeTube() { arrete(); }
-    // True when a read had to be freed.
-    bool arrete() {
-        m_fini = true;
-        if (m_garde.joinable()) {
-            m_garde.join();
-        }
-        return m_debloque;
-    }
-
-private:
-    std::string m_tube;
-    std::atomic<bool> m_fini{false};
-    std::atomic<bool> m_debloque{false};
-    std::thread m_garde;
-};
-
-} // namespace
 
 class TestDossierPartage : public QObject {
     Q_OBJECT
@@ -92,7 +53,7 @@ private slots:
         const std::string tube = bilans() + "t";
         QCOMPARE(::mkfifo(tube.c_str(), 0644), 0);
         fs::rename(tube, fiche);
-        GardeTube garde(fiche);
+        GardeTube garde({fiche});
         const QString titre = commence(QStringLiteral("Léa"));
         QVERIFY2(!garde.arrete(), "le jeu attendait un écrivain sur le tube");
         QCOMPARE(titre, QStringLiteral("Zapelo -  - étape n°: 0/88"));
@@ -121,6 +82,11 @@ private slots:
         QTest::newRow("tabulation") << QStringLiteral("Léa\tB") << invisible;
         QTest::newRow("code 127") << QStringLiteral("Léa\u007F") << invisible;
         QTest::newRow("code 31") << QStringLiteral("Léa\u001F") << invisible;
+        // The C1 controls that Windows-1252 holds in its five undefined bytes.
+        for (const char16_t c1 : {u'\u0081', u'\u008D', u'\u008F', u'\u0090', u'\u009D'}) {
+            QTest::newRow(qPrintable(QStringLiteral("C1 %1").arg(int(c1), 2, 16)))
+                << QStringLiteral("Léa") + QChar(c1) << invisible;
+        }
         QTest::newRow("[score] dans le nom") << QStringLiteral("y[score]999999") << crochet;
         QTest::newRow("[courant] dans le nom") << QStringLiteral("k[courant]1") << crochet;
         QTest::newRow("crochet fermant seul") << QStringLiteral("  Léa] ") << crochet;
@@ -153,6 +119,23 @@ private slots:
         QCOMPARE(m_jeu->messages.montres[0].texte,
                  QStringLiteral("Un fichier existe déjà pour ce nom\nProposez-en un autre."));
         QCOMPARE(noms(), QStringList{"Léa"});
+    }
+
+    // Another computer added "LEA" between this roster's look and its write, or a
+    // classmate left a link that leads nowhere: the name is taken, and nothing that
+    // stands there is replaced.
+    void nomPrisEntreTempsRienNEstRemplace() {
+        ouvreRoster();
+        fs::create_symlink(bilans() + "ailleurs", bilans() + "lea.txt");
+        saisie()->setText(QStringLiteral("Léa"));
+        QTest::mouseClick(bouton("Btn_Ajouter"), Qt::LeftButton);
+        QCOMPARE(m_jeu->messages.montres.size(), size_t(1));
+        QCOMPARE(m_jeu->messages.montres[0].texte,
+                 QStringLiteral("Un fichier existe déjà pour ce nom\nProposez-en un autre."));
+        QVERIFY(fs::is_symlink(bilans() + "lea.txt"));
+        QCOMPARE(m_jeu->liste()->count(), 0);
+        QCOMPARE(saisie()->text(), QStringLiteral("Léa"));
+        QCOMPARE(std::distance(fs::directory_iterator(bilans()), fs::directory_iterator()), 1);
     }
 
     // A record opened and saved again by a text editor (bare LF line ends) is

@@ -1,0 +1,117 @@
+// What the game asks of the file system, with one implementation per system
+// (systeme_fichiers_posix.cpp here; a Windows build adds its own beside it). The
+// rules of the game's files (which files, which names, what a record is) stay in
+// fichiers.cpp and fichier_code.cpp; each primitive below says what it guarantees,
+// and every implementation gives exactly that. Paths are in the file system's own
+// encoding (UTF-8 on POSIX).
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Whether a read goes through a symbolic link standing at the path itself.
+enum class Liens {
+    // The resource folder: installed by the administrator, and its files may be
+    // links (a package or a shared installation may link them).
+    Suivis,
+    // The reports folder, which every pupil's account may write: a link there was
+    // planted, never made by the game, and following it would let a classmate make
+    // this account open any file or device it can reach.
+    Refuses,
+};
+
+// What reading a file found.
+enum class IssueLecture {
+    Lu,
+    // Nothing at that name, or a folder of the path is missing.
+    Absent,
+    // Something is there but is not a file the game can read whole.
+    Illisible,
+};
+
+struct Lecture {
+    IssueLecture issue = IssueLecture::Absent;
+    std::string octets; // the whole file, when read
+    std::string raison; // why it could not be read (French), when unreadable
+};
+
+// Reads the whole regular file at `chemin`, opened once: every check is made on the
+// open file, never again on its name, which a classmate may change meanwhile.
+// Unreadable: anything but a regular file (a folder, a named pipe, a device, a
+// socket; a link when links are refused), a file that cannot be opened or read
+// (rights, an I/O error, a lock), and a file larger than `tailleMax`, whether the
+// file system announces it before the read or the read finds it. Never waits for a
+// writer (a pipe or a device is never read), never holds more than `tailleMax` + 1
+// bytes, and never reads a byte of a file announced too large.
+Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, Liens liens);
+
+// The identity of a file, whatever its name: two names with the same identity name
+// the same file (hard links included).
+struct IdentiteFichier {
+    std::uint64_t volume = 0;
+    std::uint64_t numero = 0;
+    bool operator==(const IdentiteFichier&) const = default;
+};
+
+// A file that this program has just made, open for writing.
+struct FichierNeuf {
+    std::intptr_t poignee = -1; // -1 when none was made
+    IdentiteFichier identite;
+    bool nomPris = false; // something already stood at the name (a link included)
+    std::string raison;   // why none was made
+};
+
+// Makes a new file at exactly this name, readable and writable by this account
+// alone until it is finished, and fails when anything at all stands at the name, a
+// link (dangling or not) included: nothing is ever opened through a link.
+FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin);
+
+// Writes every byte to the new file, gives it mode 0644 (every account of the class
+// reads it; a system or folder without modes keeps its own), flushes it to the disk
+// and closes it, even on failure. Empty when all went well, else the reason.
+std::string Fn_TermineFichierNeuf(FichierNeuf& fichier, const std::string& octets);
+
+// Whether the name still names that very file, not following a link at the name.
+bool Fn_EstCeFichier(const std::string& chemin, const IdentiteFichier& identite);
+
+enum class IssueRenommage { Fait, NomPris, Echec };
+
+// Gives `source` the name `cible` in one step, in the same folder: readers see the
+// old file or the new one, never a mix or nothing. With `remplace`, whatever stood at
+// `cible` goes (a link itself, never what it points to); without, the step fails
+// with NomPris when anything stands at `cible`, a link included, and nothing changes.
+// Once done, the folder's new entry is flushed to the disk, so that a power cut
+// afterwards keeps it. `raison` is set on failure.
+IssueRenommage Fn_Renomme(const std::string& source, const std::string& cible, bool remplace,
+                          std::string& raison);
+
+// Removes the name (a link itself, never what it points to); nothing when absent.
+void Retire(const std::string& chemin);
+
+// Fills `octets` from the system's source of randomness, which no one can guess or
+// replay; false when the system gives none.
+bool Fn_OctetsAleatoires(std::span<unsigned char> octets);
+
+// What the folder says of one of its entries, a link not followed.
+struct EntreeDossier {
+    std::string_view nom;
+    bool reguliere = false; // a regular file (not a link, folder or anything else)
+    bool aCeCompte = false; // owned by the account this program runs under
+    std::chrono::system_clock::time_point modification;
+};
+
+// Goes through the folder's entries once; for each name that `retenu` keeps, asks
+// the system about the entry itself and removes it when `aRetirer` says so. Names
+// not kept cost no question to the system. Nothing for a missing folder.
+void RetireEntrees(const std::string& dossier, const std::function<bool(std::string_view)>& retenu,
+                   const std::function<bool(const EntreeDossier&)>& aRetirer);
+
+// The longest name a file of the folder may have, in the system's units (bytes of
+// UTF-8 on POSIX), and the longest full path the system takes.
+std::size_t Fn_LongueurNomMax(const std::string& dossier);
+std::size_t Fn_LongueurCheminMax();

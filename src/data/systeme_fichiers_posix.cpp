@@ -1,0 +1,254 @@
+// The file system's primitives on POSIX systems (Linux).
+#include "systeme_fichiers.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr mode_t kModeFiche = 0644;
+
+std::string Fn_Raison(int erreur) {
+    return std::generic_category().message(erreur);
+}
+
+class Descripteur {
+public:
+    explicit Descripteur(int fd) : m_fd(fd) {}
+    ~Descripteur() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+Lecture Fn_Illisible(std::string raison) {
+    return {IssueLecture::Illisible, {}, std::move(raison)};
+}
+
+std::string Fn_TropGrand(std::size_t tailleMax) {
+    return "plus de " + std::to_string(tailleMax) + " octets : ce n'est pas un fichier du jeu";
+}
+
+// Flushes the folder's entries to the disk: a rename reaches the disk only with them.
+void SynchroniseDossier(const std::string& chemin) {
+    const auto separateur = chemin.rfind('/');
+    const std::string dossier = separateur == std::string::npos
+                                    ? "."
+                                    : chemin.substr(0, std::max<std::size_t>(separateur, 1));
+    const Descripteur fd(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.fd() >= 0) {
+        // A folder that cannot be flushed (some shares) has done what it can.
+        ::fsync(fd.fd());
+    }
+}
+
+} // namespace
+
+Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, Liens liens) {
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    const int drapeaux =
+        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (liens == Liens::Refuses ? O_NOFOLLOW : 0);
+    const Descripteur fichier(::open(chemin.c_str(), drapeaux));
+    if (fichier.fd() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return {};
+        }
+        return Fn_Illisible(errno == ELOOP && liens == Liens::Refuses ? "lien symbolique"
+                                                                      : Fn_Raison(errno));
+    }
+    struct stat etat {};
+    if (::fstat(fichier.fd(), &etat) != 0) {
+        return Fn_Illisible(Fn_Raison(errno));
+    }
+    if (!S_ISREG(etat.st_mode)) {
+        return Fn_Illisible(S_ISDIR(etat.st_mode) ? "dossier" : "pas un fichier ordinaire");
+    }
+    // The size announced decides before a byte is read: a huge file costs nothing.
+    const auto annonce = static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0));
+    if (annonce > tailleMax) {
+        return Fn_Illisible(Fn_TropGrand(tailleMax));
+    }
+    // One byte more than announced, so that a file that grew since is seen to go on;
+    // the files of /proc announce no size and are read in blocks up to the bound.
+    constexpr std::size_t kPremierBloc = 4096;
+    std::string octets(std::min(annonce > 0 ? annonce + 1 : kPremierBloc, tailleMax + 1), '\0');
+    std::size_t lus = 0;
+    while (true) {
+        if (lus == octets.size()) {
+            if (lus > tailleMax) {
+                return Fn_Illisible(Fn_TropGrand(tailleMax));
+            }
+            octets.resize(std::min(2 * octets.size(), tailleMax + 1));
+        }
+        const ssize_t n = ::read(fichier.fd(), octets.data() + lus, octets.size() - lus);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return Fn_Illisible(Fn_Raison(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        lus += static_cast<std::size_t>(n);
+        // Everything announced is in and the read came short of the buffer: that is the
+        // end, without one more system call to hear it, thousands of times over a
+        // class's records. A read cut short before that point reads on.
+        if (annonce > 0 && lus >= annonce && lus < octets.size()) {
+            break;
+        }
+    }
+    if (lus > tailleMax) {
+        return Fn_Illisible(Fn_TropGrand(tailleMax));
+    }
+    octets.resize(lus);
+    return {IssueLecture::Lu, std::move(octets), {}};
+}
+
+FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
+    FichierNeuf neuf;
+    // O_EXCL refuses a name that exists, a planted link included, dangling or not.
+    neuf.poignee =
+        ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (neuf.poignee < 0) {
+        neuf.nomPris = errno == EEXIST;
+        neuf.raison = Fn_Raison(errno);
+        return neuf;
+    }
+    // Cannot fail on a descriptor just opened; if it did, the file would never be
+    // taken for this program's own and would go after a day.
+    struct stat etat {};
+    ::fstat(static_cast<int>(neuf.poignee), &etat);
+    neuf.identite = {static_cast<std::uint64_t>(etat.st_dev),
+                     static_cast<std::uint64_t>(etat.st_ino)};
+    return neuf;
+}
+
+std::string Fn_TermineFichierNeuf(FichierNeuf& fichier, const std::string& octets) {
+    const int fd = static_cast<int>(fichier.poignee);
+    fichier.poignee = -1;
+    std::string raison;
+    for (std::size_t ecrit = 0; ecrit < octets.size();) {
+        const ssize_t n = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            raison = Fn_Raison(n < 0 ? errno : ENOSPC);
+            break;
+        }
+        ecrit += static_cast<std::size_t>(n);
+    }
+    // Every account of the class lists every record, whatever this account's umask.
+    // A folder that refuses modes (some network shares) keeps its own, which it
+    // applies to every file alike.
+    ::fchmod(fd, kModeFiche);
+    if (raison.empty() && ::fsync(fd) != 0) {
+        raison = Fn_Raison(errno);
+    }
+    if (::close(fd) != 0 && raison.empty()) {
+        raison = Fn_Raison(errno);
+    }
+    return raison;
+}
+
+bool Fn_EstCeFichier(const std::string& chemin, const IdentiteFichier& identite) {
+    struct stat etat {};
+    return ::lstat(chemin.c_str(), &etat) == 0 &&
+           IdentiteFichier{static_cast<std::uint64_t>(etat.st_dev),
+                           static_cast<std::uint64_t>(etat.st_ino)} == identite;
+}
+
+IssueRenommage Fn_Renomme(const std::string& source, const std::string& cible, bool remplace,
+                          std::string& raison) {
+    int resultat =
+        remplace ? std::rename(source.c_str(), cible.c_str())
+                 : ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, cible.c_str(), RENAME_NOREPLACE);
+    // File systems that cannot rename without replacing (some shares) still refuse a
+    // second name that exists: the new name is made as a hard link, then the old one
+    // removed.
+    if (resultat != 0 && !remplace && (errno == EINVAL || errno == ENOSYS)) {
+        resultat = ::link(source.c_str(), cible.c_str());
+        if (resultat == 0) {
+            ::unlink(source.c_str());
+        }
+    }
+    if (resultat != 0) {
+        const int erreur = errno;
+        raison = Fn_Raison(erreur);
+        return erreur == EEXIST ? IssueRenommage::NomPris : IssueRenommage::Echec;
+    }
+    SynchroniseDossier(cible);
+    return IssueRenommage::Fait;
+}
+
+void Retire(const std::string& chemin) {
+    ::unlink(chemin.c_str());
+}
+
+bool Fn_OctetsAleatoires(std::span<unsigned char> octets) {
+    std::size_t tires = 0;
+    while (tires < octets.size()) {
+        const ssize_t n = ::getrandom(octets.data() + tires, octets.size() - tires, 0);
+        if (n < 0 && errno != EINTR) {
+            return false;
+        }
+        tires += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    return true;
+}
+
+void RetireEntrees(const std::string& dossier, const std::function<bool(std::string_view)>& retenu,
+                   const std::function<bool(const EntreeDossier&)>& aRetirer) {
+    // The folder is listed with the system's own calls, each name looked at as it
+    // comes: a path object made for every record cost more than the look itself, on
+    // the roster's start, thousands of times in a large class's folder.
+    const std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(dossier.c_str()), &::closedir);
+    if (!flux) {
+        return;
+    }
+    const int fd = ::dirfd(flux.get());
+    const uid_t compte = ::geteuid();
+    while (const dirent* entree = ::readdir(flux.get())) {
+        if (!retenu(entree->d_name)) {
+            continue;
+        }
+        struct stat etat {};
+        if (::fstatat(fd, entree->d_name, &etat, AT_SYMLINK_NOFOLLOW) != 0) {
+            continue;
+        }
+        const EntreeDossier description{entree->d_name, S_ISREG(etat.st_mode),
+                                        etat.st_uid == compte,
+                                        std::chrono::system_clock::from_time_t(etat.st_mtime)};
+        if (aRetirer(description)) {
+            ::unlinkat(fd, entree->d_name, 0);
+        }
+    }
+}
+
+std::size_t Fn_LongueurNomMax(const std::string& dossier) {
+    const long longueur = ::pathconf(dossier.c_str(), _PC_NAME_MAX);
+    return longueur > 0 ? static_cast<std::size_t>(longueur) : NAME_MAX;
+}
+
+std::size_t Fn_LongueurCheminMax() {
+    // PATH_MAX counts the final NUL.
+    return PATH_MAX - 1;
+}
