@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 
 #include <future>
 
@@ -83,6 +84,45 @@ public:
 
 private:
     std::string m_entree;
+};
+
+// The name box. Its grey prompt is drawn in the interface's face: in the names'
+// fixed-pitch one, "Écris ton prénom" does not fit the box and is cut.
+class SaisieNom : public QLineEdit {
+public:
+    SaisieNom(const QString& invite, QWidget* parent) : QLineEdit(parent) {
+        setPlaceholderText(invite);
+        // Qt draws the prompt in the box's font: it is drawn here instead.
+        QPalette palette = this->palette();
+        m_gris = palette.color(QPalette::PlaceholderText);
+        palette.setColor(QPalette::PlaceholderText, Qt::transparent);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override {
+        QLineEdit::paintEvent(evenement);
+        if (!text().isEmpty()) {
+            return;
+        }
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect zone = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins())
+                               .adjusted(kMargeTexte, 0, -kMargeTexte, 0);
+        QPainter peintre(this);
+        peintre.setFont(Fn_PoliceArial(10));
+        peintre.setPen(m_gris);
+        peintre.drawText(
+            zone, Qt::AlignLeft | Qt::AlignVCenter,
+            peintre.fontMetrics().elidedText(placeholderText(), Qt::ElideRight, zone.width()));
+    }
+
+private:
+    // As QLineEdit leaves on either side of its text.
+    static constexpr int kMargeTexte = 2;
+    QColor m_gris;
 };
 
 namespace {
@@ -172,14 +212,13 @@ void ChoixEleve::construit() {
     m_fond->setGeometry(Rect(480, 420, 10230, 5445));
     m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_saisieNom = new QLineEdit(m_toile);
+    // Seen in the empty box, in grey, by a child who would not find the tool tip.
+    m_saisieNom = new SaisieNom(QStringLiteral("Écris ton prénom"), m_toile);
     m_saisieNom->setObjectName(QStringLiteral("Saisie_Nom"));
     m_saisieNom->setGeometry(Rect(720, 3120, 2415, 375));
     m_saisieNom->setMaxLength(static_cast<int>(Classe::kLongueurNom));
     m_saisieNom->setFont(Fn_PoliceCourierNew(12));
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
-    // Seen in the empty box, in grey, by a child who would not find the tool tip.
-    m_saisieNom->setPlaceholderText(QStringLiteral("Écris ton prénom"));
     m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
 
     m_btnAjouter = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Ajouter"), QStringLiteral("↵"),
