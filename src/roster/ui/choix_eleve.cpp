@@ -303,6 +303,7 @@ void ChoixEleve::Chargejoueurs() {
 void ChoixEleve::lis(FichesEnLecture fiches, bool demarrage) {
     m_listeJoueurs->clear();
     m_enAttente.clear();
+    m_ajoutes.clear();
     m_btnCommencer->setEnabled(false);
     m_lecture.emplace(std::move(fiches));
     m_debutLecture = std::chrono::steady_clock::now();
@@ -314,7 +315,11 @@ void ChoixEleve::lis(FichesEnLecture fiches, bool demarrage) {
 }
 
 void ChoixEleve::suitLecture() {
-    const auto arrivees = m_classe.entrees(m_lecture->arrivees());
+    auto arrivees = m_classe.entrees(m_lecture->arrivees());
+    // A name added while a share held the folder's listing back is listed already.
+    std::erase_if(arrivees, [this](const EntreeClasse& arrivee) {
+        return m_ajoutes.contains(Fn_FichierDeEntree(arrivee.entree));
+    });
     for (const auto& arrivee : arrivees) {
         if (const auto attendue = m_enAttente.find(Fn_FichierDeEntree(arrivee.entree));
             attendue != m_enAttente.end()) {
@@ -375,6 +380,7 @@ void ChoixEleve::ajoute() {
                                                                          : IconeMessage::Aucune);
         return;
     }
+    m_ajoutes.insert(Fn_FichierDeEntree(ajout.entree));
     auto* item = new EntreeJoueur(EntreeClasse{ajout.entree});
     m_listeJoueurs->addItem(item);
     m_listeJoueurs->setCurrentItem(item);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ private:
     QTimer m_minuterieLecture;
     // The entries shown unavailable, by file name, until their read comes back.
     std::map<std::string, EntreeJoueur*> m_enAttente;
+    // The files of the names added while the records are being read.
+    std::set<std::string> m_ajoutes;
     // Every control stands on this surface, in the roster's own pixels.
     QWidget* m_toile;
     QLabel* m_fond = nullptr;
