@@ -468,12 +468,7 @@ TEST(Classe, ChaqueFicheASonCompte) {
                                 }),
               std::to_string(int(Destination::AUnAutreCompte)) +
                   std::to_string(int(IssueQuestion::AUnAutreCompte)));
-    // The teacher, as root or as the folder's owner, may delete any, and plays none.
-    EXPECT_EQ(Fn_Vue(Classe(bilans), bilans), "Lea a un autre -E " + lea + "\nNoe a un autre -E " +
-                                                  cl + "\nTom a un autre -E " + tom +
-                                                  "\nZoe a un autre -E " + cl + "\n");
-    EXPECT_EQ(Classe(bilans).questionEffacement(Fn_Entree("Tom", "tom.txt")).issue,
-              IssueQuestion::Demander);
+    // The teacher, as the folder's owner, may delete any, and plays none.
     ASSERT_EQ(::chown(bilans.c_str(), comptes.uid(3), comptes.gid()), 0);
     ASSERT_EQ(::chmod(bilans.c_str(), 02775), 0);
     EXPECT_EQ(comptes.enTantQue(
@@ -487,6 +482,15 @@ TEST(Classe, ChaqueFicheASonCompte) {
     ASSERT_EQ(::chmod(bilans.c_str(), 0777), 0);
     EXPECT_EQ(comptes.enTantQue(0, [&] { return Fn_Vue(Classe(bilans), bilans); }),
               "Lea a soi JE\nNoe a soi JE\nTom a soi JE\nZoe a soi JE\n");
+    // Root, the system's administrator, as the teacher: the same. Its reads come after
+    // every fork: a child forked while the game's reading threads end could inherit a
+    // lock that one of them held (AddressSanitizer's allocator's) and wait for ever.
+    ASSERT_EQ(::chmod(bilans.c_str(), 02775), 0);
+    EXPECT_EQ(Fn_Vue(Classe(bilans), bilans), "Lea a un autre -E " + lea + "\nNoe a un autre -E " +
+                                                  cl + "\nTom a un autre -E " + tom +
+                                                  "\nZoe a un autre -E " + cl + "\n");
+    EXPECT_EQ(Classe(bilans).questionEffacement(Fn_Entree("Tom", "tom.txt")).issue,
+              IssueQuestion::Demander);
 }
 
 } // namespace
