@@ -80,6 +80,7 @@ public:
 
     // The name the record of that entry holds, for the question before deleting it.
     std::string nom(const std::string& entree) const;
+    // Deletes the pupil's record and journal.
     void efface(const std::string& entree) const;
 
 private:

@@ -1,0 +1,176 @@
+// The teacher's window on the class.
+#include "suivi.hpp"
+
+#include "libelles.hpp"
+#include "texte_qt.hpp"
+#include "vues_suivi.hpp"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+struct ChoixTri {
+    const char* libelle;
+    Tri tri;
+};
+
+constexpr std::array<ChoixTri, 4> kTris{{
+    {"Bloqu\xE9s d'abord", Tri::BloquesDAbord},
+    {"Nom", Tri::Nom},
+    {"Niveau (les moins avanc\xE9s d'abord)", Tri::Niveau},
+    {"Dernier jeu (les plus anciens d'abord)", Tri::DernierJeu},
+}};
+
+// The PNG's pixels for the page's units: 192 per inch.
+constexpr int kFinessePng = 2;
+
+} // namespace
+
+Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::string& ressources,
+             QWidget* parent)
+    : QWidget(parent), m_releve(bilans, horloge) {
+    setObjectName(QStringLiteral("Suivi"));
+    setWindowTitle(QStringLiteral("Zapelo — suivi de la classe"));
+    m_image.troncons = Fn_Troncons(ressources);
+    m_image.dossier = QDir::toNativeSeparators(QString::fromStdString(bilans));
+
+    m_tri = new QComboBox;
+    m_tri->setObjectName(QStringLiteral("Tri"));
+    for (const ChoixTri& choix : kTris) {
+        m_tri->addItem(Fn_VersQString(choix.libelle));
+    }
+    auto* pdf = new QPushButton(QStringLiteral("Enregistrer en PDF…"));
+    pdf->setObjectName(QStringLiteral("Btn_Pdf"));
+    auto* png = new QPushButton(QStringLiteral("Enregistrer en PNG…"));
+    png->setObjectName(QStringLiteral("Btn_Png"));
+    auto* barre = new QHBoxLayout;
+    barre->addWidget(new QLabel(QStringLiteral("Trier :")));
+    barre->addWidget(m_tri);
+    barre->addStretch();
+    barre->addWidget(pdf);
+    barre->addWidget(png);
+
+    m_vue = new VueClasse;
+    auto* defilement = new QScrollArea;
+    defilement->setWidget(m_vue);
+    defilement->setWidgetResizable(true);
+    m_parcours = new VueParcours;
+    m_etat = new QLabel;
+    m_etat->setObjectName(QStringLiteral("Etat"));
+    m_etat->setWordWrap(true);
+
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addLayout(barre);
+    colonne->addWidget(defilement, 1);
+    colonne->addWidget(m_parcours);
+    colonne->addWidget(m_etat);
+    resize(1000, 960);
+
+    connect(m_tri, &QComboBox::currentIndexChanged, this, &Suivi::montre);
+    connect(m_vue, &VueClasse::eleveChoisi, this, &Suivi::choisit);
+    connect(pdf, &QPushButton::clicked, this, [this] { demandeExport(true); });
+    connect(png, &QPushButton::clicked, this, [this] { demandeExport(false); });
+    connect(&m_minuterie, &QTimer::timeout, this, &Suivi::actualise);
+    m_minuterie.start(kIntervalleMs);
+    actualise();
+}
+
+void Suivi::actualise() {
+    m_releve.actualise();
+    montre();
+}
+
+void Suivi::montre() {
+    m_image.maintenant = m_releve.maintenant();
+    m_image.lignes = m_releve.lignes();
+    Trie(m_image.lignes, kTris[static_cast<std::size_t>(std::max(0, m_tri->currentIndex()))].tri);
+    m_vue->montre(&m_image);
+    if (!m_image.selection.empty()) {
+        choisit(m_image.selection);
+    }
+    QString etat = QStringLiteral("Lu à %1 dans %2 ; relu toutes les %3 secondes, sans rien "
+                                  "changer.")
+                       .arg(Fn_VersQString(Fn_LibelleHeure(m_image.maintenant)))
+                       .arg(m_image.dossier)
+                       .arg(kIntervalleMs / 1000);
+    if (const auto illisibles = m_releve.illisibles(); !illisibles.empty()) {
+        QStringList noms;
+        for (const auto& nom : illisibles) {
+            noms << Fn_VersQString(nom);
+        }
+        etat += QStringLiteral("\nFiches illisibles, laissées de côté : %1").arg(noms.join(", "));
+    }
+    m_etat->setText(etat);
+}
+
+void Suivi::choisit(const std::string& fichier) {
+    m_image.selection = fichier;
+    const auto ligne =
+        std::find_if(m_image.lignes.begin(), m_image.lignes.end(),
+                     [&fichier](const LigneClasse& l) { return l.fichier == fichier; });
+    if (ligne == m_image.lignes.end()) {
+        m_image.selection.clear();
+        m_parcours->montre(nullptr, {}, {});
+        return;
+    }
+    m_parcours->montre(&m_image, Fn_VersQString(ligne->nom),
+                       Fn_Parcours(m_releve.evenements(fichier)));
+    m_vue->update();
+}
+
+bool Suivi::exportePdf(const QString& chemin) {
+    QPdfWriter pdf(chemin);
+    pdf.setTitle(QStringLiteral("Zapelo — suivi de la classe"));
+    pdf.setCreator(QStringLiteral("zapelo-suivi"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(300);
+    QPainter peintre;
+    if (!peintre.begin(&pdf)) {
+        return false;
+    }
+    peintre.scale(pdf.width() / kPageA4.width(), pdf.height() / kPageA4.height());
+    ImageClasse page = m_image;
+    page.selection.clear();
+    DessinePage(peintre, page);
+    return peintre.end();
+}
+
+bool Suivi::exportePng(const QString& chemin) {
+    QImage image((kPageA4 * kFinessePng).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.scale(kFinessePng, kFinessePng);
+    ImageClasse page = m_image;
+    page.selection.clear();
+    DessinePage(peintre, page);
+    peintre.end();
+    return image.save(chemin, "PNG");
+}
+
+void Suivi::demandeExport(bool pdf) {
+    const QString jour = Fn_VersQString(Fn_JourIso(m_image.maintenant));
+    const QString chemin = QFileDialog::getSaveFileName(
+        this, pdf ? QStringLiteral("Enregistrer en PDF") : QStringLiteral("Enregistrer en PNG"),
+        QDir::home().filePath(QStringLiteral("suivi-classe-%1.%2").arg(jour, pdf ? "pdf" : "png")),
+        pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("PNG (*.png)"));
+    if (chemin.isEmpty()) {
+        return;
+    }
+    if (!(pdf ? exportePdf(chemin) : exportePng(chemin))) {
+        m_etat->setText(QStringLiteral("Impossible d'écrire %1.").arg(chemin));
+    }
+}

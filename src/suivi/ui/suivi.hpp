@@ -1,0 +1,49 @@
+// The teacher's window on the class, "Zapelo — suivi de la classe": one row per
+// pupil, read from the reports folder every few seconds while the pupils play and
+// never written, sorted as the teacher chooses; a click shows a pupil's path; the
+// picture prints to a PDF page or saves as PNG.
+#pragma once
+
+#include "dessin_classe.hpp"
+#include "releve_classe.hpp"
+
+#include <QTimer>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class Horloge;
+class VueClasse;
+class VueParcours;
+
+class Suivi : public QWidget {
+    Q_OBJECT
+public:
+    // A reading every five seconds: the teacher sees a pupil stuck while it is so.
+    static constexpr int kIntervalleMs = 5000;
+
+    // The class whose records stand in `bilans` (a folder path with its final
+    // separator), the catalogue's track from `ressources`; each reading is dated by
+    // `horloge`.
+    Suivi(const Horloge& horloge, const std::string& bilans, const std::string& ressources,
+          QWidget* parent = nullptr);
+
+    // Reads again what changed in the folder and shows it.
+    void actualise();
+    // The picture as one A4 page; false when the file cannot be written.
+    bool exportePdf(const QString& chemin);
+    bool exportePng(const QString& chemin);
+
+private:
+    void montre();
+    void choisit(const std::string& fichier);
+    void demandeExport(bool pdf);
+
+    ReleveClasse m_releve;
+    ImageClasse m_image;
+    QComboBox* m_tri = nullptr;
+    QLabel* m_etat = nullptr;
+    VueClasse* m_vue = nullptr;
+    VueParcours* m_parcours = nullptr;
+    QTimer m_minuterie;
+};
