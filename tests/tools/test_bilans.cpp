@@ -197,6 +197,15 @@ TEST(Bilans, ColonnesDuJournal) {
          }) {
         EXPECT_NE(std::find(lignes.begin(), lignes.end(), attendue), lignes.end()) << attendue;
     }
+    // In the roster's order, accents with their letter.
+    const auto rang = [&lignes](const std::string& nom) {
+        return std::find_if(lignes.begin(), lignes.end(),
+                            [&nom](const std::string& l) { return l.starts_with(nom + ";"); }) -
+               lignes.begin();
+    };
+    EXPECT_LT(rang("Éloïse"), rang("Emma"));
+    EXPECT_LT(rang("Léo"), rang("Lina"));
+    EXPECT_LT(rang("Lina"), rang("Louis"));
 }
 
 } // namespace

@@ -196,9 +196,10 @@ Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant,
 
     auto& fiches = lues.fiches;
     std::erase_if(fiches, [](const FicheLue& f) { return Fn_LitCle(kCleNom, f.texte).empty(); });
+    // In the order of the roster and the teacher's window: Éloïse with the E's.
     std::sort(fiches.begin(), fiches.end(), [](const FicheLue& x, const FicheLue& y) {
         const int ordre =
-            Fn_CompareSansCasse(Fn_LitCle(kCleNom, x.texte), Fn_LitCle(kCleNom, y.texte));
+            Fn_CompareAlphabetique(Fn_LitCle(kCleNom, x.texte), Fn_LitCle(kCleNom, y.texte));
         return ordre != 0 ? ordre < 0 : x.fichier < y.fichier;
     });
     // The journals are named from the folder's path with its separator; the command

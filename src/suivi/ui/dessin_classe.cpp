@@ -5,6 +5,7 @@
 #include "texte_qt.hpp"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -45,18 +46,20 @@ struct Colonne {
     Qt::Alignment alignement;
 };
 
+// Wide enough on the A4 page (722 units) for every heading and for "aujourd'hui"
+// and "bloqué" in full.
 constexpr std::array<Colonne, 9> kColonnes{{
-    {"\xC9l\xE8ve", 0.16, Qt::AlignLeft},
-    {"Niveaux 1 \xE0 88", 0.30, Qt::AlignLeft},
-    {"Niveau", 0.07, Qt::AlignRight},
+    {"\xC9l\xE8ve", 0.15, Qt::AlignLeft},
+    {"Niveaux 1 \xE0 88", 0.21, Qt::AlignLeft},
+    {"Niveau", 0.08, Qt::AlignRight},
     {"Score", 0.08, Qt::AlignRight},
-    {"Dernier jeu", 0.11, Qt::AlignRight},
+    {"Dernier jeu", 0.13, Qt::AlignRight},
     {"Temps", 0.08, Qt::AlignRight},
     {"\xC9"
      "checs",
-     0.07, Qt::AlignRight},
-    {"7 jours", 0.06, Qt::AlignRight},
-    {"\xC9tat", 0.07, Qt::AlignRight},
+     0.09, Qt::AlignRight},
+    {"7 jours", 0.08, Qt::AlignRight},
+    {"\xC9tat", 0.10, Qt::AlignRight},
 }};
 
 QFont Fn_Police(double pixels, bool gras = false) {
@@ -64,6 +67,13 @@ QFont Fn_Police(double pixels, bool gras = false) {
     police.setPixelSize(std::max(1, static_cast<int>(pixels)));
     police.setBold(gras);
     return police;
+}
+
+// The colour a quarter strong on white: the stretch not reached yet, in the same
+// hue as once reached (QColor::lighter saturates some of them instead).
+QColor Fn_Pale(const QColor& couleur) {
+    const auto quart = [](int c) { return 255 - (255 - c) / 4; };
+    return {quart(couleur.red()), quart(couleur.green()), quart(couleur.blue())};
 }
 
 // The track: each stretch in its colour, pale beyond the level reached, and a mark
@@ -76,7 +86,7 @@ void DessinePiste(QPainter& peintre, const QRectF& zone, const std::vector<Tronc
         const double gauche = zone.left() + (t.premier - 1) * pas;
         const double droite = zone.left() + t.dernier * pas;
         peintre.fillRect(QRectF(gauche, zone.top(), droite - gauche, zone.height()),
-                         couleur.lighter(175));
+                         Fn_Pale(couleur));
         const double atteint = zone.left() + (std::clamp(niveau, 1, kNiveaux + 1) - 1) * pas;
         if (atteint > gauche) {
             peintre.fillRect(
@@ -105,7 +115,7 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
         cases[c] = QRectF(x + 4, 0, largeur * kColonnes[c].part - 8, kHauteurEntete);
         x += largeur * kColonnes[c].part;
     }
-    peintre.setFont(Fn_Police(kHauteurEntete * 0.4, true));
+    peintre.setFont(Fn_Police(kHauteurEntete * 0.37, true));
     peintre.setPen(kEncre);
     for (std::size_t c = 0; c < kColonnes.size(); ++c) {
         peintre.drawText(cases[c], kColonnes[c].alignement | Qt::AlignVCenter,
@@ -150,7 +160,10 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
             peintre.setPen(etat && bloque        ? kRougeBloque
                            : etat && ligne.enJeu ? kVertEnJeu
                                                  : couleur);
-            peintre.drawText(zone, kColonnes[c].alignement | Qt::AlignVCenter, textes[c]);
+            // A name longer than its column ends in "…" rather than under the track.
+            peintre.drawText(
+                zone, kColonnes[c].alignement | Qt::AlignVCenter,
+                QFontMetricsF(peintre.font()).elidedText(textes[c], Qt::ElideRight, zone.width()));
         }
         if (!image.selection.empty() && ligne.fichier == image.selection) {
             peintre.setPen(QPen(kBleuSelection, 2));
@@ -205,17 +218,20 @@ void DessinePage(QPainter& peintre, const ImageClasse& image) {
     DessineTableau(peintre, largeur, hauteurLigne, image);
 
     double y = kHauteurEntete + hauteurLigne * static_cast<double>(image.lignes.size()) + 14;
+    // The legend of the track, each entry as wide as its words.
     peintre.setFont(Fn_Police(10));
-    double x = 0;
+    const QFontMetricsF mesure(peintre.font());
+    peintre.setPen(kEncre);
+    const QString titre = QStringLiteral("Personnages à placer (niveaux) :");
+    peintre.drawText(QRectF(0, y, largeur, 14), Qt::AlignLeft | Qt::AlignVCenter, titre);
+    double x = mesure.horizontalAdvance(titre) + 12;
     for (const Troncon& t : image.troncons) {
         peintre.fillRect(QRectF(x, y + 2, 14, 10), Fn_CouleurDistribution(t.distribution));
-        peintre.setPen(kEncre);
-        const QString texte = QStringLiteral("%1 personnages (%2–%3)")
-                                  .arg(t.distribution)
-                                  .arg(t.premier)
-                                  .arg(t.dernier);
-        peintre.drawText(QRectF(x + 18, y, 100, 14), Qt::AlignLeft | Qt::AlignVCenter, texte);
-        x += largeur / 6;
+        const QString texte =
+            QStringLiteral("%1 (%2–%3)").arg(t.distribution).arg(t.premier).arg(t.dernier);
+        const double large = mesure.horizontalAdvance(texte);
+        peintre.drawText(QRectF(x + 18, y, large + 2, 14), Qt::AlignLeft | Qt::AlignVCenter, texte);
+        x += 18 + large + 14;
     }
     peintre.setPen(kEncre);
     peintre.drawText(QRectF(0, y + 20, largeur, 40), Qt::AlignLeft | Qt::TextWordWrap,

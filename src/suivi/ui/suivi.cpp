@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -55,31 +56,40 @@ Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::strin
     pdf->setObjectName(QStringLiteral("Btn_Pdf"));
     auto* png = new QPushButton(QStringLiteral("Enregistrer en PNG…"));
     png->setObjectName(QStringLiteral("Btn_Png"));
+    auto* aide = new QLabel(QStringLiteral("Un clic sur un élève montre son parcours ; un "
+                                           "autre clic le referme."));
+    aide->setForegroundRole(QPalette::PlaceholderText);
     auto* barre = new QHBoxLayout;
     barre->addWidget(new QLabel(QStringLiteral("Trier :")));
     barre->addWidget(m_tri);
+    barre->addSpacing(12);
+    barre->addWidget(aide);
     barre->addStretch();
     barre->addWidget(pdf);
     barre->addWidget(png);
 
     m_vue = new VueClasse;
-    auto* defilement = new QScrollArea;
-    defilement->setWidget(m_vue);
-    defilement->setWidgetResizable(true);
+    m_defilement = new QScrollArea;
+    m_defilement->setWidget(m_vue);
+    m_defilement->setWidgetResizable(true);
+    // Shown once a pupil is picked: until then the table has the window's height, and
+    // a class of thirty holds in it on a screen 1080 pixels high.
     m_parcours = new VueParcours;
+    m_parcours->hide();
     m_etat = new QLabel;
     m_etat->setObjectName(QStringLiteral("Etat"));
     m_etat->setWordWrap(true);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(barre);
-    colonne->addWidget(defilement, 1);
+    colonne->addWidget(m_defilement, 1);
     colonne->addWidget(m_parcours);
     colonne->addWidget(m_etat);
-    resize(1000, 960);
+    // Smaller on a small screen: the frame's title bar stays on it.
+    resize(QSize(1000, 960).boundedTo(screen()->availableGeometry().size() - QSize(0, 40)));
 
     connect(m_tri, &QComboBox::currentIndexChanged, this, &Suivi::montre);
-    connect(m_vue, &VueClasse::eleveChoisi, this, &Suivi::choisit);
+    connect(m_vue, &VueClasse::eleveChoisi, this, &Suivi::bascule);
     connect(pdf, &QPushButton::clicked, this, [this] { demandeExport(true); });
     connect(png, &QPushButton::clicked, this, [this] { demandeExport(false); });
     connect(&m_minuterie, &QTimer::timeout, this, &Suivi::actualise);
@@ -115,6 +125,16 @@ void Suivi::montre() {
     m_etat->setText(etat);
 }
 
+void Suivi::bascule(const std::string& fichier) {
+    if (fichier != m_image.selection) {
+        choisit(fichier);
+        return;
+    }
+    m_image.selection.clear();
+    m_parcours->hide();
+    m_vue->update();
+}
+
 void Suivi::choisit(const std::string& fichier) {
     m_image.selection = fichier;
     const auto ligne =
@@ -122,12 +142,21 @@ void Suivi::choisit(const std::string& fichier) {
                      [&fichier](const LigneClasse& l) { return l.fichier == fichier; });
     if (ligne == m_image.lignes.end()) {
         m_image.selection.clear();
-        m_parcours->montre(nullptr, {}, {});
+        m_parcours->hide();
         return;
     }
     m_parcours->montre(&m_image, Fn_VersQString(ligne->nom),
                        Fn_Parcours(m_releve.evenements(fichier)));
+    m_parcours->show();
     m_vue->update();
+    // The path takes room from the table: its row stays in sight, once laid out again.
+    const double milieu =
+        kHauteurEntete +
+        VueClasse::kHauteurLigne * (static_cast<double>(ligne - m_image.lignes.begin()) + 0.5);
+    QTimer::singleShot(0, this, [this, milieu] {
+        m_defilement->ensureVisible(0, static_cast<int>(milieu), 0,
+                                    static_cast<int>(VueClasse::kHauteurLigne));
+    });
 }
 
 bool Suivi::exportePdf(const QString& chemin) {

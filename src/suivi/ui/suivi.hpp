@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class Horloge;
 class VueClasse;
 class VueParcours;
@@ -36,6 +37,8 @@ public:
 
 private:
     void montre();
+    // A click on a pupil: shows their path, or closes it when it is theirs already.
+    void bascule(const std::string& fichier);
     void choisit(const std::string& fichier);
     void demandeExport(bool pdf);
 
@@ -44,6 +47,7 @@ private:
     QComboBox* m_tri = nullptr;
     QLabel* m_etat = nullptr;
     VueClasse* m_vue = nullptr;
+    QScrollArea* m_defilement = nullptr;
     VueParcours* m_parcours = nullptr;
     QTimer m_minuterie;
 };

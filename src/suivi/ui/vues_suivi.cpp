@@ -52,13 +52,9 @@ void VueParcours::montre(const ImageClasse* image, QString nom,
 }
 
 void VueParcours::paintEvent(QPaintEvent*) {
-    QPainter peintre(this);
     if (m_image == nullptr) {
-        peintre.fillRect(rect(), Qt::white);
-        peintre.setPen(Qt::darkGray);
-        peintre.drawText(rect(), Qt::AlignCenter,
-                         QStringLiteral("Cliquez sur un élève pour voir son parcours."));
         return;
     }
+    QPainter peintre(this);
     DessineParcours(peintre, rect(), m_nom, m_parcours, *m_image);
 }

@@ -36,16 +36,23 @@ private slots:
         QCOMPARE(tableau.pixelColor(3, milieu + 5 * static_cast<int>(VueClasse::kHauteurLigne)),
                  QColor(Qt::white));
 
-        // A click on a row shows that pupil's path.
+        // A click on a row shows that pupil's path, under the table that held the
+        // whole class until then; a second click on the same pupil closes it.
+        auto* parcours = fenetre.findChild<VueParcours*>(QStringLiteral("Parcours"));
+        QVERIFY(!parcours->isVisible());
         std::string choisi;
         connect(vue, &VueClasse::eleveChoisi, this,
                 [&choisi](const std::string& f) { choisi = f; });
         QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(40, milieu));
         QCOMPARE(choisi, std::string("camille.txt"));
+        QVERIFY(parcours->isVisible());
         auto* tri = fenetre.findChild<QComboBox*>(QStringLiteral("Tri"));
         tri->setCurrentIndex(1); // by name
         QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(40, milieu));
         QCOMPARE(choisi, std::string("adam.txt"));
+        QVERIFY(parcours->isVisible());
+        QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(40, milieu));
+        QVERIFY(!parcours->isVisible());
 
         // A pupil who fails a check now is seen at the next reading.
         horloge.avance(std::chrono::seconds(30));
