@@ -46,8 +46,12 @@ struct Colonne {
     Qt::Alignment alignement;
 };
 
-// Wide enough on the A4 page (722 units) for every heading and for "aujourd'hui"
-// and "bloqué" in full.
+// The table's width on the A4 page. The parts below are of that width: wide enough
+// for every heading and for "aujourd'hui" and "bloqué" in full. A wider table (the
+// window) gives what it has more to the track.
+constexpr double kMargePage = 36;
+constexpr double kLargeurPage = kPageA4.width() - 2 * kMargePage;
+constexpr std::size_t kColonnePiste = 1;
 constexpr std::array<Colonne, 9> kColonnes{{
     {"\xC9l\xE8ve", 0.15, Qt::AlignLeft},
     {"Niveaux 1 \xE0 88", 0.21, Qt::AlignLeft},
@@ -109,11 +113,19 @@ QString Fn_Texte(const std::string& cp1252) {
 void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
                     const ImageClasse& image) {
     peintre.save();
+    std::array<double, kColonnes.size()> largeurs{};
+    const double echelle = std::min(1.0, largeur / kLargeurPage);
+    double textes = 0;
+    for (std::size_t c = 0; c < kColonnes.size(); ++c) {
+        largeurs[c] = kColonnes[c].part * kLargeurPage * echelle;
+        textes += c == kColonnePiste ? 0 : largeurs[c];
+    }
+    largeurs[kColonnePiste] = largeur - textes;
     std::array<QRectF, kColonnes.size()> cases{};
     double x = 0;
     for (std::size_t c = 0; c < kColonnes.size(); ++c) {
-        cases[c] = QRectF(x + 4, 0, largeur * kColonnes[c].part - 8, kHauteurEntete);
-        x += largeur * kColonnes[c].part;
+        cases[c] = QRectF(x + 4, 0, largeurs[c] - 8, kHauteurEntete);
+        x += largeurs[c];
     }
     peintre.setFont(Fn_Police(kHauteurEntete * 0.37, true));
     peintre.setPen(kEncre);
@@ -150,7 +162,7 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
         };
         for (std::size_t c = 0; c < kColonnes.size(); ++c) {
             const QRectF zone(cases[c].left(), y, cases[c].width(), hauteurLigne);
-            if (c == 1) {
+            if (c == kColonnePiste) {
                 DessinePiste(peintre, zone.adjusted(0, hauteurLigne * 0.3, 0, -hauteurLigne * 0.3),
                              image.troncons, ligne.niveau);
                 continue;
@@ -184,8 +196,8 @@ int Fn_LigneSous(double y, double hauteurLigne, std::size_t lignes) {
 }
 
 void DessinePage(QPainter& peintre, const ImageClasse& image) {
-    constexpr double kMarge = 36;
-    const double largeur = kPageA4.width() - 2 * kMarge;
+    constexpr double kMarge = kMargePage;
+    const double largeur = kLargeurPage;
     peintre.save();
     peintre.fillRect(QRectF(QPointF(0, 0), kPageA4), Qt::white);
     peintre.setPen(kEncre);
