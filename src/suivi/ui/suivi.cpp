@@ -126,13 +126,26 @@ void Suivi::montre() {
 }
 
 void Suivi::bascule(const std::string& fichier) {
-    if (fichier != m_image.selection) {
-        choisit(fichier);
+    if (fichier == m_image.selection) {
+        m_image.selection.clear();
+        m_parcours->hide();
+        m_vue->update();
         return;
     }
-    m_image.selection.clear();
-    m_parcours->hide();
-    m_vue->update();
+    choisit(fichier);
+    const auto ligne =
+        std::find_if(m_image.lignes.begin(), m_image.lignes.end(),
+                     [&fichier](const LigneClasse& l) { return l.fichier == fichier; });
+    // The path takes room from the table: the row clicked stays in sight once laid
+    // out again. Only at the click: the readings that follow leave the table where
+    // the teacher scrolled it.
+    const double milieu =
+        kHauteurEntete +
+        VueClasse::kHauteurLigne * (static_cast<double>(ligne - m_image.lignes.begin()) + 0.5);
+    QTimer::singleShot(0, this, [this, milieu] {
+        m_defilement->ensureVisible(0, static_cast<int>(milieu), 0,
+                                    static_cast<int>(VueClasse::kHauteurLigne));
+    });
 }
 
 void Suivi::choisit(const std::string& fichier) {
@@ -149,14 +162,6 @@ void Suivi::choisit(const std::string& fichier) {
                        Fn_Parcours(m_releve.evenements(fichier)));
     m_parcours->show();
     m_vue->update();
-    // The path takes room from the table: its row stays in sight, once laid out again.
-    const double milieu =
-        kHauteurEntete +
-        VueClasse::kHauteurLigne * (static_cast<double>(ligne - m_image.lignes.begin()) + 0.5);
-    QTimer::singleShot(0, this, [this, milieu] {
-        m_defilement->ensureVisible(0, static_cast<int>(milieu), 0,
-                                    static_cast<int>(VueClasse::kHauteurLigne));
-    });
 }
 
 bool Suivi::exportePdf(const QString& chemin) {
