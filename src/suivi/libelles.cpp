@@ -11,7 +11,9 @@ namespace {
 using namespace std::chrono;
 
 std::string Fn_DeuxChiffres(unsigned n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    // Appended, not "0" + ...: GCC 12's -Wrestrict at -O3.
+    std::string texte(n < 10 ? 1 : 0, '0');
+    return texte.append(std::to_string(n));
 }
 
 std::string Fn_JourMois(const year_month_day& jour) {

@@ -167,10 +167,17 @@ std::string Fn_ColonnesJournal(const FicheLue& fiche, const Suite& suite,
     const LigneClasse ligne =
         Fn_LigneClasse(fiche.fichier, fiche.texte, suite.evenements, suite.sauvegarde, maintenant);
     const bool enCours = ligne.niveau >= 1 && ligne.niveau < kNiveauTermine;
-    return ";" + Fn_JourIso(ligne.dernierJeu) + ";" +
-           (enCours ? std::to_string(ligne.secondesNiveau / 60) : std::string()) + ";" +
-           (enCours ? std::to_string(ligne.echecsNiveau) : std::string()) + ";" +
-           std::to_string(ligne.niveauxSemaine) + ";" + Fn_Lisible(Fn_LibelleEtat(ligne));
+    // Appended cell by cell, not ";" + ...: GCC 12's -Wrestrict at -O3.
+    std::string colonnes;
+    for (const std::string& cellule :
+         {Fn_JourIso(ligne.dernierJeu),
+          enCours ? std::to_string(ligne.secondesNiveau / 60) : std::string(),
+          enCours ? std::to_string(ligne.echecsNiveau) : std::string(),
+          std::to_string(ligne.niveauxSemaine), Fn_Lisible(Fn_LibelleEtat(ligne))}) {
+        colonnes += ';';
+        colonnes += cellule;
+    }
+    return colonnes;
 }
 
 } // namespace
