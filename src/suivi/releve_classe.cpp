@@ -89,3 +89,11 @@ std::vector<std::string> ReleveClasse::illisibles() const {
     }
     return noms;
 }
+
+ReleveVu ReleveClasse::vu() const {
+    ReleveVu vu{m_maintenant, lignes(), {}, illisibles()};
+    for (const auto& ligne : vu.lignes) {
+        vu.evenements[ligne.fichier] = evenements(ligne.fichier);
+    }
+    return vu;
+}

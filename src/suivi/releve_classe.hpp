@@ -13,6 +13,15 @@
 #include <string>
 #include <vector>
 
+// What one reading saw, whole: the teacher's window keeps it and shows it while the
+// next reading waits on the folder.
+struct ReleveVu {
+    Moment maintenant;
+    std::vector<LigneClasse> lignes;
+    std::map<std::string, std::vector<Evenement>> evenements; // by record file name
+    std::vector<std::string> illisibles;
+};
+
 class ReleveClasse {
 public:
     // The reports folder, with its final separator; each reading is dated by `horloge`.
@@ -33,6 +42,9 @@ public:
     std::vector<Evenement> evenements(const std::string& fichier) const;
     // Records that could not be read at the last reading (Windows-1252 names).
     std::vector<std::string> illisibles() const;
+
+    // The last reading as one value, to be handed to another thread.
+    ReleveVu vu() const;
 
     const std::string& dossier() const { return m_dossier; }
 

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <thread>
 
 namespace {
 
@@ -41,7 +42,7 @@ constexpr int kFinessePng = 2;
 
 Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::string& ressources,
              QWidget* parent)
-    : QWidget(parent), m_releve(bilans, horloge) {
+    : QWidget(parent), m_releve(std::make_shared<ReleveClasse>(bilans, horloge)) {
     setObjectName(QStringLiteral("Suivi"));
     setWindowTitle(QStringLiteral("Zapelo — suivi de la classe"));
     m_image.troncons = Fn_Troncons(ressources);
@@ -93,31 +94,71 @@ Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::strin
     connect(pdf, &QPushButton::clicked, this, [this] { demandeExport(true); });
     connect(png, &QPushButton::clicked, this, [this] { demandeExport(false); });
     connect(&m_minuterie, &QTimer::timeout, this, &Suivi::actualise);
+    connect(&m_attente, &QTimer::timeout, this, &Suivi::attendLecture);
     m_minuterie.start(kIntervalleMs);
+    m_etat->setText(QStringLiteral("Lecture de %1…").arg(m_image.dossier));
+    montre();
     actualise();
 }
 
 void Suivi::actualise() {
-    m_releve.actualise();
-    montre();
+    if (m_lecture.valid()) {
+        return;
+    }
+    // A read that never returns on a hung share keeps its thread, not the window:
+    // the thread is left behind, and the future it fills never blocks on its end.
+    std::packaged_task<ReleveVu()> lecture([releve = m_releve] {
+        releve->actualise();
+        return releve->vu();
+    });
+    m_lecture = lecture.get_future();
+    std::thread(std::move(lecture)).detach();
+    m_debutLecture = std::chrono::steady_clock::now();
+    m_attente.start(kAttenteMs);
+}
+
+void Suivi::attendLecture() {
+    if (m_lecture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        m_attente.stop();
+        m_vu = m_lecture.get();
+        montre();
+        emit lu();
+        return;
+    }
+    const auto attente = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - m_debutLecture);
+    if (attente.count() >= kIntervalleMs / 1000) {
+        const QString suite = m_vu.maintenant == Moment{}
+                                  ? QString()
+                                  : QStringLiteral(" : la fenêtre montre la dernière lecture");
+        m_etat->setText(QStringLiteral("Le dossier %1 ne répond pas depuis %2 secondes (un "
+                                       "partage réseau lent ?)%3.")
+                            .arg(m_image.dossier)
+                            .arg(attente.count())
+                            .arg(suite));
+    }
 }
 
 void Suivi::montre() {
-    m_image.maintenant = m_releve.maintenant();
-    m_image.lignes = m_releve.lignes();
+    m_image.maintenant = m_vu.maintenant;
+    m_image.lignes = m_vu.lignes;
     Trie(m_image.lignes, kTris[static_cast<std::size_t>(std::max(0, m_tri->currentIndex()))].tri);
     m_vue->montre(&m_image);
     if (!m_image.selection.empty()) {
         choisit(m_image.selection);
+    }
+    // Before the first reading has come back, the state says that it is on its way.
+    if (m_vu.maintenant == Moment{}) {
+        return;
     }
     QString etat = QStringLiteral("Lu à %1 dans %2 ; relu toutes les %3 secondes, sans rien "
                                   "changer.")
                        .arg(Fn_VersQString(Fn_LibelleHeure(m_image.maintenant)))
                        .arg(m_image.dossier)
                        .arg(kIntervalleMs / 1000);
-    if (const auto illisibles = m_releve.illisibles(); !illisibles.empty()) {
+    if (!m_vu.illisibles.empty()) {
         QStringList noms;
-        for (const auto& nom : illisibles) {
+        for (const auto& nom : m_vu.illisibles) {
             noms << Fn_VersQString(nom);
         }
         etat += QStringLiteral("\nFiches illisibles, laissées de côté : %1").arg(noms.join(", "));
@@ -158,8 +199,7 @@ void Suivi::choisit(const std::string& fichier) {
         m_parcours->hide();
         return;
     }
-    m_parcours->montre(&m_image, Fn_VersQString(ligne->nom),
-                       Fn_Parcours(m_releve.evenements(fichier)));
+    m_parcours->montre(&m_image, Fn_VersQString(ligne->nom), Fn_Parcours(m_vu.evenements[fichier]));
     m_parcours->show();
     m_vue->update();
 }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestSuivi : public QObject {
@@ -23,7 +24,10 @@ private slots:
         HorlogeDeTest horloge;
         EcritClasseDeTrente(bilans.chemin(), horloge.maintenant());
         Suivi fenetre(horloge, bilans.chemin(), ZAPELO_RESSOURCES_DIR "/");
+        // The folder is read on a thread of its own: the window shows what came back.
+        QSignalSpy lu(&fenetre, &Suivi::lu);
         fenetre.show();
+        QVERIFY(lu.wait());
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
         QCOMPARE(fenetre.windowTitle(), QStringLiteral("Zapelo — suivi de la classe"));
 
@@ -59,6 +63,7 @@ private slots:
         Journal(bilans.chemin(), "lea.txt")
             .ecrit({horloge.maintenant(), 48, GenreEvenement::Echec, 1, 20 * 60});
         fenetre.actualise();
+        QVERIFY(lu.wait());
         tri->setCurrentIndex(0);
         const QImage apres = vue->grab().toImage();
         QCOMPARE(apres.pixelColor(3, milieu + 5 * static_cast<int>(VueClasse::kHauteurLigne)),
