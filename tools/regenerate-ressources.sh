@@ -71,6 +71,9 @@ done
 # the program icon, six sizes in one file
 "$convert" "$f/icon-016.png" "$f/icon-032.png" "$f/icon-048.png" "$f/icon-064.png" \
     "$f/icon-128.png" "$f/icon-256.png" -define png:exclude-chunks=date,time "$res/zapelo.ico"
+# the teacher's window's icon, the same six sizes
+"$convert" "$f/suivi-016.png" "$f/suivi-032.png" "$f/suivi-048.png" "$f/suivi-064.png" \
+    "$f/suivi-128.png" "$f/suivi-256.png" -define png:exclude-chunks=date,time "$res/zapelo-suivi.ico"
 
 echo "== contact sheet"
 "$work/zapelo-art" sheet "$res" "$sheet"

@@ -4,6 +4,7 @@
 #include "choix_eleve.hpp"
 #include "copie_unique.hpp"
 #include "fenetres_jeu.hpp"
+#include "horloge_systeme.hpp"
 #include "messages.hpp"
 #include "son_alsa.hpp"
 
@@ -40,7 +41,8 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
     LecteurSonAlsa son;
     // Measured once: every window of the game is fitted into this free area.
     const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
-    FenetresJeu fenetres(son, messages, chemins, ecran);
+    const HorlogeSysteme horloge;
+    FenetresJeu fenetres(son, messages, horloge, chemins, ecran);
     ChoixEleve roster(messages, fenetres, chemins, std::move(fiches), ecran);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));

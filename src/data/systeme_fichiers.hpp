@@ -85,6 +85,41 @@ FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin);
 // and closes it, even on failure. Empty when all went well, else the reason.
 std::string Fn_TermineFichierNeuf(FichierNeuf& fichier, const std::string& octets);
 
+// What appending a line found.
+enum class IssueAjoutLigne {
+    Ajoutee,
+    // Nothing was written: the file would grow past the size allowed.
+    TropLong,
+    // Nothing was written: something stands at the name that this account must not
+    // write into: a link (dangling or not), a folder, a pipe, a device, a file with
+    // another name of its own (a hard link), another account's file.
+    Refusee,
+    // The system refused the creation or the write (rights, a full disk, an I/O
+    // error); a line cut short by a full disk may be left.
+    Echec,
+};
+
+struct AjoutLigne {
+    IssueAjoutLigne issue = IssueAjoutLigne::Ajoutee;
+    std::string raison; // the system's description, when not added
+};
+
+// Adds `ligne` (ending with its line feed) at the end of the regular file at
+// `chemin`, owned by this account with no other name, in one write: when nothing
+// stands at the name, the file is created exclusively, never through a link, with
+// mode 0644 whatever the umask. A file that does not end with a line feed (a line cut
+// short) gets one first, in the same write, so that the line stands on its own.
+// Every check is made on the open file; nothing is ever opened through a link or
+// waits for a pipe's reader. TropLong when the file would then hold more than
+// `tailleMax` bytes.
+// A Windows implementation gives the same: CreateFileW with CREATE_NEW first, else
+// OPEN_EXISTING with FILE_FLAG_OPEN_REPARSE_POINT and only FILE_APPEND_DATA access
+// (every write then goes to the end); refused when the handle is a reparse point, not
+// a disk file (GetFileType), a folder, has more than one link
+// (GetFileInformationByHandle), or its owner is not this account's SID on a volume
+// that keeps owners; one WriteFile per line.
+AjoutLigne Fn_AjouteLigne(const std::string& chemin, std::string_view ligne, std::size_t tailleMax);
+
 // Whether the name still names that very file, not following a link at the name.
 bool Fn_EstCeFichier(const std::string& chemin, const IdentiteFichier& identite);
 
@@ -111,7 +146,9 @@ struct EntreeDossier {
     std::string_view nom;
     bool reguliere = false; // a regular file (not a link, folder or anything else)
     bool aCeCompte = false; // owned by the account this program runs under
-    std::chrono::system_clock::time_point modification;
+    std::chrono::system_clock::time_point modification; // to the system's finest unit
+    std::uint64_t taille = 0;
+    IdentiteFichier identite;
 };
 
 // Goes through the folder's entries once; for each name that `retenu` keeps, asks
@@ -119,6 +156,17 @@ struct EntreeDossier {
 // not kept cost no question to the system. Nothing for a missing folder.
 void RetireEntrees(const std::string& dossier, const std::function<bool(std::string_view)>& retenu,
                    const std::function<bool(const EntreeDossier&)>& aRetirer);
+
+// Goes through the folder's entries once, and tells `voit` what the system says of
+// each name that `retenu` keeps. Nothing for a missing folder.
+inline void ParcourtDossier(const std::string& dossier,
+                            const std::function<bool(std::string_view)>& retenu,
+                            const std::function<void(const EntreeDossier&)>& voit) {
+    RetireEntrees(dossier, retenu, [&voit](const EntreeDossier& entree) {
+        voit(entree);
+        return false;
+    });
+}
 
 // The account this program runs under, as files' owners are named, and whether it is
 // the system's administrator: on POSIX the effective user id, and 0 (root); a Windows

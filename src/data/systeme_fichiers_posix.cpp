@@ -45,6 +45,10 @@ Lecture Fn_Illisible(std::string raison) {
     return {IssueLecture::Illisible, {}, std::move(raison)};
 }
 
+IdentiteFichier Fn_Identite(const struct stat& etat) {
+    return {static_cast<std::uint64_t>(etat.st_dev), static_cast<std::uint64_t>(etat.st_ino)};
+}
+
 std::string Fn_TropGrand(std::size_t tailleMax) {
     return "plus de " + std::to_string(tailleMax) + " octets : ce n'est pas un fichier du jeu";
 }
@@ -147,8 +151,7 @@ FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
     // taken for this program's own and would go after a day.
     struct stat etat {};
     ::fstat(static_cast<int>(neuf.poignee), &etat);
-    neuf.identite = {static_cast<std::uint64_t>(etat.st_dev),
-                     static_cast<std::uint64_t>(etat.st_ino)};
+    neuf.identite = Fn_Identite(etat);
     return neuf;
 }
 
@@ -180,11 +183,77 @@ std::string Fn_TermineFichierNeuf(FichierNeuf& fichier, const std::string& octet
     return raison;
 }
 
+// The file at the name, for appending: made now when nothing stands there, else the
+// one that stands there, never through a link nor waiting for a pipe's reader.
+int Fn_OuvrePourAjouter(const std::string& chemin, bool& cree) {
+    // Read too: the last byte says whether the file ends with its line.
+    constexpr int kDrapeaux = O_RDWR | O_APPEND | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    // Two tries: a file removed between the two opens is made by the second.
+    for (int essai = 0; essai < 2; ++essai) {
+        const int fd = ::open(chemin.c_str(), kDrapeaux | O_CREAT | O_EXCL, 0600);
+        if (fd >= 0 || errno != EEXIST) {
+            cree = fd >= 0;
+            return fd;
+        }
+        const int existant = ::open(chemin.c_str(), kDrapeaux | O_NONBLOCK);
+        if (existant >= 0 || errno != ENOENT) {
+            cree = false;
+            return existant;
+        }
+    }
+    return -1;
+}
+
+AjoutLigne Fn_AjouteLigne(const std::string& chemin, std::string_view ligne,
+                          std::size_t tailleMax) {
+    bool cree = false;
+    const Descripteur fichier(Fn_OuvrePourAjouter(chemin, cree));
+    if (fichier.fd() < 0) {
+        const int erreur = errno;
+        // A link, a folder, a pipe without a reader: not a file of ours.
+        const bool refusee = erreur == ELOOP || erreur == EISDIR || erreur == ENXIO ||
+                             erreur == EACCES || erreur == EPERM || erreur == ETXTBSY;
+        return {refusee ? IssueAjoutLigne::Refusee : IssueAjoutLigne::Echec,
+                erreur == ELOOP ? "lien symbolique" : Fn_Raison(erreur)};
+    }
+    struct stat etat {};
+    if (::fstat(fichier.fd(), &etat) != 0) {
+        return {IssueAjoutLigne::Echec, Fn_Raison(errno)};
+    }
+    // A second name would be a hard link a classmate made to one of this account's
+    // files, elsewhere: written into, it would change that file.
+    if (!S_ISREG(etat.st_mode) || etat.st_nlink != 1 || etat.st_uid != ::geteuid()) {
+        return {IssueAjoutLigne::Refusee, !S_ISREG(etat.st_mode) ? "pas un fichier ordinaire"
+                                          : etat.st_nlink != 1   ? "fichier à plusieurs noms"
+                                                                 : "fichier d'un autre compte"};
+    }
+    if (cree) {
+        ::fchmod(fichier.fd(), kModeFiche);
+    }
+    const auto taille = static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0));
+    std::string octets;
+    char dernier = '\n';
+    if (taille > 0 && ::pread(fichier.fd(), &dernier, 1, etat.st_size - 1) == 1 &&
+        dernier != '\n') {
+        octets = "\n";
+    }
+    octets += ligne;
+    if (taille + octets.size() > tailleMax) {
+        return {IssueAjoutLigne::TropLong, Fn_TropGrand(tailleMax)};
+    }
+    ssize_t n = -1;
+    do {
+        n = ::write(fichier.fd(), octets.data(), octets.size());
+    } while (n < 0 && errno == EINTR);
+    if (n != static_cast<ssize_t>(octets.size())) {
+        return {IssueAjoutLigne::Echec, Fn_Raison(n < 0 ? errno : ENOSPC)};
+    }
+    return {};
+}
+
 bool Fn_EstCeFichier(const std::string& chemin, const IdentiteFichier& identite) {
     struct stat etat {};
-    return ::lstat(chemin.c_str(), &etat) == 0 &&
-           IdentiteFichier{static_cast<std::uint64_t>(etat.st_dev),
-                           static_cast<std::uint64_t>(etat.st_ino)} == identite;
+    return ::lstat(chemin.c_str(), &etat) == 0 && Fn_Identite(etat) == identite;
 }
 
 IssueRenommage Fn_Renomme(const std::string& source, const std::string& cible, bool remplace,
@@ -245,9 +314,17 @@ void RetireEntrees(const std::string& dossier, const std::function<bool(std::str
         if (::fstatat(fd, entree->d_name, &etat, AT_SYMLINK_NOFOLLOW) != 0) {
             continue;
         }
-        const EntreeDossier description{entree->d_name, S_ISREG(etat.st_mode),
-                                        etat.st_uid == compte,
-                                        std::chrono::system_clock::from_time_t(etat.st_mtime)};
+        const auto modification = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(etat.st_mtim.tv_sec) +
+                std::chrono::nanoseconds(etat.st_mtim.tv_nsec)));
+        const EntreeDossier description{
+            entree->d_name,
+            S_ISREG(etat.st_mode),
+            etat.st_uid == compte,
+            modification,
+            static_cast<std::uint64_t>(std::max<off_t>(etat.st_size, 0)),
+            Fn_Identite(etat)};
         if (aRetirer(description)) {
             ::unlinkat(fd, entree->d_name, 0);
         }

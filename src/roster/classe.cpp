@@ -5,6 +5,7 @@
 #include "cp1252.hpp"
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
+#include "journal.hpp"
 #include "lecture_parallele.hpp"
 #include "liste_fiches.hpp"
 #include "texte_balise.hpp"
@@ -178,6 +179,7 @@ QuestionEffacement Classe::questionEffacement(const std::string& entree) const {
 
 void Classe::efface(const std::string& entree) const {
     EffaceFichier(chemin(entree));
+    Journal(m_bilans, Fn_FichierDeEntree(entree)).efface();
 }
 
 std::string Classe::chemin(const std::string& entree) const {

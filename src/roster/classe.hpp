@@ -158,6 +158,7 @@ public:
 
     // What F8 on that entry does; only Demander lets efface() go on.
     QuestionEffacement questionEffacement(const std::string& entree) const;
+    // Deletes the pupil's record and journal.
     void efface(const std::string& entree) const;
 
 private:

@@ -156,14 +156,15 @@ private slots:
             QVERIFY2(!lue.isNull(), c.nom);
             QVERIFY2(lue.width() <= c.maximum.width() && lue.height() <= c.maximum.height(), c.nom);
         }
-        QImageReader icone(Fn_Chemin("zapelo.ico"), "ico");
-        QList<int> cotes;
-        for (int i = 0; i < icone.imageCount(); ++i) {
-            QVERIFY(icone.jumpToImage(i));
-            cotes << icone.read().width();
+        for (const char* nom : {"zapelo.ico", "zapelo-suivi.ico"}) {
+            QImageReader icone(Fn_Chemin(nom), "ico");
+            QList<int> cotes;
+            for (int i = 0; i < icone.imageCount(); ++i) {
+                QVERIFY2(icone.jumpToImage(i), nom);
+                cotes << icone.read().width();
+            }
+            QVERIFY2(cotes.contains(16) && cotes.contains(256), nom);
         }
-        QVERIFY(cotes.contains(16));
-        QVERIFY(cotes.contains(256));
     }
 
     void imagesDoubles_data() {

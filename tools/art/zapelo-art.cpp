@@ -657,6 +657,42 @@ QImage zapeloHead(int size) {
     return img;
 }
 
+// The teacher's window's icon: a sheet of the class, a coloured track per pupil
+// with one row marked red as a stuck pupil is, and Zapelo's head at its corner, so
+// that the menu shows it beside the game's own and tells them apart at 16 pixels.
+QImage suiviIcon(int size) {
+    const QColor paper(255, 255, 255), edge(57, 53, 49), stuck(240, 120, 120);
+    const std::array<std::pair<QColor, double>, 4> rows{{{QColor(122, 193, 66), 150},
+                                                         {QColor(66, 133, 244), 112},
+                                                         {QColor(149, 97, 226), 64},
+                                                         {QColor(244, 143, 36), 132}}};
+    QImage img = newArgb(size, size);
+    QPainter p(&img);
+    smooth(p);
+    p.scale(size / 256.0, size / 256.0); // drawn in a 256-unit square
+    QPainterPath sheet;
+    sheet.addRoundedRect(QRectF(14, 10, 196, 236), 18, 18);
+    fill(p, sheet, edge);
+    QPainterPath inside;
+    inside.addRoundedRect(QRectF(26, 22, 172, 212), 9, 9);
+    fill(p, inside, paper);
+    double y = 40;
+    for (std::size_t i = 0; i < rows.size(); ++i, y += 46) {
+        if (i == 2) {
+            QPainterPath band;
+            band.addRoundedRect(QRectF(26, y - 9, 172, 44), 6, 6);
+            fill(p, band, stuck);
+        }
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(40, y, rows[i].second, 26), 8, 8);
+        fill(p, bar, rows[i].first);
+    }
+    // the head drawn at its own size, on whole pixels
+    p.drawImage(QRectF(128, 128, 128, 128), zapeloHead(size / 2));
+    p.end();
+    return img;
+}
+
 // ---------------------------------------------------------------------------
 // Character pictures
 
@@ -1909,6 +1945,9 @@ int drawAll(const QString& resDir, const QString& workDir) {
     for (int size : {16, 32, 48, 64, 128, 256})
         save(zapeloHead(size).convertToFormat(QImage::Format_ARGB32),
              workDir + QStringLiteral("/icon-%1.png").arg(size, 3, 10, QLatin1Char('0')));
+    for (int size : {16, 32, 48, 64, 128, 256})
+        save(suiviIcon(size).convertToFormat(QImage::Format_ARGB32),
+             workDir + QStringLiteral("/suivi-%1.png").arg(size, 3, 10, QLatin1Char('0')));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "commandes.hpp"
 
 #include "fichiers.hpp"
+#include "horloge_systeme.hpp"
 
 #include <clocale>
 #include <filesystem>
@@ -18,9 +19,13 @@ namespace {
 const char* kAide =
     "usage : zapelo-bilans [DOSSIER]\n"
     "\n"
-    "Écrit les progrès des élèves en CSV « nom;niveau;score » (UTF-8, dans l'ordre\n"
-    "des noms ; niveau 89 : les 88 niveaux sont finis). Sans DOSSIER, lit le dossier\n"
-    "bilans/ du jeu, à côté du programme. Ne change rien.\n"
+    "Écrit les progrès des élèves en CSV (UTF-8, dans l'ordre des noms) :\n"
+    "nom;niveau;score;dernier_jeu;minutes_niveau;echecs_niveau;niveaux_7_jours;etat\n"
+    "Niveau 89 : les 88 niveaux sont finis. Du journal de chaque élève : le dernier\n"
+    "jour de jeu, les minutes et les vérifications fausses sur le niveau en cours,\n"
+    "les niveaux réussis en sept jours, et « bloqué » (5 vérifications fausses ou\n"
+    "20 minutes sur le niveau), « en jeu » ou « inactif » (rien joué en 7 jours).\n"
+    "Sans DOSSIER, lit le dossier bilans/ du jeu, à côté du programme. Ne change rien.\n"
     "\n"
     "Sur la sortie d'erreur : chaque fiche laissée de côté (illisible, ou dont la\n"
     "lecture n'a pas abouti 10 secondes après la dernière fiche lue) avec la raison,\n"
@@ -56,5 +61,5 @@ int main(int argc, char** argv) {
         std::cerr << "zapelo-bilans : " << dossier << " : dossier absent\n";
         return kSortieFichier;
     }
-    return Fn_EcritBilans(dossier, "zapelo-bilans");
+    return Fn_EcritBilans(dossier, HorlogeSysteme().maintenant(), "zapelo-bilans");
 }

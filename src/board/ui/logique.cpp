@@ -78,12 +78,12 @@ std::pair<int, int> Fn_Rangee(int n) {
 
 } // namespace
 
-Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Chemins& chemins,
-                 const std::string& fichier, QWidget* parent, QSize ecran)
+Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
+                 const Chemins& chemins, const std::string& fichier, QWidget* parent, QSize ecran)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
-      m_partie(chemins.ressources, chemins.bilans, fichier), m_modele(m_partie.modele()),
+      m_partie(chemins.ressources, chemins.bilans, fichier, horloge), m_modele(m_partie.modele()),
       m_clavier(m_partie.modele(), m_partie.script()), m_ressources(chemins.ressources),
       m_toile(new QWidget) {
     setObjectName(QStringLiteral("logique"));
@@ -965,4 +965,9 @@ void Logique::closeEvent(QCloseEvent* evenement) {
     m_minuterieScore.stop();
     m_timerClignote.stop();
     QDialog::closeEvent(evenement);
+}
+
+void Logique::done(int resultat) {
+    m_partie.quitte();
+    QDialog::done(resultat);
 }

@@ -21,6 +21,7 @@ class QPushButton;
 class Cadre;
 class ToileAEchelle;
 class Fenetres;
+class Horloge;
 class LecteurSon;
 class Messages;
 class VueCarte;
@@ -38,9 +39,10 @@ public:
     // opens through `fenetres` once the last level is passed. The board is drawn
     // smaller where it would not fit `ecran`, the free area of the screen; F11
     // shows it full screen, as large as the screen holds, and opened from a window
-    // shown full screen it opens full screen.
-    Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Chemins& chemins,
-            const std::string& fichier, QWidget* parent = nullptr, QSize ecran = {});
+    // shown full screen it opens full screen. The pupil's journal is dated by `horloge`.
+    Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
+            const Chemins& chemins, const std::string& fichier, QWidget* parent = nullptr,
+            QSize ecran = {});
     ~Logique() override;
 
     const Partie& partie() const { return m_partie; }
@@ -48,6 +50,8 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
+    // However the board is closed (its close box, Quitter, Escape, the end of the game).
+    void done(int resultat) override;
 
 private:
     // The sheet's rows: portraits and symbols 43 pixels high, a row every 48.

@@ -88,8 +88,8 @@ class TestLogique : public QObject {
     std::string fiche() const { return m_jeu->fiche(); }
 
     void ouvre() {
-        m_fenetres =
-            std::make_unique<FenetresJeu>(m_jeu->son, m_jeu->messages, m_jeu->dossiers.chemins);
+        m_fenetres = std::make_unique<FenetresJeu>(m_jeu->son, m_jeu->messages, m_jeu->horloge,
+                                                   m_jeu->dossiers.chemins);
         m_jeu->fenetres = m_fenetres.get();
         m_plateau = &m_jeu->ouvre(m_fichier);
         m_pilote = m_jeu->pilote.get();

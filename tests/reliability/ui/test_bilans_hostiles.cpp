@@ -7,6 +7,7 @@
 #include "cle_donnees.hpp"
 #include "crypte.hpp"
 #include "doubles_fenetres.hpp"
+#include "fiche_joueur.hpp"
 #include "roster_de_test.hpp"
 #include "texte_qt.hpp"
 
@@ -173,11 +174,15 @@ const std::vector<Cas>& Fn_Cas() {
     return cas;
 }
 
-// Everything the folder holds: each entry's type and mode, and the bytes of the
-// files that can be read without following a link or opening a pipe.
+// Everything the folder holds but the journals, which the boards opened write:
+// each entry's type and mode, and the bytes of the files that can be read without
+// following a link or opening a pipe.
 std::map<std::string, std::string> Fn_Etat(const std::string& dossier) {
     std::map<std::string, std::string> etat;
     for (const auto& entree : fs::recursive_directory_iterator(dossier)) {
+        if (entree.path().filename().string().ends_with(kExtensionJournal)) {
+            continue;
+        }
         const auto statut = entree.symlink_status();
         std::string description = std::to_string(static_cast<int>(statut.type())) + " " +
                                   std::to_string(static_cast<int>(statut.permissions())) + " ";

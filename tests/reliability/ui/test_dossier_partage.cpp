@@ -161,8 +161,8 @@ private slots:
 
         {
             FenetresEnregistrees fenetres;
-            Logique plateau(m_jeu->son, m_jeu->messages, fenetres, m_jeu->dossiers.chemins,
-                            "lea.txt");
+            Logique plateau(m_jeu->son, m_jeu->messages, fenetres, m_jeu->horloge,
+                            m_jeu->dossiers.chemins, "lea.txt");
             plateau.show();
             QVERIFY(QTest::qWaitForWindowExposed(&plateau));
             QCOMPARE(plateau.windowTitle(), QStringLiteral("Zapelo - Léa - étape n°: 1/88"));

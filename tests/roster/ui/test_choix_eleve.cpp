@@ -4,6 +4,7 @@
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
+#include "horloge_de_test.hpp"
 #include "fiche_joueur.hpp"
 #include "fichiers.hpp"
 #include "son_muet.hpp"
@@ -428,7 +429,8 @@ private slots:
     void joueurTermineVoitLaVraieFenetreDesResultats() {
         ecritFiche("lea.txt", Fn_TexteFiche("Léa", 89, 500));
         LecteurSonMuet son;
-        FenetresJeu vraies(son, m_messages, m_dossiers->chemins);
+        const HorlogeDeTest horloge;
+        FenetresJeu vraies(son, m_messages, horloge, m_dossiers->chemins);
         ChoixEleve roster(m_messages, vraies, m_dossiers->chemins,
                           FichesEnLecture(m_dossiers->chemins.bilans));
         roster.show();
