@@ -1,8 +1,10 @@
 // The reports folder of 2,000 players on a school's network share, where every file
 // costs a round trip: a wait of 2 ms before each read stands in for it. The roster's
-// entries and the ranking of the results from that folder, the files read several
-// at a time as the game reads them, and one after the other as a plain loop would.
+// entries (read in the background, as the roster reads them) and the ranking of the
+// results from that folder, the files read several at a time as the game reads them,
+// and one after the other as a plain loop would.
 // Goal: the roster listed in under 0.5 s.
+#include "classe.hpp"
 #include "fiches_de_banc.hpp"
 #include "liste_fiches.hpp"
 #include "palmares.hpp"
@@ -47,14 +49,22 @@ const std::string& Fn_Dossier() {
     return chemin;
 }
 
-std::string Fn_LitSurPartage(const std::string& chemin) {
+Lecture Fn_LitSurPartage(const std::string& chemin) {
     std::this_thread::sleep_for(kAllerRetour);
-    return Fn_LitFichierCode(chemin);
+    return Fn_LectureFichierCode(chemin);
+}
+
+// The roster's entries, as the roster has them: read in the background, all waited for.
+std::vector<EntreeClasse> Fn_EntreesDuRoster(const LectureFiche& lecture) {
+    const Classe classe(Fn_Dossier(), lecture);
+    FichesEnLecture fiches = classe.lisEnFond();
+    fiches.attends(std::chrono::hours(1));
+    return classe.entrees(fiches.arrivees());
 }
 
 void BM_ListeSurPartage(benchmark::State& etat) {
     for (auto _ : etat) {
-        benchmark::DoNotOptimize(Fn_EntreesJoueurs(Fn_LitFiches(Fn_Dossier(), Fn_LitSurPartage)));
+        benchmark::DoNotOptimize(Fn_EntreesDuRoster(Fn_LitSurPartage));
     }
 }
 BENCHMARK(BM_ListeSurPartage)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -74,7 +84,7 @@ void BM_ListeSurPartageUneAUne(benchmark::State& etat) {
         return Fn_LitSurPartage(chemin);
     };
     for (auto _ : etat) {
-        benchmark::DoNotOptimize(Fn_EntreesJoueurs(Fn_LitFiches(Fn_Dossier(), lit)));
+        benchmark::DoNotOptimize(Fn_EntreesDuRoster(lit));
     }
 }
 BENCHMARK(BM_ListeSurPartageUneAUne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -1,14 +1,14 @@
 # Installation and the Debian package.
 #
-# `cmake --install` lays out the program folder as the build does: the game and
-# zapelo-bilans with ressources/ beside them, under <prefix>/${ZAPELO_INSTALL_DIR};
-# the game makes bilans/ there at first start. Links <prefix>/games/zapelo and
-# <prefix>/games/zapelo-bilans, the desktop entry, the AppStream metadata, the
-# icons, the manual pages and the documents come with it. The program folder
-# alone can be moved or copied elsewhere (a shared school folder): the programs
-# find their files beside their own real file. Installed elsewhere than /usr and
-# /usr/local, it also brings <prefix>/poste/: a launcher and a menu entry for the
-# machines that use that folder (packaging/poste.cmake).
+# `cmake --install` lays out the program folder as the build does: the game,
+# zapelo-bilans and zapelo-suivi with ressources/ beside them, under
+# <prefix>/${ZAPELO_INSTALL_DIR}; the game makes bilans/ there at first start.
+# Links <prefix>/games/zapelo, zapelo-bilans and zapelo-suivi, the desktop entries,
+# the AppStream metadata, the icons, the manual pages and the documents come with
+# it. The program folder alone can be moved or copied elsewhere (a shared school
+# folder): the programs find their files beside their own real file. Installed
+# elsewhere than /usr and /usr/local, it also brings <prefix>/poste/: a launcher and
+# a menu entry for the machines that use that folder (packaging/poste.cmake).
 #
 # `cpack -G DEB` in the build folder packs the same into zapelo_<version>_<arch>.deb
 # for /usr; there the pupils' records live in /var/lib/zapelo/bilans, which the
@@ -21,13 +21,13 @@ set(ZAPELO_INSTALL_LIENS_DIR "games")
 set(ZAPELO_PAQUET_SOURCE ${PROJECT_SOURCE_DIR}/packaging)
 set(ZAPELO_PAQUET_BUILD ${CMAKE_BINARY_DIR}/paquet)
 
-install(TARGETS zapelo zapelo-bilans RUNTIME DESTINATION ${ZAPELO_INSTALL_DIR})
+install(TARGETS zapelo zapelo-bilans zapelo-suivi RUNTIME DESTINATION ${ZAPELO_INSTALL_DIR})
 # A stripped install (cpack, cmake --install --strip) also drops what strip keeps
 # and a program never reads: the compilers' names in .comment, as Debian's
 # dh_strip does.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(programme zapelo zapelo-bilans)
+    foreach(programme zapelo zapelo-bilans zapelo-suivi)
       set(chemin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_DIR}/\${programme}\")
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                               \"\${chemin}\" RESULT_VARIABLE resultat)
@@ -42,7 +42,7 @@ install(DIRECTORY ${ZAPELO_RESSOURCES_DIR}/ DESTINATION ${ZAPELO_INSTALL_DIR}/re
 # Links, not copies: a program started through its link still resolves its folder
 # (Qt and zapelo-bilans read the real path of /proc/self/exe). Relative, so that
 # the tree can be laid anywhere (DESTDIR, a package, a share).
-foreach(programme zapelo zapelo-bilans)
+foreach(programme zapelo zapelo-bilans zapelo-suivi)
   install(CODE "
     set(lien \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_LIENS_DIR}/${programme}\")
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_LIENS_DIR}\")
@@ -54,22 +54,28 @@ foreach(programme zapelo zapelo-bilans)
   ")
 endforeach()
 
-# The menus' icon: every frame of the game's own icon, as PNG, made at build time.
+# The menus' icons: every frame of the game's own icon and of the teacher's window's,
+# as PNG, made at build time.
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 add_executable(zapelo-icones ${ZAPELO_PAQUET_SOURCE}/icones.cpp)
 target_link_libraries(zapelo-icones PRIVATE Qt6::Gui)
 set(ZAPELO_ICONES_DIR ${CMAKE_BINARY_DIR}/icones)
-add_custom_command(OUTPUT ${ZAPELO_ICONES_DIR}/256x256/apps/zapelo.png
+add_custom_command(
+  OUTPUT ${ZAPELO_ICONES_DIR}/256x256/apps/zapelo.png
+         ${ZAPELO_ICONES_DIR}/256x256/apps/zapelo-suivi.png
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZAPELO_ICONES_DIR}
   COMMAND zapelo-icones ${PROJECT_SOURCE_DIR}/ressources/zapelo.ico ${ZAPELO_ICONES_DIR}
+  COMMAND zapelo-icones ${PROJECT_SOURCE_DIR}/ressources/zapelo-suivi.ico ${ZAPELO_ICONES_DIR}
   DEPENDS zapelo-icones ${PROJECT_SOURCE_DIR}/ressources/zapelo.ico
-  COMMENT "Icons of the desktop theme from zapelo.ico"
+          ${PROJECT_SOURCE_DIR}/ressources/zapelo-suivi.ico
+  COMMENT "Icons of the desktop theme from zapelo.ico and zapelo-suivi.ico"
   VERBATIM)
 
 # Manual pages and the Debian changelog, compressed without a time stamp, so that
 # the same sources give the same package.
 set(ZAPELO_COMPRESSES)
-foreach(fichier man/zapelo.6 man/zapelo-bilans.6 man/fr/zapelo.6 man/fr/zapelo-bilans.6 changelog)
+foreach(fichier man/zapelo.6 man/zapelo-bilans.6 man/zapelo-suivi.6 man/fr/zapelo.6
+                man/fr/zapelo-bilans.6 man/fr/zapelo-suivi.6 changelog)
   set(copie ${ZAPELO_PAQUET_BUILD}/${fichier})
   add_custom_command(OUTPUT ${copie}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${ZAPELO_PAQUET_SOURCE}/${fichier} ${copie}
@@ -79,14 +85,18 @@ foreach(fichier man/zapelo.6 man/zapelo-bilans.6 man/fr/zapelo.6 man/fr/zapelo-b
   list(APPEND ZAPELO_COMPRESSES ${copie}.gz)
 endforeach()
 add_custom_target(zapelo_paquet_fichiers ALL
-  DEPENDS ${ZAPELO_ICONES_DIR}/256x256/apps/zapelo.png ${ZAPELO_COMPRESSES})
+  DEPENDS ${ZAPELO_ICONES_DIR}/256x256/apps/zapelo.png
+          ${ZAPELO_ICONES_DIR}/256x256/apps/zapelo-suivi.png ${ZAPELO_COMPRESSES})
 
-install(FILES ${ZAPELO_PAQUET_SOURCE}/fr.zapelo.Zapelo.desktop DESTINATION share/applications)
+install(FILES ${ZAPELO_PAQUET_SOURCE}/fr.zapelo.Zapelo.desktop
+              ${ZAPELO_PAQUET_SOURCE}/fr.zapelo.Suivi.desktop DESTINATION share/applications)
 install(FILES ${ZAPELO_PAQUET_SOURCE}/fr.zapelo.Zapelo.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${ZAPELO_ICONES_DIR}/ DESTINATION share/icons/hicolor)
 install(FILES ${ZAPELO_PAQUET_BUILD}/man/zapelo.6.gz ${ZAPELO_PAQUET_BUILD}/man/zapelo-bilans.6.gz
+              ${ZAPELO_PAQUET_BUILD}/man/zapelo-suivi.6.gz
   DESTINATION share/man/man6)
 install(FILES ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo.6.gz ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo-bilans.6.gz
+              ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo-suivi.6.gz
   DESTINATION share/man/fr/man6)
 # The teacher's guide, and the level-by-level table of difficulty with its curve
 # that the guide points to.
@@ -120,8 +130,9 @@ set(CPACK_PACKAGE_DESCRIPTION "Pupils of a class share one installation: each pi
 the roster, then solves 88 levels by reading a coded sheet of picture lines\n\
 and placing animals in four trees. Every line of the sheet can be heard.\n\
 Progress is saved at every check, and a results window ranks the class.\n\
-The records are kept in /var/lib/zapelo/bilans, and the teacher sees the\n\
-class's progress with zapelo-bilans.")
+The records are kept in /var/lib/zapelo/bilans. The teacher sees the class\n\
+in the window zapelo-suivi (who is stuck, on which level, since when, who\n\
+has not played this week), or as CSV with zapelo-bilans.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

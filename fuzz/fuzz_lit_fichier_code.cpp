@@ -1,6 +1,7 @@
 // A player record made of any bytes, read as the roster, the results window and
 // the board read it: Fn_LitFichierCode, the roster's entries, the ranking and the
 // progress. None of them may fail, and the roster entry must lead back to the file.
+#include "classe.hpp"
 #include "cle_donnees.hpp"
 #include "crypte.hpp"
 #include "fichier_code.hpp"
@@ -62,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const auto fiches = Fn_LitFiches(DossierBilans());
     Exige(fiches.size() == 1 && fiches[0].fichier == "lea.txt" && fiches[0].texte == clair,
           "the folder holds the one record");
-    for (const auto& entree : Fn_EntreesJoueurs(fiches)) {
-        Exige(Fn_FichierDeEntree(entree) == "lea.txt", "the roster entry leads to its file");
+    for (const auto& entree : Classe(DossierBilans()).entrees(fiches)) {
+        Exige(Fn_FichierDeEntree(entree.entree) == "lea.txt", "the roster entry leads to its file");
     }
     (void)Fn_Palmares(fiches);
     Progression progression;

@@ -1,8 +1,9 @@
 # Installs the build as the Debian package lays it out (prefix /usr under a
 # fresh DESTDIR) and checks what a class and a teacher rely on: the game starts
 # from its link in games/ and finds its folder, zapelo-bilans reads that folder's
-# records, the desktop entry, metadata and manual pages are there and valid
-# (when the validators are installed), and the documents the package must carry.
+# records, zapelo-suivi answers through its link, the desktop entries, metadata and
+# manual pages are there and valid (when the validators are installed), and the
+# documents the package must carry.
 # Then installs it as a shared folder would be, and starts the game through the
 # launcher that the machines are given.
 # Run by CTest (test installation):
@@ -23,17 +24,24 @@ set(partage "${usr}/share")
 foreach(attendu
     "${programme}/zapelo"
     "${programme}/zapelo-bilans"
+    "${programme}/zapelo-suivi"
+    "${programme}/ressources/zapelo-suivi.ico"
     "${programme}/ressources/Fiches.txt"
     "${programme}/ressources/accueil.bmp"
     "${programme}/ressources/zapelo.ico"
     "${partage}/applications/fr.zapelo.Zapelo.desktop"
+    "${partage}/applications/fr.zapelo.Suivi.desktop"
     "${partage}/metainfo/fr.zapelo.Zapelo.metainfo.xml"
     "${partage}/icons/hicolor/48x48/apps/zapelo.png"
     "${partage}/icons/hicolor/256x256/apps/zapelo.png"
+    "${partage}/icons/hicolor/48x48/apps/zapelo-suivi.png"
+    "${partage}/icons/hicolor/256x256/apps/zapelo-suivi.png"
     "${partage}/man/man6/zapelo.6.gz"
     "${partage}/man/man6/zapelo-bilans.6.gz"
+    "${partage}/man/man6/zapelo-suivi.6.gz"
     "${partage}/man/fr/man6/zapelo.6.gz"
     "${partage}/man/fr/man6/zapelo-bilans.6.gz"
+    "${partage}/man/fr/man6/zapelo-suivi.6.gz"
     "${partage}/doc/zapelo/copyright"
     "${partage}/doc/zapelo/changelog.Debian.gz"
     "${partage}/doc/zapelo/guide-enseignant.md"
@@ -62,7 +70,7 @@ endif()
 
 # The links lead to the programs themselves, relatively, so that the tree works
 # wherever it is laid.
-foreach(nom zapelo zapelo-bilans)
+foreach(nom zapelo zapelo-bilans zapelo-suivi)
   set(lien "${usr}/${LIENS}/${nom}")
   if(NOT IS_SYMLINK "${lien}")
     message(FATAL_ERROR "${lien} is not a link")
@@ -134,10 +142,12 @@ execute_process(COMMAND "${OUTIL}" crypte "${RACINE}/lea.txt" "${programme}/bila
 if(NOT resultat EQUAL 0)
   message(FATAL_ERROR "could not write a record with ${OUTIL}")
 endif()
-set(csv "nom;niveau;score\nLéa;12;340\n")
+# No journal yet: the day played is the record's last save.
+set(csv "^nom;niveau;score;dernier_jeu;minutes_niveau;echecs_niveau;niveaux_7_jours;etat\n")
+string(APPEND csv "Léa;12;340;[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9];0;0;0;\n$")
 foreach(arguments "" "${programme}/bilans")
   bilans(0 ${arguments})
-  if(NOT sortie STREQUAL csv)
+  if(NOT sortie MATCHES "${csv}")
     message(FATAL_ERROR "zapelo-bilans ${arguments}: unexpected CSV:\n${sortie}")
   endif()
 endforeach()
@@ -148,6 +158,17 @@ endif()
 bilans(3 "${RACINE}/absent")
 bilans(2 "${programme}/bilans" "${RACINE}")
 bilans(2 --inconnue)
+
+# ---- zapelo-suivi, through its link: its usage, and a folder that is not there.
+foreach(cas "0;--help" "3;${RACINE}/absent" "2;--inconnue")
+  list(GET cas 0 attendu)
+  list(GET cas 1 argument)
+  execute_process(COMMAND "${usr}/${LIENS}/zapelo-suivi" "${argument}"
+    RESULT_VARIABLE code OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
+  if(NOT code EQUAL attendu)
+    message(FATAL_ERROR "zapelo-suivi ${argument}: exit ${code}, expected ${attendu}\n${sortie}${erreurs}")
+  endif()
+endforeach()
 
 # ---- A shared folder: installed elsewhere than /usr (here a folder whose name
 # has a space, an apostrophe and an accent), it brings the machines' launcher and
@@ -160,10 +181,15 @@ if(NOT resultat EQUAL 0)
 endif()
 set(lanceur "${partage_ecole}/poste/zapelo")
 lance("${lanceur}" "${partage_ecole}/${DOSSIER}")
-file(STRINGS "${partage_ecole}/poste/fr.zapelo.Zapelo.desktop" exec REGEX "^Exec=" ENCODING UTF-8)
-if(NOT exec STREQUAL "Exec=\"${partage_ecole}/${DOSSIER}/zapelo\"")
-  message(FATAL_ERROR "the machines' menu entry does not start the shared game: ${exec}")
-endif()
+foreach(cas "Zapelo;zapelo" "Suivi;zapelo-suivi")
+  list(GET cas 0 entree)
+  list(GET cas 1 nom)
+  file(STRINGS "${partage_ecole}/poste/fr.zapelo.${entree}.desktop" exec REGEX "^Exec="
+       ENCODING UTF-8)
+  if(NOT exec STREQUAL "Exec=\"${partage_ecole}/${DOSSIER}/${nom}\"")
+    message(FATAL_ERROR "the machines' menu entry does not start the shared ${nom}: ${exec}")
+  endif()
+endforeach()
 # Where the share is not reached, the launcher says so.
 file(RENAME "${partage_ecole}/${DOSSIER}/zapelo" "${partage_ecole}/${DOSSIER}/zapelo.ailleurs")
 execute_process(COMMAND "${lanceur}" RESULT_VARIABLE resultat ERROR_VARIABLE erreurs)
@@ -177,7 +203,9 @@ endif()
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
   foreach(entree "${partage}/applications/fr.zapelo.Zapelo.desktop"
-                 "${partage_ecole}/poste/fr.zapelo.Zapelo.desktop")
+                 "${partage}/applications/fr.zapelo.Suivi.desktop"
+                 "${partage_ecole}/poste/fr.zapelo.Zapelo.desktop"
+                 "${partage_ecole}/poste/fr.zapelo.Suivi.desktop")
     execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${entree}"
       RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
     string(REGEX REPLACE "[^\n]*: hint: [^\n]*contains more than one main category[^\n]*\n?" ""
@@ -219,4 +247,4 @@ else()
 endif()
 
 file(REMOVE_RECURSE "${RACINE}")
-message(STATUS "installed tree: game and zapelo-bilans run from games/, desktop files, manual pages, documents; a shared folder's launchers")
+message(STATUS "installed tree: game, zapelo-bilans and zapelo-suivi run from games/, desktop files, manual pages, documents; a shared folder's launchers")

@@ -1,8 +1,10 @@
-// zapelo-icones: writes each frame of the program's icon (ressources/zapelo.ico)
-// as a PNG of the desktop's icon theme, DOSSIER/NxN/apps/zapelo.png, so that the
-// menus show the same head as the game's windows.
+// zapelo-icones: writes each frame of a program's icon (ressources/zapelo.ico,
+// ressources/zapelo-suivi.ico) as a PNG of the desktop's icon theme, named after the
+// icon's file, DOSSIER/NxN/apps/zapelo.png, so that the menus show the same picture
+// as the program's windows.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     }
     QImageReader lecteur(QString::fromLocal8Bit(argv[1]), "ico");
     const QString dossier = QString::fromLocal8Bit(argv[2]);
+    const QString nom = QFileInfo(QString::fromLocal8Bit(argv[1])).completeBaseName() + ".png";
     int ecrites = 0;
     for (int i = 0; i < lecteur.imageCount(); ++i) {
         if (!lecteur.jumpToImage(i)) {
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
         }
         const QString taille = QStringLiteral("%1x%1").arg(image.width());
         const QString sortie = dossier + "/" + taille + "/apps";
-        if (!QDir().mkpath(sortie) || !image.save(sortie + "/zapelo.png", "PNG")) {
+        if (!QDir().mkpath(sortie) || !image.save(sortie + "/" + nom, "PNG")) {
             std::fprintf(stderr, "zapelo-icones : impossible d'écrire %s\n", qPrintable(sortie));
             return 3;
         }

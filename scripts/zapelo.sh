@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Zapelo, builds it, then runs the game or the tests.
-#   bash scripts/zapelo.sh run    build and start the game
-#   bash scripts/zapelo.sh test   build and run every test headless
+#   bash scripts/zapelo.sh run    build the game alone and start it
+#   bash scripts/zapelo.sh test   build everything and run every test headless
 #   bash scripts/zapelo.sh windows  build, test (under Wine) and pack the Windows
 #                                   programs (scripts/windows/construit.sh)
 # Run it as root or as an ordinary user: missing packages are installed through
@@ -13,29 +13,57 @@ mode=${1:-}
 build_dir=${ZAPELO_BUILD_DIR:-build}
 
 # To build and play: the game's libraries, its font and Qt's French.
-packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev libfontconfig-dev
-          libasound2 fonts-dejavu-core qt6-translations-l10n)
-# To test, also what the package's tests use: dpkg-shlibdeps (dpkg-dev, with file)
-# computes Depends; the desktop entry and the AppStream metadata are validated,
-# and lintian judges the package.
-test_packages=(dpkg-dev file desktop-file-utils appstream lintian)
+packages=(cmake make g++ qt6-base-dev libfontconfig-dev libasound2 fonts-dejavu-core
+          qt6-translations-l10n)
+# To test, also the test frameworks, and what the package's tests use: dpkg-shlibdeps
+# (dpkg-dev, with file) computes Depends; the desktop entry and the AppStream metadata
+# are validated, and lintian judges the package.
+test_packages=(libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils appstream lintian)
 
 source scripts/paquets.sh
 
-build() {
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${1}" ${ZAPELO_CMAKE_ARGS:-}
-    cmake --build "$build_dir" -j"$(nproc)"
+# One line per step, so that a first build of a minute or two does not look stuck.
+step() {
+    echo "==> $*"
+}
+
+new_build_dir() {
+    [ ! -f "$build_dir/CMakeCache.txt" ]
+}
+
+# Both commands build in Release, the package's optimisation, in the same folder, so
+# that `test` after `run` compiles only what the game does not hold (and the other way
+# round). The type is given to a new folder only: one already configured by hand keeps
+# its own rather than being rebuilt whole.
+configure() {
+    local type=()
+    if new_build_dir; then
+        type=(-DCMAKE_BUILD_TYPE=Release)
+    fi
+    cmake -S . -B "$build_dir" "${type[@]}" "$@" ${ZAPELO_CMAKE_ARGS:-}
 }
 
 case "$mode" in
 run)
     install_missing "${packages[@]}"
-    build Release
+    step "Building the game in $build_dir/ (a minute or two the first time)"
+    # A new folder is made without the tests, which need GoogleTest; `test` turns
+    # them on in it later.
+    if new_build_dir; then
+        configure -DZAPELO_BUILD_TESTS=OFF
+    else
+        configure
+    fi
+    cmake --build "$build_dir" -j"$(nproc)" --target zapelo_jeu
+    step "Starting the game: $build_dir/zapelo/zapelo"
     exec "$build_dir/zapelo/zapelo"
     ;;
 test)
     install_missing "${packages[@]}" "${test_packages[@]}"
-    build RelWithDebInfo
+    step "Building the game, its tools and every test in $build_dir/"
+    configure -DZAPELO_BUILD_TESTS=ON
+    cmake --build "$build_dir" -j"$(nproc)"
+    step "Running every test on Qt's offscreen platform"
     cd "$build_dir"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;

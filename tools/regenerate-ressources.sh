@@ -64,13 +64,16 @@ f="$work/frames"
 for n in oui non; do
     "$convert" "$f/$n.png" -channel A -threshold 50% +channel -background none "$res/$n.gif"
 done
-# buttons: opaque, on white
-for n in suite stop verifier ampoule; do
+# buttons and the sign of a board without sound: opaque, on white
+for n in suite stop verifier ampoule sans_son; do
     "$convert" "$f/$n.png" -background white -alpha remove -alpha off "$res/$n.gif"
 done
 # the program icon, six sizes in one file
 "$convert" "$f/icon-016.png" "$f/icon-032.png" "$f/icon-048.png" "$f/icon-064.png" \
     "$f/icon-128.png" "$f/icon-256.png" -define png:exclude-chunks=date,time "$res/zapelo.ico"
+# the teacher's window's icon, the same six sizes
+"$convert" "$f/suivi-016.png" "$f/suivi-032.png" "$f/suivi-048.png" "$f/suivi-064.png" \
+    "$f/suivi-128.png" "$f/suivi-256.png" -define png:exclude-chunks=date,time "$res/zapelo-suivi.ico"
 
 echo "== contact sheet"
 "$work/zapelo-art" sheet "$res" "$sheet"

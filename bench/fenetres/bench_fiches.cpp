@@ -60,7 +60,7 @@ void BM_ListeJoueurs(benchmark::State& etat) {
     // The reading starts with the window, as when a pupil comes back to the roster.
     Montre(etat, [&] {
         return std::make_unique<ChoixEleve>(g_messages, g_fenetres, chemins,
-                                            Fn_EntreesEnFond(chemins.bilans));
+                                            FichesEnLecture(chemins.bilans));
     });
 }
 BENCHMARK(BM_ListeJoueurs)->Apply(TaillesDeClasse);

@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     const Chemins chemins = Fn_Chemins(argv[1]);
     MessagesEnregistres messages;
     FenetresEnregistrees fenetres;
-    ChoixEleve roster(messages, fenetres, chemins, Fn_EntreesEnFond(chemins.bilans));
+    ChoixEleve roster(messages, fenetres, chemins, FichesEnLecture(chemins.bilans));
     AttentePeinture{roster};
 
     QElapsedTimer chrono;

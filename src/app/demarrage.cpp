@@ -4,6 +4,7 @@
 #include "choix_eleve.hpp"
 #include "copie_unique.hpp"
 #include "fenetres_jeu.hpp"
+#include "horloge_systeme.hpp"
 #include "messages.hpp"
 #include "son_systeme.hpp"
 
@@ -27,7 +28,7 @@ QString Fn_MessageDejaOuvert(PorteeVerrou portee) {
 } // namespace
 
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
-               std::future<std::vector<std::string>> entrees, PorteeVerrou portee) {
+               FichesEnLecture fiches, PorteeVerrou portee) {
     // Held until the roster closes: two copies saving the same records would mix
     // the pupils' reports up.
     CopieUnique copie(cheminVerrou);
@@ -40,8 +41,9 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
     const auto son = Fn_LecteurSonSysteme();
     // Measured once: every window of the game is fitted into this free area.
     const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
-    FenetresJeu fenetres(*son, messages, chemins, ecran);
-    ChoixEleve roster(messages, fenetres, chemins, std::move(entrees), ecran);
+    const HorlogeSysteme horloge;
+    FenetresJeu fenetres(*son, messages, horloge, chemins, ecran);
+    ChoixEleve roster(messages, fenetres, chemins, std::move(fiches), ecran);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));
     roster.show();

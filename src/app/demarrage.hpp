@@ -4,19 +4,15 @@
 
 #include "chemins.hpp"
 #include "copie_unique.hpp"
+#include "liste_fiches.hpp"
 
 #include <QString>
-
-#include <future>
-#include <string>
-#include <vector>
 
 class Messages;
 
 // While another copy holds the lock at `cheminVerrou` (a lock of that scope), says so
 // and returns 0 without opening any window. Otherwise opens the roster on `chemins`,
-// listing `entrees` (Fn_EntreesEnFond of its reports folder), and runs the application
+// listing `fiches` (its reports folder's records, being read), and runs the application
 // until it is closed; returns the application's exit code. A QApplication must exist.
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
-               std::future<std::vector<std::string>> entrees,
-               PorteeVerrou portee = PorteeVerrou::Poste);
+               FichesEnLecture fiches, PorteeVerrou portee = PorteeVerrou::Poste);

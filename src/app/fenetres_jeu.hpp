@@ -6,14 +6,17 @@
 
 #include <QSize>
 
+class Horloge;
 class LecteurSon;
 class Messages;
 
 class FenetresJeu : public Fenetres {
 public:
     // `ecran`: the free area of the screen the windows are fitted into; empty for none.
-    FenetresJeu(LecteurSon& son, Messages& messages, const Chemins& chemins, QSize ecran = {})
-        : m_son(son), m_messages(messages), m_chemins(chemins), m_ecran(ecran) {}
+    FenetresJeu(LecteurSon& son, Messages& messages, const Horloge& horloge, const Chemins& chemins,
+                QSize ecran = {})
+        : m_son(son), m_messages(messages), m_horloge(horloge), m_chemins(chemins), m_ecran(ecran) {
+    }
 
     void ouvrePlateau(QWidget* parent, const std::string& fichier) override;
     void ouvreResultats(QWidget* parent) override;
@@ -21,6 +24,7 @@ public:
 private:
     LecteurSon& m_son;
     Messages& m_messages;
+    const Horloge& m_horloge;
     const Chemins& m_chemins;
     const QSize m_ecran;
 };

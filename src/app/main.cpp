@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     const Chemins chemins = Fn_Chemins(programme, Fn_Reglage(reglages, kReglageBilans));
     // The records are read, and the fonts set up, on threads of their own while Qt
     // connects to the display.
-    auto entrees = Fn_EntreesEnFond(chemins.bilans);
+    FichesEnLecture fiches(chemins.bilans);
     const auto polices = Fn_PolicesEnFond();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -34,5 +34,5 @@ int main(int argc, char* argv[]) {
     // The teacher's choice for a terminal server: one copy per graphical session.
     const PorteeVerrou portee = Fn_PorteeVerrou(Fn_Reglage(reglages, "verrou"));
     return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(portee), chemins,
-                      std::move(entrees), portee);
+                      std::move(fiches), portee);
 }

@@ -129,9 +129,9 @@ Commande Clavier::entreZone(ZoneClavier zone) {
     m_zone = zone;
     switch (zone) {
     case ZoneClavier::Fiche:
-        m_ligne = std::clamp(m_ligne, 1, kLignesParFiche);
-        if (!ligneDessinee(m_ligne)) {
-            m_ligne = 1;
+        // Back on the line it left, else on the first line the sheet draws.
+        for (int l = 1; l <= kLignesParFiche && !ligneDessinee(m_ligne); ++l) {
+            m_ligne = l;
         }
         return {};
     case ZoneClavier::Rangee:
@@ -192,6 +192,10 @@ Commande Clavier::deplace(int dx, int dy, const std::vector<BoutonPlateau>& bout
 Commande Clavier::active(const std::vector<BoutonPlateau>& boutons) {
     switch (m_zone) {
     case ZoneClavier::Fiche:
+        // A sheet with no line drawn has nothing to say.
+        if (!ligneDessinee(m_ligne)) {
+            return {};
+        }
         return Fn_Commande(Geste::Ecoute, m_ligne);
     case ZoneClavier::Rangee:
         return entreZone(ZoneClavier::Plateau);

@@ -10,6 +10,7 @@
 #include "texte_balise.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -28,10 +29,11 @@ constexpr int kDernierNiveauAide = 2;
 } // namespace
 
 Partie::Partie(std::string dossierRessources, const std::string& dossierBilans,
-               const std::string& fichier)
+               const std::string& fichier, const Horloge& horloge)
     : m_dossierRessources(std::move(dossierRessources)),
       m_cheminFiche(Fn_CheminFichier(dossierBilans, fichier)),
-      m_etiquettes(Fn_LitTexte(cheminRessource("etiquettes.txt"))) {}
+      m_etiquettes(Fn_LitTexte(cheminRessource("etiquettes.txt"))), m_horloge(horloge),
+      m_journal(dossierBilans, fichier) {}
 
 std::string Partie::cheminRessource(const std::string& nom) const {
     return Fn_CheminFichier(m_dossierRessources, nom);
@@ -45,6 +47,32 @@ void Partie::commenceNiveau() {
     m_modele.chargeFond();
     m_modele.chargePersonnages(m_script.distribution);
     m_modele.placeInterdits();
+    m_niveauEnJeu = 0;
+    if (m_progression.courant >= 1 && m_progression.courant <= kNombreNiveaux) {
+        m_niveauEnJeu = m_progression.courant;
+        m_debut = m_horloge.maintenant();
+        m_secondesAvant = Fn_SecondesSurNiveau(m_journal.evenements(), m_niveauEnJeu);
+        note(GenreEvenement::Debut);
+    }
+}
+
+void Partie::quitte() {
+    if (m_niveauEnJeu != 0) {
+        note(GenreEvenement::Sortie);
+        m_niveauEnJeu = 0;
+    }
+}
+
+void Partie::note(GenreEvenement genre, int fausses) {
+    if (m_niveauEnJeu == 0) {
+        return;
+    }
+    const Moment maintenant = m_horloge.maintenant();
+    // A clock put back while the level was played takes nothing away.
+    const auto ecoulees =
+        std::chrono::duration_cast<std::chrono::seconds>(maintenant.instant - m_debut.instant);
+    m_journal.ecrit({maintenant, m_niveauEnJeu, genre, fausses,
+                     m_secondesAvant + std::max<std::int64_t>(ecoulees.count(), 0)});
 }
 
 // ============================================================ the check
@@ -65,6 +93,12 @@ Verification Partie::verifie() {
             Fn_ScoreApresEchec(m_progression.score, m_nbErreurs, m_progression.courant);
     }
     verification.sauvegarde = SauveCourant(m_cheminFiche, m_progression);
+    if (verification.reussie) {
+        note(GenreEvenement::Reussite);
+        m_niveauEnJeu = 0;
+    } else {
+        note(GenreEvenement::Echec, m_nbErreurs);
+    }
     verification.son = cheminRessource(verification.reussie ? kSonReussite : kSonEchec);
     return verification;
 }
@@ -113,6 +147,7 @@ DemandeIndice Partie::demandeIndice() {
     m_progression.score =
         Fn_ScoreApresEchec(m_progression.score, kLignesFaussesParIndice, m_progression.courant);
     demande.sauvegarde = SauveCourant(m_cheminFiche, m_progression);
+    note(GenreEvenement::Indice);
     return demande;
 }
 

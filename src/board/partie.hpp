@@ -1,14 +1,17 @@
 // A game on the board without its window: the player's progress, the level's
 // script and the state of the board. It starts a level from the player's record,
 // checks the sheet, gives hints, applies the score rule, moves on to the next
-// level, saves, and says what a sheet line shows, sounds like and is called. The board window
+// level, saves, keeps the pupil's journal, and says what a sheet line shows, sounds
+// like and is called. The board window
 // draws what it holds, plays the sounds it names and forwards the pupil's clicks.
 #pragma once
 
 #include "catalogue.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
+#include "horloge.hpp"
 #include "indice.hpp"
+#include "journal.hpp"
 #include "jugement.hpp"
 #include "modele_plateau.hpp"
 #include "progression.hpp"
@@ -52,18 +55,23 @@ struct DemandeIndice {
 class Partie {
 public:
     // The resource folder and the reports folder, each with its final separator,
-    // and the Windows-1252 file name of the player's record. Reads the label file once.
+    // and the Windows-1252 file name of the player's record; the journal's events
+    // are dated by `horloge`. Reads the label file once.
     Partie(std::string dossierRessources, const std::string& dossierBilans,
-           const std::string& fichier);
+           const std::string& fichier, const Horloge& horloge);
 
     // Reads the record afresh (a missing record gives level 0, the name and score
     // staying as they were), takes the level's script out of the catalogue and sets
-    // the board up: the scenes in play free, the cast in the row, no mark.
+    // the board up: the scenes in play free, the cast in the row, no mark. A level of
+    // the game is written in the journal as started, its time going on from the
+    // seconds the journal already gives it.
     void commenceNiveau();
+    // The board is closed: a level started and not passed is written as left.
+    void quitte();
 
     // The check: every line judged on the placement and marked on the board, the
-    // score rule, the next level and the end of the game, then the save; a passed
-    // level locks every scene.
+    // score rule, the next level and the end of the game, then the save and the
+    // journal's line; a passed level locks every scene.
     Verification verifie();
     // The false lines of the last check.
     int nbErreurs() const { return m_nbErreurs; }
@@ -78,8 +86,9 @@ public:
     std::int64_t coutIndice() const;
     // A hint on the board as it stands, marked on the board until a character is
     // placed or taken back, and paid for at once: the score falls and the record is
-    // saved. Asked again while its marks are up, it is heard again and not paid
-    // twice. Nothing is given and nothing paid when no hint is possible.
+    // saved, and written in the journal. Asked again while its marks are up, it is
+    // heard again and not paid twice. Nothing is given and nothing paid when no hint
+    // is possible.
     DemandeIndice demandeIndice();
 
     // ---- the sheet
@@ -107,6 +116,8 @@ private:
     std::vector<SonLigne> sonsIndice(const Indice& indice) const;
     // A letter said as the last word of a sentence, not waited for.
     SonLigne sonFinal(char lettre) const;
+    // Writes the event of the level in play, dated now, with its seconds so far.
+    void note(GenreEvenement genre, int fausses = 0);
 
     std::string m_dossierRessources;
     std::string m_cheminFiche;
@@ -116,4 +127,12 @@ private:
     Progression m_progression;
     ModelePlateau m_modele;
     int m_nbErreurs = 0;
+
+    const Horloge& m_horloge;
+    Journal m_journal;
+    // The level started and not yet passed or left (0 for none), since when it has
+    // been on the board, and the seconds that earlier sessions spent on it.
+    int m_niveauEnJeu = 0;
+    Moment m_debut;
+    std::int64_t m_secondesAvant = 0;
 };

@@ -197,21 +197,3 @@ int Fn_CompareAlphabetique(const std::string& a, const std::string& b) {
     const auto ordre = Fn_CleAlphabetique(a) <=> Fn_CleAlphabetique(b);
     return ordre < 0 ? -1 : ordre > 0 ? 1 : 0;
 }
-
-void TrieAlphabetiquement(std::vector<std::string>& textes) {
-    struct TexteCle {
-        CleAlphabetique cle;
-        std::string texte;
-    };
-    std::vector<TexteCle> tries;
-    tries.reserve(textes.size());
-    for (auto& texte : textes) {
-        auto cle = Fn_CleAlphabetique(texte);
-        tries.push_back({std::move(cle), std::move(texte)});
-    }
-    std::stable_sort(tries.begin(), tries.end(),
-                     [](const TexteCle& a, const TexteCle& b) { return a.cle < b.cle; });
-    for (std::size_t i = 0; i < tries.size(); ++i) {
-        textes[i] = std::move(tries[i].texte);
-    }
-}

@@ -2,9 +2,12 @@
 // conversions to Unicode used at the window and file-name edges.
 #pragma once
 
+#include <algorithm>
 #include <compare>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Unicode code point of a Windows-1252 byte; bytes that the code page leaves
@@ -45,6 +48,26 @@ struct CleAlphabetique {
 
 CleAlphabetique Fn_CleAlphabetique(const std::string& texte);
 
-// Puts texts in Fn_CompareAlphabetique's order, equal ones keeping their order,
-// with one key made per text.
-void TrieAlphabetiquement(std::vector<std::string>& textes);
+// Puts elements in Fn_CompareAlphabetique's order of their `texte(element)`, equal
+// ones keeping their order, with one key made per element.
+template <typename Element, typename Texte>
+void TrieAlphabetiquement(std::vector<Element>& elements, Texte texte) {
+    std::vector<std::pair<CleAlphabetique, std::size_t>> cles;
+    cles.reserve(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        cles.emplace_back(Fn_CleAlphabetique(texte(elements[i])), i);
+    }
+    std::stable_sort(cles.begin(), cles.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Element> tries;
+    tries.reserve(elements.size());
+    for (const auto& cle : cles) {
+        tries.push_back(std::move(elements[cle.second]));
+    }
+    elements = std::move(tries);
+}
+
+inline void TrieAlphabetiquement(std::vector<std::string>& textes) {
+    TrieAlphabetiquement(textes,
+                         [](const std::string& texte) -> const std::string& { return texte; });
+}

@@ -11,6 +11,9 @@
 
 namespace {
 
+// What the name of a journal written aside adds to the record's.
+constexpr std::string_view kBis = ".bis";
+
 char Fn_RemplacementNom(unsigned char c) {
     switch (c) {
     case ' ':
@@ -110,6 +113,34 @@ bool Fn_EstNomDeFiche(const std::string& nom) {
     const std::string_view extension = kExtensionFiche;
     return nom.size() > extension.size() && nom[0] != '.' &&
            Fn_MinusculesCp1252(nom.substr(nom.size() - extension.size())) == extension;
+}
+
+std::string Fn_NomJournal(const std::string& fichierFiche, PlaceJournal place) {
+    return fichierFiche + (place == PlaceJournal::ACote ? std::string(kBis) : std::string()) +
+           kExtensionJournal;
+}
+
+bool Fn_EstNomDeJournal(const std::string& nom, std::string* fichierFiche, PlaceJournal* place) {
+    const std::string_view extension = kExtensionJournal;
+    if (!std::string_view(nom).ends_with(extension)) {
+        return false;
+    }
+    std::string fiche = nom.substr(0, nom.size() - extension.size());
+    PlaceJournal ou = PlaceJournal::Principale;
+    if (std::string_view(fiche).ends_with(kBis)) {
+        fiche.resize(fiche.size() - kBis.size());
+        ou = PlaceJournal::ACote;
+    }
+    if (!Fn_EstNomDeFiche(fiche)) {
+        return false;
+    }
+    if (fichierFiche != nullptr) {
+        *fichierFiche = std::move(fiche);
+    }
+    if (place != nullptr) {
+        *place = ou;
+    }
+    return true;
 }
 
 std::string Fn_NomFichier(const std::string& nom) {

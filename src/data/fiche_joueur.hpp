@@ -39,6 +39,18 @@ DefautNom Fn_DefautNom(const std::string& nom);
 // ".txt" in any case, not hidden (not starting with a dot).
 bool Fn_EstNomDeFiche(const std::string& nom);
 
+// A pupil's journal lies beside the record, named after it: "lea.txt.journal", or,
+// when that name holds something the game may not write into, the one aside,
+// "lea.txt.bis.journal". Neither ends in ".txt": the roster never takes them for a
+// record.
+inline constexpr const char* kExtensionJournal = ".journal";
+enum class PlaceJournal { Principale, ACote };
+std::string Fn_NomJournal(const std::string& fichierFiche, PlaceJournal place);
+// Whether a file name is one of Fn_NomJournal's, the record's and the place's found
+// in `place`.
+bool Fn_EstNomDeJournal(const std::string& nom, std::string* fichierFiche = nullptr,
+                        PlaceJournal* place = nullptr);
+
 // The stem of the record's file name (Windows-1252), without ".txt".
 std::string Fn_NomFichier(const std::string& nom);
 

@@ -61,12 +61,11 @@ Provisoire Fn_CreeProvisoire(const std::string& chemin) {
 // The temporary file written whole and on the disk, still under its own name, and
 // checked to be this call's own: in a folder every account may write, another one
 // could have put something else at its name. Empty when it is ready, else the reason.
-std::string Fn_PrepareProvisoire(Provisoire& provisoire, const std::string& clair) {
+std::string Fn_PrepareProvisoire(Provisoire& provisoire, const std::string& octets) {
     if (!provisoire.cree) {
         return provisoire.fichier.raison;
     }
-    std::string raison =
-        Fn_TermineFichierNeuf(provisoire.fichier, Fn_Crypte(clair, Fn_CleDonnees()) + kFinLigne);
+    std::string raison = Fn_TermineFichierNeuf(provisoire.fichier, octets);
     if (raison.empty() && !Fn_EstCeFichier(provisoire.chemin, provisoire.fichier.identite)) {
         // Nothing to remove: the name is no longer this save's file.
         return "le fichier provisoire " + provisoire.chemin + " a été remplacé";
@@ -81,8 +80,8 @@ void RetireProvisoire(const Provisoire& provisoire) {
     }
 }
 
-// Exactly what Fn_CreeProvisoire names: a record's name, a dot, twelve letters or
-// digits, ".part".
+// Exactly what Fn_CreeProvisoire names: a record's or a journal's name, a dot,
+// twelve letters or digits, ".part".
 bool Fn_EstNomProvisoire(std::string_view nom) {
     const std::string_view extension = kExtensionProvisoire;
     if (nom.size() <= kSuffixeProvisoire || !nom.ends_with(extension)) {
@@ -94,14 +93,19 @@ bool Fn_EstNomProvisoire(std::string_view nom) {
     return nom[fiche.size()] == '.' &&
            std::all_of(lettres.begin(), lettres.end(),
                        [](char c) { return kAlphabet.find(c) != std::string_view::npos; }) &&
-           Fn_EstNomDeFiche(std::string(fiche));
+           (Fn_EstNomDeFiche(std::string(fiche)) || Fn_EstNomDeJournal(std::string(fiche)));
+}
+
+// A record's bytes: its scrambled line.
+std::string Fn_Stocke(const std::string& clair) {
+    return Fn_Crypte(clair, Fn_CleDonnees()) + kFinLigne;
 }
 
 } // namespace
 
-ResultatEcriture EcritFichierCode(const std::string& chemin, const std::string& clair) {
+ResultatEcriture Fn_RemplaceFichier(const std::string& chemin, const std::string& octets) {
     Provisoire provisoire = Fn_CreeProvisoire(chemin);
-    std::string raison = Fn_PrepareProvisoire(provisoire, clair);
+    std::string raison = Fn_PrepareProvisoire(provisoire, octets);
     if (raison.empty() &&
         Fn_Renomme(provisoire.chemin, chemin, true, raison) == IssueRenommage::Fait) {
         return {};
@@ -110,10 +114,14 @@ ResultatEcriture EcritFichierCode(const std::string& chemin, const std::string& 
     return {false, raison};
 }
 
+ResultatEcriture EcritFichierCode(const std::string& chemin, const std::string& clair) {
+    return Fn_RemplaceFichier(chemin, Fn_Stocke(clair));
+}
+
 ResultatNouvelleFiche CreeFichierCode(const std::string& chemin, const std::string& clair) {
     // Written whole aside first, as every save: the name appears with its record in it.
     Provisoire provisoire = Fn_CreeProvisoire(chemin);
-    std::string raison = Fn_PrepareProvisoire(provisoire, clair);
+    std::string raison = Fn_PrepareProvisoire(provisoire, Fn_Stocke(clair));
     IssueRenommage issue = IssueRenommage::Echec;
     if (raison.empty()) {
         issue = Fn_Renomme(provisoire.chemin, chemin, false, raison);

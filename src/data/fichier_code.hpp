@@ -21,6 +21,10 @@ struct ResultatEcriture {
 // the umask, so that every account of the class reads it.
 ResultatEcriture EcritFichierCode(const std::string& chemin, const std::string& clair);
 
+// Writes `octets` as the whole new content of the file at `chemin`, the way
+// EcritFichierCode writes a record (it is what it calls).
+ResultatEcriture Fn_RemplaceFichier(const std::string& chemin, const std::string& octets);
+
 // What the creation of a new record found.
 enum class IssueCreation {
     Creee,
@@ -46,8 +50,9 @@ Lecture Fn_LectureFichierCode(const std::string& chemin, GenreFichier genre = kG
 // The plain text alone: empty for anything that is not a readable file of ours.
 std::string Fn_LitFichierCode(const std::string& chemin, GenreFichier genre = kGenreFiche);
 
-// A save's temporary file: the record's name, a dot, twelve letters or digits no one
-// can guess, and this; never ".txt", so that the roster never takes it for a player.
+// A save's temporary file: the record's (or its journal's) name, a dot, twelve
+// letters or digits no one can guess, and this; never ".txt", so that the roster
+// never takes it for a player.
 inline constexpr const char* kExtensionProvisoire = ".part";
 // No save lasts this long: a temporary file this old was left by a crash.
 inline constexpr std::chrono::hours kAgeProvisoireAbandonne{24};

@@ -42,6 +42,9 @@ inline constexpr GenreFichier kGenreTexte{64 << 10, Liens::Suivis};
 inline constexpr GenreFichier kGenreImage{16 << 20, Liens::Suivis};
 // Sounds: a spoken word or a chime is 25 to 110 KB.
 inline constexpr GenreFichier kGenreSon{16 << 20, Liens::Suivis};
+// A pupil's journal: about 45 bytes an event, kept within kBorneJournal (journal.hpp);
+// the rest is room for a line that two computers append at the same moment.
+inline constexpr GenreFichier kGenreJournal{256 << 10, Liens::Refuses};
 // The installation's settings: a few lines.
 inline constexpr GenreFichier kGenreReglages{4 << 10, Liens::Suivis};
 

@@ -34,10 +34,19 @@ enum class IssueLecture {
     Illisible,
 };
 
+// An account as the system names the owner of a file: on POSIX the user id in
+// decimal; a Windows implementation gives the owner's SID in its text form
+// ("S-1-5-21-…", GetSecurityInfo then ConvertSidToStringSid). Empty where the file
+// system keeps no owner (FAT and exFAT: every account is then the same to the game).
+using Compte = std::string;
+
 struct Lecture {
     IssueLecture issue = IssueLecture::Absent;
     std::string octets; // the whole file, when read
     std::string raison; // why it could not be read (French), when unreadable
+    // The owner of the very file opened (not of what stands at its name afterwards),
+    // whenever it could be opened; a Windows implementation asks it of the open handle.
+    Compte proprietaire = {};
 };
 
 // Reads the whole regular file at `chemin`, opened once: every check is made on the
@@ -76,6 +85,41 @@ FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin);
 // and closes it, even on failure. Empty when all went well, else the reason.
 std::string Fn_TermineFichierNeuf(FichierNeuf& fichier, const std::string& octets);
 
+// What appending a line found.
+enum class IssueAjoutLigne {
+    Ajoutee,
+    // Nothing was written: the file would grow past the size allowed.
+    TropLong,
+    // Nothing was written: something stands at the name that this account must not
+    // write into: a link (dangling or not), a folder, a pipe, a device, a file with
+    // another name of its own (a hard link), another account's file.
+    Refusee,
+    // The system refused the creation or the write (rights, a full disk, an I/O
+    // error); a line cut short by a full disk may be left.
+    Echec,
+};
+
+struct AjoutLigne {
+    IssueAjoutLigne issue = IssueAjoutLigne::Ajoutee;
+    std::string raison; // the system's description, when not added
+};
+
+// Adds `ligne` (ending with its line feed) at the end of the regular file at
+// `chemin`, owned by this account with no other name, in one write: when nothing
+// stands at the name, the file is created exclusively, never through a link, with
+// mode 0644 whatever the umask. A file that does not end with a line feed (a line cut
+// short) gets one first, in the same write, so that the line stands on its own.
+// Every check is made on the open file; nothing is ever opened through a link or
+// waits for a pipe's reader. TropLong when the file would then hold more than
+// `tailleMax` bytes.
+// A Windows implementation gives the same: CreateFileW with CREATE_NEW first, else
+// OPEN_EXISTING with FILE_FLAG_OPEN_REPARSE_POINT and only FILE_APPEND_DATA access
+// (every write then goes to the end); refused when the handle is a reparse point, not
+// a disk file (GetFileType), a folder, has more than one link
+// (GetFileInformationByHandle), or its owner is not this account's SID on a volume
+// that keeps owners; one WriteFile per line.
+AjoutLigne Fn_AjouteLigne(const std::string& chemin, std::string_view ligne, std::size_t tailleMax);
+
 // Whether the name still names that very file, not following a link at the name.
 bool Fn_EstCeFichier(const std::string& chemin, const IdentiteFichier& identite);
 
@@ -102,7 +146,9 @@ struct EntreeDossier {
     std::string_view nom;
     bool reguliere = false; // a regular file (not a link, folder or anything else)
     bool aCeCompte = false; // owned by the account this program runs under
-    std::chrono::system_clock::time_point modification;
+    std::chrono::system_clock::time_point modification; // to the system's finest unit
+    std::uint64_t taille = 0;
+    IdentiteFichier identite;
 };
 
 // Goes through the folder's entries once; for each name that `retenu` keeps, asks
@@ -110,6 +156,43 @@ struct EntreeDossier {
 // not kept cost no question to the system. Nothing for a missing folder.
 void RetireEntrees(const std::string& dossier, const std::function<bool(std::string_view)>& retenu,
                    const std::function<bool(const EntreeDossier&)>& aRetirer);
+
+// Goes through the folder's entries once, and tells `voit` what the system says of
+// each name that `retenu` keeps. Nothing for a missing folder.
+inline void ParcourtDossier(const std::string& dossier,
+                            const std::function<bool(std::string_view)>& retenu,
+                            const std::function<void(const EntreeDossier&)>& voit) {
+    RetireEntrees(dossier, retenu, [&voit](const EntreeDossier& entree) {
+        voit(entree);
+        return false;
+    });
+}
+
+// The account this program runs under, as files' owners are named, and whether it is
+// the system's administrator: on POSIX the effective user id, and 0 (root); a Windows
+// implementation gives the process token's user SID, and whether the token is
+// elevated and a member of Administrators (CheckTokenMembership).
+struct CompteCourant {
+    Compte compte;
+    bool administrateur = false;
+};
+CompteCourant Fn_CompteCourant();
+
+// What the system says of a folder's accounts, a link to the folder followed.
+struct DescriptionDossier {
+    Compte proprietaire; // empty when the folder cannot be reached
+    // Several accounts of a class write in it, each keeping its own files: on POSIX
+    // the set-gid bit, with which a folder given to a class's group keeps the group on
+    // every file made in it. A Windows implementation says so when the folder's access
+    // list lets a group other than Administrators and SYSTEM create files in it.
+    bool partageParComptes = false;
+};
+DescriptionDossier Fn_DecritDossier(const std::string& dossier);
+
+// The name of the account to show a person, in the system's own encoding (UTF-8 on
+// POSIX: the login name, from the user database; a Windows implementation gives
+// LookupAccountSid's "DOMAINE\nom"); empty when the system knows no name for it.
+std::string Fn_NomCompte(const Compte& compte);
 
 // The longest name a file of the folder may have, in the system's units (bytes of
 // UTF-8 on POSIX), and the longest full path the system takes.

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +45,10 @@ Lecture Fn_Illisible(std::string raison) {
     return {IssueLecture::Illisible, {}, std::move(raison)};
 }
 
+IdentiteFichier Fn_Identite(const struct stat& etat) {
+    return {static_cast<std::uint64_t>(etat.st_dev), static_cast<std::uint64_t>(etat.st_ino)};
+}
+
 std::string Fn_TropGrand(std::size_t tailleMax) {
     return "plus de " + std::to_string(tailleMax) + " octets : ce n'est pas un fichier du jeu";
 }
@@ -59,24 +66,9 @@ void SynchroniseDossier(const std::string& chemin) {
     }
 }
 
-} // namespace
-
-Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, Liens liens) {
-    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
-    const int drapeaux =
-        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (liens == Liens::Refuses ? O_NOFOLLOW : 0);
-    const Descripteur fichier(::open(chemin.c_str(), drapeaux));
-    if (fichier.fd() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return {};
-        }
-        return Fn_Illisible(errno == ELOOP && liens == Liens::Refuses ? "lien symbolique"
-                                                                      : Fn_Raison(errno));
-    }
-    struct stat etat {};
-    if (::fstat(fichier.fd(), &etat) != 0) {
-        return Fn_Illisible(Fn_Raison(errno));
-    }
+// The rest of the read of a file opened and described by fstat: only a regular file
+// within the size of its kind.
+Lecture Fn_LitOuvert(int fd, const struct stat& etat, std::size_t tailleMax) {
     if (!S_ISREG(etat.st_mode)) {
         return Fn_Illisible(S_ISDIR(etat.st_mode) ? "dossier" : "pas un fichier ordinaire");
     }
@@ -97,7 +89,7 @@ Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, 
             }
             octets.resize(std::min(2 * octets.size(), tailleMax + 1));
         }
-        const ssize_t n = ::read(fichier.fd(), octets.data() + lus, octets.size() - lus);
+        const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -122,6 +114,29 @@ Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, 
     return {IssueLecture::Lu, std::move(octets), {}};
 }
 
+} // namespace
+
+Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, Liens liens) {
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    const int drapeaux =
+        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (liens == Liens::Refuses ? O_NOFOLLOW : 0);
+    const Descripteur fichier(::open(chemin.c_str(), drapeaux));
+    if (fichier.fd() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return {};
+        }
+        return Fn_Illisible(errno == ELOOP && liens == Liens::Refuses ? "lien symbolique"
+                                                                      : Fn_Raison(errno));
+    }
+    struct stat etat {};
+    if (::fstat(fichier.fd(), &etat) != 0) {
+        return Fn_Illisible(Fn_Raison(errno));
+    }
+    Lecture lu = Fn_LitOuvert(fichier.fd(), etat, tailleMax);
+    lu.proprietaire = std::to_string(etat.st_uid);
+    return lu;
+}
+
 FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
     FichierNeuf neuf;
     // O_EXCL refuses a name that exists, a planted link included, dangling or not.
@@ -136,8 +151,7 @@ FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
     // taken for this program's own and would go after a day.
     struct stat etat {};
     ::fstat(static_cast<int>(neuf.poignee), &etat);
-    neuf.identite = {static_cast<std::uint64_t>(etat.st_dev),
-                     static_cast<std::uint64_t>(etat.st_ino)};
+    neuf.identite = Fn_Identite(etat);
     return neuf;
 }
 
@@ -169,11 +183,77 @@ std::string Fn_TermineFichierNeuf(FichierNeuf& fichier, const std::string& octet
     return raison;
 }
 
+// The file at the name, for appending: made now when nothing stands there, else the
+// one that stands there, never through a link nor waiting for a pipe's reader.
+int Fn_OuvrePourAjouter(const std::string& chemin, bool& cree) {
+    // Read too: the last byte says whether the file ends with its line.
+    constexpr int kDrapeaux = O_RDWR | O_APPEND | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    // Two tries: a file removed between the two opens is made by the second.
+    for (int essai = 0; essai < 2; ++essai) {
+        const int fd = ::open(chemin.c_str(), kDrapeaux | O_CREAT | O_EXCL, 0600);
+        if (fd >= 0 || errno != EEXIST) {
+            cree = fd >= 0;
+            return fd;
+        }
+        const int existant = ::open(chemin.c_str(), kDrapeaux | O_NONBLOCK);
+        if (existant >= 0 || errno != ENOENT) {
+            cree = false;
+            return existant;
+        }
+    }
+    return -1;
+}
+
+AjoutLigne Fn_AjouteLigne(const std::string& chemin, std::string_view ligne,
+                          std::size_t tailleMax) {
+    bool cree = false;
+    const Descripteur fichier(Fn_OuvrePourAjouter(chemin, cree));
+    if (fichier.fd() < 0) {
+        const int erreur = errno;
+        // A link, a folder, a pipe without a reader: not a file of ours.
+        const bool refusee = erreur == ELOOP || erreur == EISDIR || erreur == ENXIO ||
+                             erreur == EACCES || erreur == EPERM || erreur == ETXTBSY;
+        return {refusee ? IssueAjoutLigne::Refusee : IssueAjoutLigne::Echec,
+                erreur == ELOOP ? "lien symbolique" : Fn_Raison(erreur)};
+    }
+    struct stat etat {};
+    if (::fstat(fichier.fd(), &etat) != 0) {
+        return {IssueAjoutLigne::Echec, Fn_Raison(errno)};
+    }
+    // A second name would be a hard link a classmate made to one of this account's
+    // files, elsewhere: written into, it would change that file.
+    if (!S_ISREG(etat.st_mode) || etat.st_nlink != 1 || etat.st_uid != ::geteuid()) {
+        return {IssueAjoutLigne::Refusee, !S_ISREG(etat.st_mode) ? "pas un fichier ordinaire"
+                                          : etat.st_nlink != 1   ? "fichier à plusieurs noms"
+                                                                 : "fichier d'un autre compte"};
+    }
+    if (cree) {
+        ::fchmod(fichier.fd(), kModeFiche);
+    }
+    const auto taille = static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0));
+    std::string octets;
+    char dernier = '\n';
+    if (taille > 0 && ::pread(fichier.fd(), &dernier, 1, etat.st_size - 1) == 1 &&
+        dernier != '\n') {
+        octets = "\n";
+    }
+    octets += ligne;
+    if (taille + octets.size() > tailleMax) {
+        return {IssueAjoutLigne::TropLong, Fn_TropGrand(tailleMax)};
+    }
+    ssize_t n = -1;
+    do {
+        n = ::write(fichier.fd(), octets.data(), octets.size());
+    } while (n < 0 && errno == EINTR);
+    if (n != static_cast<ssize_t>(octets.size())) {
+        return {IssueAjoutLigne::Echec, Fn_Raison(n < 0 ? errno : ENOSPC)};
+    }
+    return {};
+}
+
 bool Fn_EstCeFichier(const std::string& chemin, const IdentiteFichier& identite) {
     struct stat etat {};
-    return ::lstat(chemin.c_str(), &etat) == 0 &&
-           IdentiteFichier{static_cast<std::uint64_t>(etat.st_dev),
-                           static_cast<std::uint64_t>(etat.st_ino)} == identite;
+    return ::lstat(chemin.c_str(), &etat) == 0 && Fn_Identite(etat) == identite;
 }
 
 IssueRenommage Fn_Renomme(const std::string& source, const std::string& cible, bool remplace,
@@ -234,9 +314,17 @@ void RetireEntrees(const std::string& dossier, const std::function<bool(std::str
         if (::fstatat(fd, entree->d_name, &etat, AT_SYMLINK_NOFOLLOW) != 0) {
             continue;
         }
-        const EntreeDossier description{entree->d_name, S_ISREG(etat.st_mode),
-                                        etat.st_uid == compte,
-                                        std::chrono::system_clock::from_time_t(etat.st_mtime)};
+        const auto modification = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(etat.st_mtim.tv_sec) +
+                std::chrono::nanoseconds(etat.st_mtim.tv_nsec)));
+        const EntreeDossier description{
+            entree->d_name,
+            S_ISREG(etat.st_mode),
+            etat.st_uid == compte,
+            modification,
+            static_cast<std::uint64_t>(std::max<off_t>(etat.st_size, 0)),
+            Fn_Identite(etat)};
         if (aRetirer(description)) {
             ::unlinkat(fd, entree->d_name, 0);
         }
@@ -251,4 +339,37 @@ std::size_t Fn_LongueurNomMax(const std::string& dossier) {
 std::size_t Fn_LongueurCheminMax() {
     // PATH_MAX counts the final NUL.
     return PATH_MAX - 1;
+}
+
+CompteCourant Fn_CompteCourant() {
+    const uid_t compte = ::geteuid();
+    return {std::to_string(compte), compte == 0};
+}
+
+DescriptionDossier Fn_DecritDossier(const std::string& dossier) {
+    struct stat etat {};
+    if (::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode)) {
+        return {};
+    }
+    return {std::to_string(etat.st_uid), (etat.st_mode & S_ISGID) != 0};
+}
+
+std::string Fn_NomCompte(const Compte& compte) {
+    uid_t uid = 0;
+    const auto fin = compte.data() + compte.size();
+    if (compte.empty() || std::from_chars(compte.data(), fin, uid).ptr != fin) {
+        return {};
+    }
+    // The size the system suggests, grown while it says the buffer is too small.
+    const long suggeree = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> tampon(suggeree > 0 ? static_cast<std::size_t>(suggeree) : 1024);
+    struct passwd entree {};
+    struct passwd* trouvee = nullptr;
+    int erreur = 0;
+    while ((erreur = ::getpwuid_r(uid, &entree, tampon.data(), tampon.size(), &trouvee)) ==
+               ERANGE &&
+           tampon.size() < (1U << 20)) {
+        tampon.resize(2 * tampon.size());
+    }
+    return erreur == 0 && trouvee != nullptr ? std::string(trouvee->pw_name) : std::string();
 }

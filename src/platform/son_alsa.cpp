@@ -12,11 +12,15 @@ std::unique_ptr<LecteurSon> Fn_LecteurSonSysteme() {
 void LecteurSonAlsa::demarre(const std::string&, Attente, const std::string& octets,
                              const EnteteWav& entete) {
     m_lecture.reset();
-    if (const BibliothequeAlsa* bibliotheque = alsa()) {
-        m_lecture = std::make_unique<LectureAlsa>(
-            *bibliotheque, entete, octets.substr(entete.debutDonnees, entete.tailleDonnees),
-            m_sansSortieDit);
+    const BibliothequeAlsa* bibliotheque = alsa();
+    if (bibliotheque == nullptr) {
+        // No audio library on the machine: no device can ever be opened.
+        signaleSortie(true);
+        return;
     }
+    m_lecture = std::make_unique<LectureAlsa>(
+        *bibliotheque, entete, octets.substr(entete.debutDonnees, entete.tailleDonnees),
+        m_sansSortieDit, [this](bool sansSortie) { signaleSortie(sansSortie); });
 }
 
 const BibliothequeAlsa* LecteurSonAlsa::alsa() {

@@ -29,9 +29,11 @@ int Fn_FormatAlsa(int bits) {
 } // namespace
 
 LectureAlsa::LectureAlsa(const BibliothequeAlsa& alsa, const EnteteWav& entete,
-                         std::string echantillons, std::atomic<bool>& sansSortieDit)
+                         std::string echantillons, std::atomic<bool>& sansSortieDit,
+                         std::function<void(bool)> signaleSortie)
     : m_alsa(alsa), m_entete(entete), m_echantillons(std::move(echantillons)),
-      m_sansSortieDit(sansSortieDit), m_fil([this](std::stop_token arret) { joue(arret); }) {}
+      m_sansSortieDit(sansSortieDit), m_signaleSortie(std::move(signaleSortie)),
+      m_fil([this](std::stop_token arret) { joue(arret); }) {}
 
 void LectureAlsa::joue(std::stop_token arret) const {
     PcmAlsa* pcm = nullptr;
@@ -42,10 +44,12 @@ void LectureAlsa::joue(std::stop_token arret) const {
         erreur = m_alsa.regle(pcm, Fn_FormatAlsa(m_entete.bits), BibliothequeAlsa::kEntrelace,
                               m_entete.canaux, m_entete.frequence, 1, kLatenceUs);
     }
-    // Said once: without a device every sound would fail the same way.
+    // Said once: without a device every sound would fail the same way. The window
+    // is told each time, so that its sign follows a device plugged in or taken away.
     if (erreur < 0 && !m_sansSortieDit.exchange(true)) {
         qWarning("Son : pas de sortie audio (ALSA, erreur %d), les sons restent muets.", erreur);
     }
+    m_signaleSortie(erreur < 0);
     if (erreur >= 0) {
         ecritTout(pcm, arret);
         laisseFinir(pcm, arret);

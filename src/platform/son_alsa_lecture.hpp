@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -15,9 +16,10 @@
 class LectureAlsa {
 public:
     // `echantillons`: the data chunk's bytes, whole frames only. `sansSortieDit`
-    // is set once a missing output has been reported, so that it is said once only.
+    // is set once a missing output has been reported, so that it is said once only;
+    // `signaleSortie` is told, from the sound's thread, whether the output opened.
     LectureAlsa(const BibliothequeAlsa& alsa, const EnteteWav& entete, std::string echantillons,
-                std::atomic<bool>& sansSortieDit);
+                std::atomic<bool>& sansSortieDit, std::function<void(bool)> signaleSortie);
     // Stops the sound if it is still playing.
     ~LectureAlsa() = default;
 
@@ -30,6 +32,7 @@ private:
     const EnteteWav m_entete;
     const std::string m_echantillons;
     std::atomic<bool>& m_sansSortieDit;
+    const std::function<void(bool)> m_signaleSortie;
     // Last member: the thread starts once everything it reads is in place, and
     // its destruction (stop, then join) comes first.
     std::jthread m_fil;

@@ -5,6 +5,7 @@ LecteurSonMuet::LecteurSonMuet(double echelleTemps) : LecteurSonCadence(echelleT
 
 void LecteurSonMuet::demarre(const std::string& chemin, Attente attente, const std::string&,
                              const EnteteWav& entete) {
+    signaleSortie(m_sortieRetiree);
     SonJoue& son = ajoute(chemin, attente);
     son.duree = entete.duree;
     m_finDernier = son.debut + dureeAttendue(entete.duree);

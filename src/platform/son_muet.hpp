@@ -16,6 +16,9 @@ public:
     // In the order asked, beeps included.
     const std::vector<SonJoue>& sons() const { return m_sons; }
     void efface() { m_sons.clear(); }
+    // As a machine whose output device is taken away (true) or plugged back: each sound
+    // started from then on says so, as the real player does.
+    void retireSortie(bool retiree) { m_sortieRetiree = retiree; }
 
 protected:
     void demarre(const std::string& chemin, Attente attente, const std::string& octets,
@@ -28,4 +31,5 @@ private:
     std::vector<SonJoue> m_sons;
     // When the last sound started ends, on the scaled clock.
     std::chrono::steady_clock::time_point m_finDernier;
+    bool m_sortieRetiree = false;
 };

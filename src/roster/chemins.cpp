@@ -50,6 +50,12 @@ Chemins Fn_Chemins(const std::string& dossierProgramme, const std::string& regla
     return chemins;
 }
 
+Chemins Fn_CheminsInstallation(const std::string& dossierProgramme) {
+    return Fn_Chemins(
+        dossierProgramme,
+        Fn_Reglage(Fn_LitReglages(Fn_CheminReglages(dossierProgramme)), kReglageBilans));
+}
+
 CheminDecoupe Fn_DecoupeChemin(const std::string& chemin, char separateur) {
     CheminDecoupe decoupe;
     std::string reste;

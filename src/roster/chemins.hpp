@@ -25,6 +25,10 @@ std::string Fn_CheminReglages(const std::string& dossierProgramme);
 // setting `reglageBilans` names, else in bilans/ beside the program.
 Chemins Fn_Chemins(const std::string& dossierProgramme, const std::string& reglageBilans = {});
 
+// The three folders as the installation beside the program sets them: the teacher's
+// tools find the records where the game keeps them.
+Chemins Fn_CheminsInstallation(const std::string& dossierProgramme);
+
 struct CheminDecoupe {
     std::string racine;
     std::vector<std::string> niveaux;

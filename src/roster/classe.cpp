@@ -5,8 +5,12 @@
 #include "cp1252.hpp"
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
+#include "journal.hpp"
+#include "lecture_parallele.hpp"
 #include "liste_fiches.hpp"
 #include "texte_balise.hpp"
+
+#include <memory>
 
 namespace {
 
@@ -45,8 +49,29 @@ Ajout Fn_CreeFiche(const std::string& chemin, const std::string& texte) {
 
 } // namespace
 
+Classe::Classe(std::string bilans, LectureFiche lecture)
+    : m_bilans(std::move(bilans)), m_lecture(std::move(lecture)) {
+    if (!m_lecture) {
+        m_lecture = [](const std::string& chemin) { return Fn_LectureFichierCode(chemin); };
+    }
+}
+
 bool Classe::precede(const std::string& entree, const std::string& autre) {
     return Fn_CompareAlphabetique(entree, autre) < 0;
+}
+
+Droits Classe::droits(const Comptes& comptes, const Compte& proprietaire) {
+    // A file system that keeps no owner, or one account for the whole class: every
+    // record is everyone's, as the game has always had it.
+    if (!comptes.dossier.partageParComptes || proprietaire.empty() ||
+        proprietaire == comptes.courant.compte) {
+        return {true, true};
+    }
+    // The teacher may delete any pupil, but not play in their place: the save would
+    // take the record from the pupil's account.
+    const bool enseignant =
+        comptes.courant.administrateur || comptes.courant.compte == comptes.dossier.proprietaire;
+    return {false, enseignant};
 }
 
 ResultatCreation Classe::prepare(std::chrono::system_clock::time_point maintenant) const {
@@ -58,8 +83,46 @@ ResultatCreation Classe::prepare(std::chrono::system_clock::time_point maintenan
     return creation;
 }
 
-std::vector<std::string> Classe::entrees() const {
-    return Fn_EntreesJoueurs(Fn_LitFiches(m_bilans));
+FichesEnLecture Classe::lisEnFond() const {
+    return FichesEnLecture(m_bilans, m_lecture);
+}
+
+std::vector<EntreeClasse> Classe::entrees(std::vector<FicheLue> fiches) const {
+    const Comptes autour = comptes();
+    std::vector<EntreeClasse> entrees;
+    for (auto& fiche : fiches) {
+        // A record that has lost its name, a blank or foreign file: not a pupil.
+        if (fiche.illisible.empty() && Fn_LitCle(kCleNom, fiche.texte).empty()) {
+            continue;
+        }
+        entrees.push_back(entree(std::move(fiche), autour));
+    }
+    TrieAlphabetiquement(entrees,
+                         [](const EntreeClasse& e) -> const std::string& { return e.entree; });
+    return entrees;
+}
+
+EntreeClasse Classe::entreeEnAttente(const std::string& fichier) const {
+    return {Fn_EntreeJoueur(Fn_SoucheDeFichier(fichier), fichier),
+            EtatEntree::EnAttente,
+            {false, false}};
+}
+
+EntreeClasse Classe::entree(FicheLue fiche, const Comptes& autour) const {
+    if (!fiche.illisible.empty()) {
+        return {Fn_EntreeJoueur(Fn_SoucheDeFichier(fiche.fichier), fiche.fichier),
+                EtatEntree::Illisible,
+                {false, false},
+                std::move(fiche.illisible)};
+    }
+    const Droits permis = droits(autour, fiche.proprietaire);
+    EntreeClasse entree{Fn_EntreeJoueur(Fn_LitCle(kCleNom, fiche.texte), fiche.fichier),
+                        EtatEntree::Jouable, permis};
+    if (!permis.jouer) {
+        entree.etat = EtatEntree::AUnAutreCompte;
+        entree.precision = nomCompte(fiche.proprietaire);
+    }
+    return entree;
 }
 
 Ajout Classe::ajoute(const std::optional<std::string>& saisie) const {
@@ -80,20 +143,71 @@ Ajout Classe::ajoute(const std::optional<std::string>& saisie) const {
 }
 
 Depart Classe::depart(const std::string& entree) const {
-    // The record's own text, not its number: only "89" says the game is over.
-    const bool termine =
-        Fn_LitCle(kCleCourant, Fn_LitFichierCode(chemin(entree))) == std::to_string(kNiveauTermine);
-    return {termine ? Destination::Resultats : Destination::Plateau, Fn_FichierDeEntree(entree)};
+    Depart depart{Destination::Plateau, Fn_FichierDeEntree(entree), Fn_NomDeEntree(entree)};
+    const Lecture lu = lecture(entree);
+    if (lu.issue == IssueLecture::Illisible) {
+        // A missing record opens the empty board of level 0; one that is there but
+        // cannot be read would open it too and tell no one.
+        depart.destination = Destination::Illisible;
+        depart.precision = lu.raison;
+    } else if (!droits(comptes(), lu.proprietaire).jouer) {
+        depart.destination = Destination::AUnAutreCompte;
+        depart.precision = nomCompte(lu.proprietaire);
+    } else if (Fn_LitCle(kCleCourant, lu.octets) == std::to_string(kNiveauTermine)) {
+        // The record's own text, not its number: only "89" says the game is over.
+        depart.destination = Destination::Resultats;
+    }
+    return depart;
 }
 
-std::string Classe::nom(const std::string& entree) const {
-    return Fn_LitCle(kCleNom, Fn_LitFichierCode(chemin(entree)));
+QuestionEffacement Classe::questionEffacement(const std::string& entree) const {
+    const Lecture lu = lecture(entree);
+    QuestionEffacement question{IssueQuestion::Demander, Fn_NomDeEntree(entree)};
+    if (lu.issue == IssueLecture::Absent) {
+        question.issue = IssueQuestion::Absente;
+    } else if (lu.issue == IssueLecture::Illisible) {
+        question.issue = IssueQuestion::Illisible;
+        question.precision = lu.raison;
+    } else if (!droits(comptes(), lu.proprietaire).effacer) {
+        question.issue = IssueQuestion::AUnAutreCompte;
+        question.precision = nomCompte(lu.proprietaire);
+    } else if (const std::string nom = Fn_LitCle(kCleNom, lu.octets); !nom.empty()) {
+        question.nom = nom;
+    }
+    return question;
 }
 
 void Classe::efface(const std::string& entree) const {
     EffaceFichier(chemin(entree));
+    Journal(m_bilans, Fn_FichierDeEntree(entree)).efface();
 }
 
 std::string Classe::chemin(const std::string& entree) const {
     return Fn_CheminFichier(m_bilans, Fn_FichierDeEntree(entree));
+}
+
+Comptes Classe::comptes() const {
+    return {Fn_CompteCourant(), Fn_DecritDossier(m_bilans)};
+}
+
+Lecture Classe::lecture(const std::string& entree) const {
+    // Read on a thread of its own: a share that hangs in this read holds that thread,
+    // not the roster.
+    auto lue = std::make_shared<Lecture>();
+    LecturesEnFond lecture(
+        [] { return std::size_t{1}; },
+        [lue, lis = m_lecture, chemin = chemin(entree)](std::size_t) { *lue = lis(chemin); });
+    if (!lecture.attends(kDelaiLecture)) {
+        return {IssueLecture::Illisible, {}, "sa lecture ne répond pas"};
+    }
+    return *lue;
+}
+
+std::string Classe::nomCompte(const Compte& compte) const {
+    auto trouve = m_nomsComptes.find(compte);
+    if (trouve == m_nomsComptes.end()) {
+        const std::string nom = Fn_NomCompte(compte);
+        trouve = m_nomsComptes.emplace(compte, nom.empty() ? compte : nom).first;
+    }
+    return trouve->second;
 }

@@ -4,9 +4,12 @@
 
 #include "chemins.hpp"
 #include "fiche_joueur.hpp"
+#include "liste_fiches.hpp"
+#include "systeme_fichiers.hpp"
 
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,21 +44,88 @@ struct Ajout {
     std::string raison; // the system's description of a failed writing
 };
 
+// Who may play and delete a record. Where several accounts share the reports folder
+// (a class's folder, set-gid on POSIX), a record belongs to the account that made it:
+// a save replaces the file with one of the saving account, so a record played by
+// another account would no longer be its pupil's. Elsewhere, everyone may do all.
+struct Droits {
+    bool jouer = true;
+    bool effacer = true;
+    bool operator==(const Droits&) const = default;
+};
+
+// The accounts around the records, as the system tells.
+struct Comptes {
+    CompteCourant courant;
+    DescriptionDossier dossier;
+};
+
+// How the roster shows an entry.
+enum class EtatEntree {
+    // A record this account may play.
+    Jouable,
+    // Another account's record: shown greyed, with that account's name.
+    AUnAutreCompte,
+    // A record that exists but cannot be read: shown greyed, with the reason; nothing
+    // opens it, and the file stays as it is for the teacher.
+    Illisible,
+    // A record whose read has not come back yet (a share that hangs): nothing can be
+    // done with it until it does.
+    EnAttente,
+};
+
+struct EntreeClasse {
+    std::string entree; // the roster entry; the file's stem stands for a name unread
+    EtatEntree etat = EtatEntree::Jouable;
+    Droits droits = {};
+    // The owner's account name for another account's record (the system's encoding),
+    // or why a record is unreadable (French, UTF-8).
+    std::string precision = {};
+};
+
 // What a chosen pupil opens.
 enum class Destination {
     Plateau,   // the board, at the level the record names
     Resultats, // the results: every level is passed
+    // Nothing: the record exists but cannot be read, or is another account's.
+    Illisible,
+    AUnAutreCompte,
 };
 
 struct Depart {
     Destination destination = Destination::Plateau;
-    std::string fichier; // the record's Windows-1252 file name, which the board is given
+    std::string fichier;        // the record's Windows-1252 file name, which the board is given
+    std::string nom;            // the pupil's name as the roster shows it (Windows-1252)
+    std::string precision = {}; // as EntreeClasse's
+};
+
+// What F8 does with an entry.
+enum class IssueQuestion {
+    // Ask "Voulez-vous effacer" with the name the record holds.
+    Demander,
+    // The record exists but cannot be read: say so, and leave the file.
+    Illisible,
+    // Another account's record, which this account may not delete.
+    AUnAutreCompte,
+    // The record is gone meanwhile: the list is stale.
+    Absente,
+};
+
+struct QuestionEffacement {
+    IssueQuestion issue = IssueQuestion::Demander;
+    std::string nom;            // Windows-1252: the record's own name, or the entry's
+    std::string precision = {}; // as EntreeClasse's
 };
 
 class Classe {
 public:
-    // The class whose records stand in `bilans`, a folder path ending with its separator.
-    explicit Classe(std::string bilans) : m_bilans(std::move(bilans)) {}
+    // How long a record's read may hang before the roster shows it unavailable, and
+    // before starting or deleting it gives up.
+    static constexpr std::chrono::seconds kDelaiLecture{3};
+
+    // The class whose records stand in `bilans`, a folder path ending with its
+    // separator, each read with `lecture` (Fn_LectureFichierCode when none).
+    explicit Classe(std::string bilans, LectureFiche lecture = {});
 
     // The longest name a pupil may type.
     static constexpr std::size_t kLongueurNom = kLongueurNomMax;
@@ -63,13 +133,21 @@ public:
     // Whether the entry `entree` stands before `autre` in the roster's list.
     static bool precede(const std::string& entree, const std::string& autre);
 
+    // What the account running the game may do with a record owned by `proprietaire`.
+    static Droits droits(const Comptes& comptes, const Compte& proprietaire);
+
     // Makes the reports folder, level by level, when it is missing, and removes the
     // temporary files that saves interrupted by a crash left there before `maintenant`.
     // The failure of the folder's creation, when there is one.
     ResultatCreation prepare(std::chrono::system_clock::time_point maintenant) const;
 
-    // The roster's entries, read from the records now, in the list's order.
-    std::vector<std::string> entrees() const;
+    // The class's records, read from now on threads of their own.
+    FichesEnLecture lisEnFond() const;
+    // The roster's entries of records read, in the list's order; a file that is not a
+    // record (no name) has none.
+    std::vector<EntreeClasse> entrees(std::vector<FicheLue> fiches) const;
+    // The entry of a record whose read has not come back.
+    EntreeClasse entreeEnAttente(const std::string& fichier) const;
 
     // Adds the pupil named `saisie` (Windows-1252; nothing when the name typed holds a
     // sign that Windows-1252 cannot hold), without the spaces around it.
@@ -78,12 +156,22 @@ public:
     // Where the pupil of that entry goes when started.
     Depart depart(const std::string& entree) const;
 
-    // The name the record of that entry holds, for the question before deleting it.
-    std::string nom(const std::string& entree) const;
+    // What F8 on that entry does; only Demander lets efface() go on.
+    QuestionEffacement questionEffacement(const std::string& entree) const;
+    // Deletes the pupil's record and journal.
     void efface(const std::string& entree) const;
 
 private:
     std::string chemin(const std::string& entree) const;
+    Comptes comptes() const;
+    // The record of the entry, read within kDelaiLecture.
+    Lecture lecture(const std::string& entree) const;
+    // The entry of a record read by `compte`'s rules, and by what stands in the folder.
+    EntreeClasse entree(FicheLue fiche, const Comptes& comptes) const;
+    std::string nomCompte(const Compte& compte) const;
 
     std::string m_bilans;
+    LectureFiche m_lecture;
+    // The names of the accounts already asked of the system.
+    mutable std::map<Compte, std::string> m_nomsComptes;
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Reads the file of index i (and keeps what it read): it runs on several threads at
@@ -23,12 +24,35 @@ inline constexpr unsigned kLecturesSimultanees = 16;
 void LitEnParallele(std::size_t n, const LectureIndice& lis,
                     unsigned simultanees = kLecturesSimultanees);
 
-// The same on threads of their own, waited for until every read has ended or none
-// has ended for `delai`: a share that hangs in a read never holds the caller longer.
-// Gives the indices whose read had not ended by then, in order. Those reads go on
-// alone, on threads that no one waits for: `lis` is kept by them, and whatever it
-// writes to must be owned with them (shared), and left alone by the caller at the
-// indices given back.
-std::vector<std::size_t> Fn_LitEnParalleleAuPlus(std::size_t n, LectureIndice lis,
-                                                 std::chrono::milliseconds delai,
-                                                 unsigned simultanees = kLecturesSimultanees);
+// Reads made on threads of their own, which the caller follows without ever being
+// held by them: a share that hangs in a read holds only the thread of that read.
+// First `inventaire` (on one of those threads) says how many there are, then lis(i)
+// runs for every i below that: on one thread while the reads come quickly, on up to
+// `simultanees` once they come slowly or one of them does not come back, and past the
+// first 64 quick ones on one thread per processor core. The threads are not waited
+// for: `inventaire` and `lis` are kept by them, and whatever they write to must be
+// owned with them (shared), and left alone by the caller at the indices not yet ended.
+class LecturesEnFond {
+public:
+    LecturesEnFond(std::function<std::size_t()> inventaire, LectureIndice lis,
+                   unsigned simultanees = kLecturesSimultanees);
+
+    // Waits until every read has ended, `delai` at most; true when they have.
+    bool attends(std::chrono::milliseconds delai) const;
+    // Waits until every read has ended or none has ended for `delai` (the inventory
+    // counting as a read). A read that threw is thrown here once every read has stopped.
+    void attendsSansProgres(std::chrono::milliseconds delai) const;
+
+    // Once the inventory is made: the indices whose read ended since the last call, in
+    // order, each once; and those whose read has not ended yet, in order.
+    std::vector<std::size_t> terminees();
+    std::vector<std::size_t> enCours() const;
+    bool finies() const;
+
+private:
+    struct Etat;
+    static void lit(const std::shared_ptr<Etat>& etat);
+    static void surveille(const std::shared_ptr<Etat>& etat);
+
+    std::shared_ptr<Etat> m_etat;
+};

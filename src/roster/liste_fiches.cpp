@@ -7,7 +7,6 @@
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
 #include "lecture_parallele.hpp"
-#include "texte_balise.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -56,6 +55,7 @@ void Range(FicheLue& fiche, Lecture lu) {
     } else {
         fiche.texte = std::move(lu.octets);
     }
+    fiche.proprietaire = std::move(lu.proprietaire);
 }
 
 // Reads the file of index i into its record, unless its name already makes it unreadable.
@@ -83,30 +83,51 @@ std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFich
     return std::move(listage.fiches);
 }
 
+// What the readers of a FichesEnLecture share with it: they may outlive it.
+struct FichesEnLecture::Partage {
+    std::string dossier;
+    LectureFiche lecture;
+    Listage listage;
+};
+
+FichesEnLecture::FichesEnLecture(const std::string& dossier)
+    : FichesEnLecture(dossier, Fn_LectureFiche) {}
+
+FichesEnLecture::FichesEnLecture(const std::string& dossier, LectureFiche lecture)
+    : m_partage(std::make_shared<Partage>(Partage{dossier, std::move(lecture), {}})),
+      m_lectures(
+          [partage = m_partage] {
+              partage->listage = Fn_Liste(partage->dossier);
+              return partage->listage.fiches.size();
+          },
+          [partage = m_partage](std::size_t i) {
+              Fn_LitFiche(partage->listage, partage->lecture)(i);
+          }) {}
+
+std::vector<FicheLue> FichesEnLecture::arrivees() {
+    std::vector<FicheLue> arrivees;
+    for (const std::size_t i : m_lectures.terminees()) {
+        // Each given once: the readers are done with it, and the caller takes it.
+        arrivees.push_back(std::move(m_partage->listage.fiches[i]));
+    }
+    return arrivees;
+}
+
+std::vector<std::string> FichesEnLecture::enAttente() const {
+    std::vector<std::string> fichiers;
+    // The file name is never written by the readers; the rest of a record still
+    // being read is theirs.
+    for (const std::size_t i : m_lectures.enCours()) {
+        fichiers.push_back(m_partage->listage.fiches[i].fichier);
+    }
+    return fichiers;
+}
+
 FichesLues Fn_LitFichesAuPlus(const std::string& dossier, std::chrono::milliseconds delai,
                               const LectureFiche& lecture) {
-    // Owned with the readers, which may outlive this call.
-    struct Partage {
-        Listage listage;
-        LectureFiche lecture;
-    };
-    auto partage = std::make_shared<Partage>(Partage{Fn_Liste(dossier), lecture});
-    const std::size_t n = partage->listage.fiches.size();
-    const auto enAttente = Fn_LitEnParalleleAuPlus(
-        n, [partage](std::size_t i) { Fn_LitFiche(partage->listage, partage->lecture)(i); }, delai);
-    FichesLues lues;
-    auto attendue = enAttente.begin();
-    for (std::size_t i = 0; i < n; ++i) {
-        // The file name is never written by the readers; the rest of a record still
-        // being read is theirs.
-        if (attendue != enAttente.end() && *attendue == i) {
-            lues.enAttente.push_back(partage->listage.fiches[i].fichier);
-            ++attendue;
-        } else {
-            lues.fiches.push_back(partage->listage.fiches[i]);
-        }
-    }
-    return lues;
+    FichesEnLecture fiches(dossier, lecture);
+    fiches.attendsSansProgres(delai);
+    return {fiches.arrivees(), fiches.enAttente()};
 }
 
 DefautNom Fn_DefautNouveauNom(const std::string& dossier, const std::string& nom) {
@@ -131,19 +152,12 @@ std::string Fn_FichierDeEntree(const std::string& entree) {
     return entree.size() > kLargeurNomEntree ? entree.substr(kLargeurNomEntree) : std::string{};
 }
 
-std::vector<std::string> Fn_EntreesJoueurs(const std::vector<FicheLue>& fiches) {
-    std::vector<std::string> entrees;
-    for (const auto& fiche : fiches) {
-        const auto nom = Fn_LitCle(kCleNom, fiche.texte);
-        if (!nom.empty()) {
-            entrees.push_back(Fn_EntreeJoueur(nom, fiche.fichier));
-        }
-    }
-    TrieAlphabetiquement(entrees);
-    return entrees;
+std::string Fn_NomDeEntree(const std::string& entree) {
+    const std::string nom = entree.substr(0, kLargeurNomEntree);
+    return nom.substr(0, nom.find_last_not_of(' ') + 1);
 }
 
-std::future<std::vector<std::string>> Fn_EntreesEnFond(const std::string& dossier) {
-    return std::async(std::launch::async,
-                      [dossier] { return Fn_EntreesJoueurs(Fn_LitFiches(dossier)); });
+std::string Fn_SoucheDeFichier(const std::string& fichier) {
+    const std::size_t extension = std::string(kExtensionFiche).size();
+    return fichier.size() > extension ? fichier.substr(0, fichier.size() - extension) : fichier;
 }

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "fiche_joueur.hpp"
+#include "lecture_parallele.hpp"
 #include "systeme_fichiers.hpp"
 
 #include <chrono>
 #include <functional>
-#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct FicheLue {
     // Why the file could not be read (French): its rights, an I/O error, a size or a
     // name too long for a record of ours. Empty when it was read, a foreign one too.
     std::string illisible = {};
+    // The account that owns the file, as the system names it (Lecture::proprietaire).
+    std::string proprietaire = {};
 };
 
 // What one record reads as: its plain text, or why it is absent or unreadable.
@@ -31,13 +34,40 @@ std::vector<FicheLue> Fn_LitFiches(const std::string& dossier);
 // The same with each file read by `lecture`.
 std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFiche& lecture);
 
+// The records of a folder read as Fn_LitFiches reads them, but on threads of their
+// own (LecturesEnFond), the listing included: the caller goes on and takes them as
+// they come, and a file of a share that hangs holds only its own reader.
+class FichesEnLecture {
+public:
+    explicit FichesEnLecture(const std::string& dossier);
+    FichesEnLecture(const std::string& dossier, LectureFiche lecture);
+
+    // Waits until every record is read, `delai` at most; true when they are.
+    bool attends(std::chrono::milliseconds delai) const { return m_lectures.attends(delai); }
+    // Waits until every record is read or none has come for `delai`.
+    void attendsSansProgres(std::chrono::milliseconds delai) const {
+        m_lectures.attendsSansProgres(delai);
+    }
+    // The records read since the last call, in the order of the folder's listing.
+    std::vector<FicheLue> arrivees();
+    // The files listed (Windows-1252) whose read has not ended, in that order.
+    std::vector<std::string> enAttente() const;
+    bool finie() const { return m_lectures.finies(); }
+
+private:
+    struct Partage;
+    std::shared_ptr<Partage> m_partage;
+    LecturesEnFond m_lectures;
+};
+
 struct FichesLues {
     std::vector<FicheLue> fiches;       // those whose read ended
     std::vector<std::string> enAttente; // the files (Windows-1252) still being waited for
 };
 
-// The same, waiting no longer than `delai` after the last read that ended: a file
-// of a share that hangs is named in `enAttente` instead. Its read goes on alone.
+// The records of Fn_LitFiches, waiting no longer than `delai` after the last read that
+// ended: a file of a share that hangs is named in `enAttente` instead. Its read goes
+// on alone.
 FichesLues Fn_LitFichesAuPlus(const std::string& dossier, std::chrono::milliseconds delai,
                               const LectureFiche& lecture);
 
@@ -54,10 +84,9 @@ std::string Fn_EntreeJoueur(const std::string& nom, const std::string& fichier);
 // The file name of an entry: everything from its 31st character.
 std::string Fn_FichierDeEntree(const std::string& entree);
 
-// The roster's entries from the records (those whose "[nom]" is not empty), in the
-// list's order: Fn_CompareAlphabetique's, equal entries in the order of `fiches`.
-std::vector<std::string> Fn_EntreesJoueurs(const std::vector<FicheLue>& fiches);
+// The name of an entry, without the spaces that pad it.
+std::string Fn_NomDeEntree(const std::string& entree);
 
-// The roster's entries of the reports folder `dossier`, read and sorted on a thread of
-// their own from now on: the window is built, or Qt starts, while the records come.
-std::future<std::vector<std::string>> Fn_EntreesEnFond(const std::string& dossier);
+// A record's file name without ".txt": what stands for the name of a record that
+// could not be read.
+std::string Fn_SoucheDeFichier(const std::string& fichier);

@@ -121,7 +121,7 @@ class TestDemarrage : public QObject {
         });
         garde.start(20000);
         const Chemins chemins = Fn_Chemins(programme());
-        return Fn_Demarre(m_messages, m_verrou, chemins, Fn_EntreesEnFond(chemins.bilans), portee);
+        return Fn_Demarre(m_messages, m_verrou, chemins, FichesEnLecture(chemins.bilans), portee);
     }
 
 private slots:
@@ -231,9 +231,14 @@ private slots:
         QCOMPARE(m_messages.montres.size(), size_t(1));
         const auto& message = m_messages.montres.front();
         QCOMPARE(message.titre, QStringLiteral("Problème !"));
-        QCOMPARE(message.texte,
-                 QStringLiteral("Une erreur est survenue lors de la tentative de création de :\n") +
-                     QString::fromStdString(bilans) + "\n" + raison);
+        // The system's words, then what the teacher must do, in French.
+        QVERIFY2(
+            message.texte.startsWith(
+                QStringLiteral("Une erreur est survenue lors de la tentative de création de :\n") +
+                QString::fromStdString(bilans) + "\n" + raison + "\n\n"),
+            qPrintable(message.texte));
+        QVERIFY2(message.texte.contains(QStringLiteral("Pour l'enseignant : créez ce dossier")),
+                 qPrintable(message.texte));
         QCOMPARE(message.icone, IconeMessage::Exclamation);
     }
 };

@@ -1,7 +1,8 @@
 // The rooms of the program, read from its own sources: every include runs down
 // (the composition root to the windows, the windows to the shared widgets, the
 // core and the platform, the platform to the data layer), the level author's room
-// is reached by nothing the game runs, the core names no Qt header, and no module
+// is reached by nothing the game runs, the teacher's picture of the class only by
+// the teacher's windows, the core names no Qt header, and no module
 // (a header with its source) leads back to itself. The rules are tried first on
 // small planted trees, so that a rule that stopped catching anything would show.
 #include <filesystem>
@@ -21,7 +22,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // The room of a source file, from its folder under src/.
-enum class Couche { Donnees, Coeur, Niveaux, Plateforme, Controles, Fenetres, Composition };
+enum class Couche {
+    Donnees,
+    Coeur,
+    Niveaux,
+    // src/suivi/: the teacher's picture of the class, read from the records and journals.
+    Suivi,
+    Plateforme,
+    Controles,
+    Fenetres,
+    // src/suivi/ui/: the teacher's windows.
+    FenetresSuivi,
+    Composition
+};
 
 struct Source {
     std::string chemin; // relative to src/
@@ -45,6 +58,9 @@ Couche Fn_Couche(const fs::path& relatif) {
     }
     if (premier == "ui") {
         return Couche::Controles;
+    }
+    if (premier == "suivi") {
+        return relatif.parent_path().filename() == "ui" ? Couche::FenetresSuivi : Couche::Suivi;
     }
     if (relatif.parent_path().filename() == "ui") {
         return Couche::Fenetres;
@@ -101,6 +117,8 @@ bool Fn_Permis(Couche de, Couche vers) {
         return vers == Couche::Donnees || vers == Couche::Coeur;
     case Couche::Niveaux:
         return vers == Couche::Donnees || vers == Couche::Coeur || vers == Couche::Niveaux;
+    case Couche::Suivi:
+        return vers == Couche::Donnees || vers == Couche::Coeur || vers == Couche::Suivi;
     case Couche::Plateforme:
         return vers == Couche::Donnees || vers == Couche::Plateforme;
     case Couche::Controles:
@@ -108,6 +126,9 @@ bool Fn_Permis(Couche de, Couche vers) {
     case Couche::Fenetres:
         return vers == Couche::Coeur || vers == Couche::Plateforme || vers == Couche::Controles ||
                vers == Couche::Fenetres;
+    case Couche::FenetresSuivi:
+        return vers == Couche::Coeur || vers == Couche::Suivi || vers == Couche::Plateforme ||
+               vers == Couche::Controles || vers == Couche::FenetresSuivi;
     case Couche::Composition:
         return vers != Couche::Niveaux;
     }
@@ -131,7 +152,7 @@ std::vector<std::string> Fn_FlechesInterdites(const Sources& sources) {
             }
         }
         const bool pur = source.couche == Couche::Donnees || source.couche == Couche::Coeur ||
-                         source.couche == Couche::Niveaux;
+                         source.couche == Couche::Niveaux || source.couche == Couche::Suivi;
         for (const auto& inclus : source.inclusSysteme) {
             if (pur && Fn_EnTeteQt(inclus)) {
                 fautes.push_back(source.chemin + " includes <" + inclus + ">");
@@ -203,14 +224,19 @@ bool Fn_AUnEnTete(const Sources& sources, const std::string& souche) {
     return false;
 }
 
-// Every source file but the program's entry has its own header: a class whose
+// A program's entry: the game's main.cpp, another program's main_<name>.cpp.
+bool Fn_EstEntree(const std::string& nom) {
+    return nom == "main.cpp" || (nom.starts_with("main_") && nom.ends_with(".cpp"));
+}
+
+// Every source file but a program's entry has its own header: a class whose
 // member functions spread over two sources makes the two call each other, one
 // loop that no include shows.
 std::vector<std::string> Fn_SourcesSansEnTete(const Sources& sources) {
     std::vector<std::string> seules;
     for (const auto& [nom, source] : sources) {
         const fs::path chemin(nom);
-        if (chemin.extension() == ".cpp" && nom != "main.cpp" &&
+        if (chemin.extension() == ".cpp" && !Fn_EstEntree(nom) &&
             !Fn_AUnEnTete(sources, chemin.stem().string())) {
             seules.push_back(source.chemin);
         }
@@ -232,6 +258,9 @@ TEST(Couches, LesReglesAttrapentCeQuOnPlante) {
           {"ui/bouton.hpp", "#include <QPushButton>\n#include \"texte.hpp\"\n"},
           {"board/regle.hpp", "#include \"texte.hpp\"\n"},
           {"niveaux/solveur.hpp", "#include \"regle.hpp\"\n"},
+          {"app/main_suivi.cpp", "#include \"fenetre_suivi.hpp\"\n"},
+          {"suivi/ui/fenetre_suivi.hpp", "#include \"ligne.hpp\"\n#include \"bouton.hpp\"\n"},
+          {"suivi/ligne.hpp", "#include \"regle.hpp\"\n#include \"texte.hpp\"\n"},
           {"platform/son.hpp", "#include \"texte.hpp\"\n"},
           {"data/texte.hpp", "#include <string>\n"}},
          0,
@@ -249,6 +278,18 @@ TEST(Couches, LesReglesAttrapentCeQuOnPlante) {
          1,
          0},
         {"Qt in the core", {{"board/regle.hpp", "#include <QString>\n"}}, 1, 0},
+        {"the game's window reaching the teacher's picture of the class",
+         {{"board/ui/vue.hpp", "#include \"ligne.hpp\"\n"}, {"suivi/ligne.hpp", ""}},
+         1,
+         0},
+        {"the teacher's window reading a journal itself",
+         {{"suivi/ui/fenetre.hpp", "#include \"journal.hpp\"\n"}, {"data/journal.hpp", ""}},
+         1,
+         0},
+        {"Qt in the teacher's picture of the class",
+         {{"suivi/ligne.hpp", "#include <QDate>\n"}},
+         1,
+         0},
         {"the platform reaching the shared widgets",
          {{"platform/son.hpp", "#include \"bouton.hpp\"\n"}, {"ui/bouton.hpp", ""}},
          1,

@@ -262,3 +262,29 @@ TEST_F(PlateauAuClavier, TabSuitLOrdreDeLEcranEtLaFicheSesLignes) {
 }
 
 } // namespace
+
+// A sheet need not start at line 1, nor draw any line: the keyboard speaks only a
+// line that is drawn.
+TEST(FicheAuClavier, NeLitQueLesLignesDessinees) {
+    const struct {
+        const char* script;
+        int ligneLue; // 0: none
+    } cas[] = {
+        {"[Co]@BD\r\n[02]B-N La tortue est dans l'arbre 2.\r\n", 2},
+        {"[Co]@BD\r\n", 0},
+    };
+    for (const auto& c : cas) {
+        const ScriptNiveau script = Fn_ScriptNiveau(c.script);
+        ModelePlateau modele;
+        modele.chargeFond();
+        modele.chargePersonnages(script.distribution);
+        modele.placeInterdits();
+        Clavier clavier(modele, script);
+        const std::vector<BoutonPlateau> aucun;
+        clavier.touche(Touche::TabArriere, aucun); // shows the row
+        clavier.touche(Touche::TabArriere, aucun);
+        ASSERT_EQ(clavier.zone(), ZoneClavier::Fiche) << c.script;
+        const Commande lue = clavier.touche(Touche::Entree, aucun);
+        EXPECT_EQ(lue.geste == Geste::Ecoute ? lue.valeur : 0, c.ligneLue) << c.script;
+    }
+}

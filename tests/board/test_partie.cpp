@@ -7,6 +7,7 @@
 #include "fichiers.hpp"
 
 #include "fichiers_temporaires.hpp"
+#include "horloge_de_test.hpp"
 #include "texte_de_test.hpp"
 
 #include <filesystem>
@@ -49,7 +50,7 @@ protected:
 
     Partie Fn_Partie(int courant, int score) const {
         EcritFichierCode(fiche(), Fn_TexteFiche("Léa", courant, score));
-        Partie partie(ressources(), bilans(), "lea.txt");
+        Partie partie(ressources(), bilans(), "lea.txt", m_horloge);
         partie.commenceNiveau();
         return partie;
     }
@@ -76,6 +77,7 @@ protected:
     }
 
     DossierTemporaire m_dossier;
+    HorlogeDeTest m_horloge;
 };
 
 TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
@@ -224,6 +226,41 @@ TEST_F(PartieSurPlateau, UnIndiceCouteUneLigneFausseSauveeAussitot) {
                                           "a\r\n[courant]4\r\n[score]78");
 }
 
+// The pupil's journal tells the level: started, a failed check with its false line,
+// a hint, the board closed; then, on another day, started again with the time
+// already spent, and passed. Closing a passed level writes nothing more.
+TEST_F(PartieSurPlateau, LeJournalRaconteLeNiveau) {
+    using std::chrono::seconds;
+    {
+        Partie partie = Fn_Partie(3, 81);
+        m_horloge.avance(seconds(95));
+        Pose(partie, "A@B");
+        partie.verifie();
+        m_horloge.avance(seconds(30));
+        ASSERT_TRUE(partie.demandeIndice().payee);
+        m_horloge.avance(seconds(10));
+        partie.quitte();
+        partie.quitte();
+    }
+    m_horloge.avance(std::chrono::hours(24));
+    Partie partie(ressources(), bilans(), "lea.txt", m_horloge);
+    partie.commenceNiveau();
+    m_horloge.avance(seconds(20));
+    Pose(partie, "@AB");
+    ASSERT_TRUE(partie.verifie().reussie);
+    partie.quitte();
+
+    EXPECT_EQ(LitOctets(bilans() + "lea.txt.journal"),
+              "2026-03-12T09:00:00+01:00;3;debut;0;0\n"
+              "2026-03-12T09:01:35+01:00;3;echec;1;95\n"
+              "2026-03-12T09:02:05+01:00;3;indice;0;125\n"
+              "2026-03-12T09:02:15+01:00;3;sortie;0;135\n"
+              "2026-03-13T09:02:15+01:00;3;debut;0;135\n"
+              "2026-03-13T09:02:35+01:00;3;reussite;0;155\n");
+    // The record is as it always was.
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 4, 120));
+}
+
 TEST_F(PartieSurPlateau, LignesDeLaFiche) {
     Partie partie = Fn_Partie(2, 0);
     EXPECT_EQ(partie.groupe(1), "@-R-A");
@@ -250,7 +287,7 @@ TEST_F(PartieSurPlateau, LignesDeLaFiche) {
 }
 
 TEST_F(PartieSurPlateau, FicheAbsenteDonneLeNiveauZero) {
-    Partie partie(ressources(), bilans(), "absent.txt");
+    Partie partie(ressources(), bilans(), "absent.txt", m_horloge);
     partie.commenceNiveau();
     EXPECT_EQ(partie.progression().courant, 0);
     EXPECT_EQ(partie.modele().nombreBoites(), 0);

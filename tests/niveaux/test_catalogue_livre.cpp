@@ -127,7 +127,8 @@ TEST_F(CatalogueLivre, EtiquettesEtPhrasesDisentLesMotsDesRelations) {
         for (std::size_t l = 0; l < niveau.probleme.codes.size(); ++l) {
             const auto valeur = Fn_LitCle(Fn_CleLigne(static_cast<int>(l) + 1), niveau.script);
             const auto mots = Fn_Utf8VersCp1252(Fn_Relation(niveau.probleme.codes[l][1])->mots);
-            EXPECT_NE(valeur.find(" " + mots.value_or("?")), std::string::npos)
+            // Appended, not " " + ...: GCC 12's -Wrestrict at -O3.
+            EXPECT_NE(valeur.find(std::string(" ").append(mots.value_or("?"))), std::string::npos)
                 << "level " << niveau.numero << ": " << Fn_Cp1252VersUtf8(valeur);
         }
     }

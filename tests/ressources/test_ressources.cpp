@@ -148,21 +148,23 @@ private slots:
         const struct {
             const char* nom;
             QSize maximum;
-        } cas[] = {{"oui.gif", {32, 32}},  {"non.gif", {32, 32}},      {"suite.gif", {73, 69}},
-                   {"stop.gif", {73, 69}}, {"verifier.gif", {73, 69}}, {"ampoule.gif", {52, 68}}};
+        } cas[] = {{"oui.gif", {32, 32}},     {"non.gif", {32, 32}},      {"suite.gif", {73, 69}},
+                   {"stop.gif", {73, 69}},    {"verifier.gif", {73, 69}}, {"ampoule.gif", {52, 68}},
+                   {"sans_son.gif", {28, 22}}};
         for (const auto& c : cas) {
             const QImage lue = image(c.nom, "gif");
             QVERIFY2(!lue.isNull(), c.nom);
             QVERIFY2(lue.width() <= c.maximum.width() && lue.height() <= c.maximum.height(), c.nom);
         }
-        QImageReader icone(Fn_Chemin("zapelo.ico"), "ico");
-        QList<int> cotes;
-        for (int i = 0; i < icone.imageCount(); ++i) {
-            QVERIFY(icone.jumpToImage(i));
-            cotes << icone.read().width();
+        for (const char* nom : {"zapelo.ico", "zapelo-suivi.ico"}) {
+            QImageReader icone(Fn_Chemin(nom), "ico");
+            QList<int> cotes;
+            for (int i = 0; i < icone.imageCount(); ++i) {
+                QVERIFY2(icone.jumpToImage(i), nom);
+                cotes << icone.read().width();
+            }
+            QVERIFY2(cotes.contains(16) && cotes.contains(256), nom);
         }
-        QVERIFY(cotes.contains(16));
-        QVERIFY(cotes.contains(256));
     }
 
     void imagesDoubles_data() {
@@ -182,7 +184,7 @@ private slots:
                              << "gif" << true;
         QTest::newRow("non") << "non"
                              << "gif" << true;
-        for (const char* nom : {"suite", "stop", "verifier", "ampoule"}) {
+        for (const char* nom : {"suite", "stop", "verifier", "ampoule", "sans_son"}) {
             QTest::newRow(nom) << nom << "gif" << false;
         }
     }

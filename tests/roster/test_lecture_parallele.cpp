@@ -1,6 +1,6 @@
 // Reading many files at once: every file once, each text in its file's place, the
-// reads overlapping, a failing read handed back to the caller, and a read that
-// never ends holding the caller no longer than its limit.
+// reads overlapping, a failing read handed back to the caller; and reads in the
+// background, where a read or a listing that never ends holds no one.
 #include "lecture_parallele.hpp"
 
 #include <atomic>
@@ -110,41 +110,87 @@ TEST(LectureParallele, UneLectureQuiEchoueRevientALAppelant) {
     EXPECT_LT(lectures, 50) << "the other readers stop at the failure";
 }
 
-// A share that never answers one read: the others are all read, and the caller is
-// told which one is still awaited once no read has ended for the limit, not later.
-// The hung read, freed at the end, then ends alone, its result kept with its reader.
-TEST(LectureParallele, UneLectureQuiNeRevientPasEstLaisseeEnAttente) {
-    for (const int bloquee : {0, 3, 99}) {
+// A share that never answers one read, wherever it stands: the others are all read
+// and given as they end, each once, and the caller is never held; a wait for progress
+// gives up once no read has ended for its limit, not later. The hung read, freed at the
+// end, then ends alone, its result kept with its reader.
+TEST(LecturesEnFond, UneLectureQuiNeRevientPasNeRetientQuElle) {
+    for (const std::size_t bloquee : {0U, 3U, 99U}) {
         std::promise<void> liberation;
         std::shared_future<void> libre = liberation.get_future().share();
         auto lus = std::make_shared<std::vector<int>>(100, 0);
         const auto debut = std::chrono::steady_clock::now();
-        const auto attendues = Fn_LitEnParalleleAuPlus(
-            100,
-            [lus, libre, bloquee](std::size_t i) {
-                if (static_cast<int>(i) == bloquee) {
-                    libre.wait();
-                }
-                (*lus)[i] = 1;
-            },
-            std::chrono::milliseconds(300), 4);
+        LecturesEnFond lectures([] { return std::size_t{100}; },
+                                [lus, libre, bloquee](std::size_t i) {
+                                    if (i == bloquee) {
+                                        libre.wait();
+                                    }
+                                    (*lus)[i] = 1;
+                                },
+                                4);
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(100));
+        lectures.attendsSansProgres(std::chrono::milliseconds(300));
         const auto duree = std::chrono::steady_clock::now() - debut;
-        EXPECT_EQ(attendues, std::vector<std::size_t>{static_cast<std::size_t>(bloquee)});
         EXPECT_LT(duree, std::chrono::seconds(3));
         EXPECT_GE(duree, std::chrono::milliseconds(300));
-        for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(lectures.enCours(), std::vector<std::size_t>{bloquee});
+        EXPECT_FALSE(lectures.finies());
+        EXPECT_FALSE(lectures.attends(std::chrono::milliseconds(0)));
+        std::vector<std::size_t> autres;
+        for (std::size_t i = 0; i < 100; ++i) {
             if (i != bloquee) {
-                EXPECT_EQ((*lus)[static_cast<std::size_t>(i)], 1) << i;
+                autres.push_back(i);
+                EXPECT_EQ((*lus)[i], 1) << i;
             }
         }
+        EXPECT_EQ(lectures.terminees(), autres);
+        EXPECT_TRUE(lectures.terminees().empty());
+
         liberation.set_value();
+        EXPECT_TRUE(lectures.attends(std::chrono::seconds(5)));
+        EXPECT_EQ(lectures.terminees(), std::vector<std::size_t>{bloquee});
+        EXPECT_TRUE(lectures.enCours().empty());
     }
-    // Reads that all end come back at once, whatever the limit.
+}
+
+// The folder's listing itself may hang on a share: nothing is known yet, and nothing
+// holds the caller; the reads follow once it comes back.
+TEST(LecturesEnFond, UnInventaireQuiNeRevientPasNeRetientPas) {
+    std::promise<void> liberation;
+    std::shared_future<void> libre = liberation.get_future().share();
     const auto debut = std::chrono::steady_clock::now();
-    EXPECT_TRUE(Fn_LitEnParalleleAuPlus(
-                    50, [](std::size_t) {}, std::chrono::hours(1))
-                    .empty());
+    LecturesEnFond lectures(
+        [libre] {
+            libre.wait();
+            return std::size_t{3};
+        },
+        [](std::size_t) {});
+    EXPECT_FALSE(lectures.attends(std::chrono::milliseconds(50)));
+    EXPECT_TRUE(lectures.enCours().empty());
+    EXPECT_TRUE(lectures.terminees().empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
+    liberation.set_value();
+    EXPECT_TRUE(lectures.attends(std::chrono::seconds(5)));
+    EXPECT_EQ(lectures.terminees(), (std::vector<std::size_t>{0, 1, 2}));
+}
+
+// A read that throws stops the others, and is thrown by the wait once they have stopped;
+// reads that all end come back at once, whatever the limit.
+TEST(LecturesEnFond, UneLectureQuiEchoueEstRenvoyeeParLAttente) {
+    LecturesEnFond echec([] { return std::size_t{50}; },
+                         [](std::size_t i) {
+                             if (i == 7) {
+                                 throw std::runtime_error("disque");
+                             }
+                         },
+                         4);
+    EXPECT_THROW(echec.attendsSansProgres(std::chrono::seconds(5)), std::runtime_error);
+
+    const auto debut = std::chrono::steady_clock::now();
+    LecturesEnFond rapides([] { return std::size_t{50}; }, [](std::size_t) {});
+    rapides.attendsSansProgres(std::chrono::hours(1));
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
+    EXPECT_EQ(rapides.terminees().size(), 50U);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Reading the reports folder into roster entries.
 #include "chemins.hpp"
+#include "classe.hpp"
 #include "cle_donnees.hpp"
 #include "cp1252.hpp"
 #include "crypte.hpp"
@@ -13,7 +14,10 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +56,10 @@ TEST(LitFiches, GardeLesJoueursEtIgnoreLeReste) {
     EcritOctets(dossier.fichier("\xFF\xFE.txt"), "nom illisible");
     std::filesystem::create_directory(dossier.fichier("dossier.txt"));
 
-    const auto entrees = Fn_EntreesJoueurs(Fn_LitFiches(dossier.chemin()));
+    std::vector<std::string> entrees;
+    for (const auto& entree : Classe(dossier.chemin()).entrees(Fn_LitFiches(dossier.chemin()))) {
+        entrees.push_back(entree.entree);
+    }
     EXPECT_EQ(Trie(entrees), Trie({Fn_EntreeJoueur("L\xE9"
                                                    "a",
                                                    "lea.txt"),
@@ -78,22 +85,6 @@ TEST(LitFiches, ChaqueFicheLueUneFoisParLaLectureDonnee) {
     for (const auto& fiche : fiches) {
         EXPECT_EQ(fiche.texte, "[nom]" + fiche.fichier);
     }
-}
-
-TEST(Entrees, DansLOrdreDeLaListe) {
-    const auto fiche = [](const std::string& nom, const std::string& fichier) {
-        return FicheLue{fichier, Fn_TexteNouveauJoueur(nom)};
-    };
-    const auto entrees = Fn_EntreesJoueurs(
-        {fiche("zoe", "zoe.txt"), fiche("\xC9lodie", "\xE9lodie.txt"), fiche("Anna", "anna.txt"),
-         fiche("elodie", "elodie.txt"), fiche("\xE9mile", "emile.txt"), fiche("Bob", "bob.txt"),
-         fiche("", "vide.txt"), fiche("anna", "anna2.txt")});
-    std::vector<std::string> noms;
-    for (const auto& entree : entrees) {
-        noms.push_back(entree.substr(0, entree.find(' ')));
-    }
-    EXPECT_EQ(noms, (std::vector<std::string>{"Anna", "anna", "Bob", "elodie", "\xC9lodie",
-                                              "\xE9mile", "zoe"}));
 }
 
 // What cannot be read is said so, and why; a foreign file is read and left out of
@@ -141,6 +132,41 @@ TEST(NouveauNom, FichierTropLongPourLeDossierRefuse) {
     ASSERT_FALSE(erreur) << erreur.message();
     EXPECT_EQ(Fn_DefautNouveauNom(profond, "Lea"), DefautNom::Aucun);
     EXPECT_EQ(Fn_DefautNouveauNom(profond, std::string(29, 'x')), DefautNom::FichierTropLong);
+}
+
+// Read in the background, the records come as their reads end: one that a share never
+// answers is named as awaited while the others are given, each once, with the account
+// that owns its file; it comes when its read does.
+TEST(FichesEnLecture, LesFichesArriventSansAttendreCelleQuiBloque) {
+    DossierTemporaire dossier;
+    for (const char* nom : {"Anna", "Lea", "Tom", "Zoe"}) {
+        EcritFichierCode(dossier.fichier(Fn_NomFichier(nom) + ".txt"), Fn_TexteNouveauJoueur(nom));
+    }
+    std::promise<void> liberation;
+    std::shared_future<void> libre = liberation.get_future().share();
+    FichesEnLecture fiches(dossier.chemin(), [libre](const std::string& chemin) {
+        if (chemin.ends_with("/tom.txt")) {
+            libre.wait();
+        }
+        return Fn_LectureFichierCode(chemin);
+    });
+    EXPECT_FALSE(fiches.attends(std::chrono::milliseconds(300)));
+    EXPECT_FALSE(fiches.finie());
+    EXPECT_EQ(fiches.enAttente(), std::vector<std::string>{"tom.txt"});
+    std::vector<std::string> arrivees;
+    for (const auto& fiche : fiches.arrivees()) {
+        arrivees.push_back(fiche.fichier);
+        EXPECT_EQ(fiche.proprietaire, std::to_string(::geteuid()));
+    }
+    EXPECT_EQ(Trie(arrivees), (std::vector<std::string>{"anna.txt", "lea.txt", "zoe.txt"}));
+    EXPECT_TRUE(fiches.arrivees().empty());
+
+    liberation.set_value();
+    EXPECT_TRUE(fiches.attends(std::chrono::seconds(5)));
+    const auto derniere = fiches.arrivees();
+    ASSERT_EQ(derniere.size(), 1U);
+    EXPECT_EQ(derniere[0].texte, Fn_TexteNouveauJoueur("Tom"));
+    EXPECT_TRUE(fiches.enAttente().empty());
 }
 
 TEST(LitFiches, DossierAbsentDonneUneListeVide) {

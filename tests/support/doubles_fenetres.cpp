@@ -37,7 +37,7 @@ void FenetresEnregistrees::ouvreResultats(QWidget*) {
     }
 }
 
-void SurProchaineFenetreModale(std::function<void(QWidget*)> action) {
+QPointer<QTimer> SurProchaineFenetreModale(std::function<void(QWidget*)> action) {
     auto* minuterie = new QTimer;
     auto essais = std::make_shared<int>(0);
     minuterie->setInterval(20);
@@ -58,4 +58,5 @@ void SurProchaineFenetreModale(std::function<void(QWidget*)> action) {
         }
     });
     minuterie->start();
+    return minuterie;
 }

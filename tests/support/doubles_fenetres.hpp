@@ -5,8 +5,10 @@
 #include "fenetres.hpp"
 #include "messages.hpp"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -40,4 +42,6 @@ public:
 
 // Calls `action` on the next modal window to open (within a few seconds), which must
 // close it; closes it itself if the action did not, so that exec() always returns.
-void SurProchaineFenetreModale(std::function<void(QWidget*)> action);
+// Gives the timer that waits: stopped, it gives the wait up, as a caller must whose
+// action uses its locals when the window may not come.
+QPointer<QTimer> SurProchaineFenetreModale(std::function<void(QWidget*)> action);

@@ -5,6 +5,7 @@
 
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
+#include "horloge_de_test.hpp"
 #include "logique.hpp"
 #include "pilote_plateau.hpp"
 #include "son_muet.hpp"
@@ -33,6 +34,7 @@ public:
 
     DossiersDeTest dossiers;
     MessagesEnregistres messages;
+    HorlogeDeTest horloge;
     LecteurSonMuet son;
     FenetresEnregistrees fenetresEnregistrees;
     LecteurSon* lecteur = &son;

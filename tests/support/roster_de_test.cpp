@@ -14,7 +14,7 @@ RosterDeTest::RosterDeTest() = default;
 
 void RosterDeTest::ouvre() {
     roster = std::make_unique<ChoixEleve>(messages, fenetres, dossiers.chemins,
-                                          Fn_EntreesEnFond(dossiers.chemins.bilans));
+                                          FichesEnLecture(dossiers.chemins.bilans));
     roster->show();
     QVERIFY(QTest::qWaitForWindowExposed(roster.get()));
 }
@@ -54,12 +54,17 @@ RosterDeTest::PlateauVu RosterDeTest::commence(const QString& nom) {
     liste()->scrollToItem(entree);
     QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {},
                       liste()->visualItemRect(entree).center());
-    SurProchaineFenetreModale([&](QWidget* fenetre) {
+    const QPointer<QTimer> attente = SurProchaineFenetreModale([&](QWidget* fenetre) {
         if (auto* plateau = qobject_cast<Logique*>(fenetre)) {
             vu.titre = plateau->windowTitle();
             vu.boites = plateau->partie().modele().nombreBoites();
         }
     });
     QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
+    // A record that opens nothing: the wait must not outlive `vu`.
+    if (attente) {
+        attente->stop();
+        attente->deleteLater();
+    }
     return vu;
 }

@@ -7,6 +7,7 @@
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
+#include "horloge_de_test.hpp"
 #include "son_muet.hpp"
 
 #include <QString>
@@ -42,6 +43,7 @@ public:
     DossiersDeTest dossiers;
     MessagesEnregistres messages;
     LecteurSonMuet son{0.01};
-    FenetresJeu fenetres{son, messages, dossiers.chemins};
+    HorlogeDeTest horloge;
+    FenetresJeu fenetres{son, messages, horloge, dossiers.chemins};
     std::unique_ptr<ChoixEleve> roster;
 };

@@ -8,7 +8,9 @@
 #include "crypte.hpp"
 #include "fichier_code.hpp"
 
+#include "classe_de_trente.hpp"
 #include "fichiers_temporaires.hpp"
+#include "horloge_de_test.hpp"
 
 #include <algorithm>
 #include <future>
@@ -30,6 +32,33 @@ bool Fn_Contient(const std::vector<std::string>& remarques, const std::string& t
 
 Lecture Fn_LectureFiche(const std::string& chemin) {
     return Fn_LectureFichierCode(chemin);
+}
+
+const Moment kMaintenant = HorlogeDeTest().maintenant();
+
+// The table's lines, each cut to its first three fields (name, level, score) when
+// `troisChamps`: what a record gives, without its journal's figures.
+std::vector<std::string> Fn_Lignes(const std::string& csv, bool troisChamps = true) {
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0; debut < csv.size();) {
+        const auto fin = csv.find('\n', debut);
+        std::string ligne = csv.substr(debut, fin - debut);
+        if (troisChamps && !lignes.empty()) {
+            std::size_t coupe = 0;
+            bool guillemets = false;
+            int champs = 0;
+            for (; coupe < ligne.size(); ++coupe) {
+                guillemets ^= ligne[coupe] == '"';
+                if (ligne[coupe] == ';' && !guillemets && ++champs == 3) {
+                    break;
+                }
+            }
+            ligne.resize(coupe);
+        }
+        lignes.push_back(ligne);
+        debut = fin + 1;
+    }
+    return lignes;
 }
 
 TEST(Bilans, NomsEtValeursHostiles) {
@@ -64,16 +93,11 @@ TEST(Bilans, NomsEtValeursHostiles) {
     for (const auto& c : cas) {
         EcritOctets(dossier.fichier(c.fichier), Fn_Fiche(c.nom, c.courant, c.score));
     }
-    const Bilans bilans = Fn_Bilans(dossier.chemin());
+    const Bilans bilans = Fn_Bilans(dossier.chemin(), kMaintenant);
 
-    std::vector<std::string> lignes;
-    for (std::size_t debut = 0; debut < bilans.csv.size();) {
-        const auto fin = bilans.csv.find('\n', debut);
-        lignes.push_back(bilans.csv.substr(debut, fin - debut));
-        debut = fin + 1;
-    }
+    const auto lignes = Fn_Lignes(bilans.csv);
     ASSERT_EQ(lignes.size(), std::size(cas) + 1);
-    EXPECT_EQ(lignes[0], "nom;niveau;score");
+    EXPECT_EQ(lignes[0], kEnteteBilans);
     for (const auto& c : cas) {
         EXPECT_NE(std::find(lignes.begin(), lignes.end(), c.ligne), lignes.end()) << c.fichier;
         if (!c.remarque.empty()) {
@@ -113,8 +137,8 @@ TEST(Bilans, IllisiblesNommes) {
         }
         return Fn_LectureFichierCode(chemin);
     };
-    const Bilans bilans = Fn_Bilans(dossier.chemin(), kDelaiLectures, lecture);
-    EXPECT_EQ(bilans.csv, "nom;niveau;score\nLea;4;90\n");
+    const Bilans bilans = Fn_Bilans(dossier.chemin(), kMaintenant, kDelaiLectures, lecture);
+    EXPECT_EQ(Fn_Lignes(bilans.csv), (std::vector<std::string>{kEnteteBilans, "Lea;4;90"}));
     EXPECT_TRUE(bilans.fichesLaissees);
     EXPECT_FALSE(bilans.lecturesEnCours);
     ASSERT_EQ(bilans.remarques.size(), 3u);
@@ -139,15 +163,49 @@ TEST(Bilans, LectureBloqueeNommee) {
         return Fn_LectureFiche(chemin);
     };
     const auto debut = std::chrono::steady_clock::now();
-    const Bilans bilans = Fn_Bilans(dossier.chemin(), std::chrono::milliseconds(300), lecture);
+    const Bilans bilans =
+        Fn_Bilans(dossier.chemin(), kMaintenant, std::chrono::milliseconds(300), lecture);
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(3));
-    EXPECT_EQ(bilans.csv, "nom;niveau;score\nlea;2;30\ntheo;2;30\n");
+    EXPECT_EQ(Fn_Lignes(bilans.csv),
+              (std::vector<std::string>{kEnteteBilans, "lea;2;30", "theo;2;30"}));
     EXPECT_TRUE(bilans.fichesLaissees);
     EXPECT_TRUE(bilans.lecturesEnCours);
     EXPECT_EQ(bilans.remarques,
               std::vector<std::string>{"lent.txt : toujours en attente de lecture après 1 s, "
                                        "laissée de côté"});
     liberation.set_value();
+}
+
+// The columns of the teacher's window, from the journals of a class of thirty: the
+// last day played, the time and failed checks on the level in play, the week's
+// levels and the state, as the window shows them.
+TEST(Bilans, ColonnesDuJournal) {
+    DossierTemporaire dossier;
+    EcritClasseDeTrente(dossier.chemin(), kMaintenant);
+    const Bilans bilans = Fn_Bilans(dossier.chemin(), kMaintenant);
+    EXPECT_TRUE(bilans.remarques.empty());
+    const auto lignes = Fn_Lignes(bilans.csv, false);
+    ASSERT_EQ(lignes.size(), 31u);
+    for (const char* attendue : {
+             "Alice;37;6420;2026-03-11;14;6;2;bloqué",
+             "Arthur;45;9800;2026-03-12;27;2;3;bloqué",
+             "Éloïse;41;8010;2026-03-12;8;0;6;en jeu",
+             "Inès;89;31990;2026-03-08;;;3;",
+             "Jules;8;420;2026-02-19;1;0;0;inactif",
+             "Léa;48;10640;2026-03-12;19;4;5;",
+             "Léo;1;0;;0;0;0;inactif",
+         }) {
+        EXPECT_NE(std::find(lignes.begin(), lignes.end(), attendue), lignes.end()) << attendue;
+    }
+    // In the roster's order, accents with their letter.
+    const auto rang = [&lignes](const std::string& nom) {
+        return std::find_if(lignes.begin(), lignes.end(),
+                            [&nom](const std::string& l) { return l.starts_with(nom + ";"); }) -
+               lignes.begin();
+    };
+    EXPECT_LT(rang("Éloïse"), rang("Emma"));
+    EXPECT_LT(rang("Léo"), rang("Lina"));
+    EXPECT_LT(rang("Lina"), rang("Louis"));
 }
 
 } // namespace

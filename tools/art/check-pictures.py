@@ -444,6 +444,9 @@ def check_doubles(res, chars):
     big = check_double(res, "ampoule")
     if big and (big.w, big.h) != (88, 120):
         fail(f"ampoule@2x.png is {big.w}x{big.h}, want 88x120")
+    big = check_double(res, "sans_son")
+    if big and (big.w, big.h) != (56, 44):
+        fail(f"sans_son@2x.png is {big.w}x{big.h}, want 56x44")
 
 
 def check_margin(img, name, margin):

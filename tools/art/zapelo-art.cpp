@@ -657,6 +657,42 @@ QImage zapeloHead(int size) {
     return img;
 }
 
+// The teacher's window's icon: a sheet of the class, a coloured track per pupil
+// with one row marked red as a stuck pupil is, and Zapelo's head at its corner, so
+// that the menu shows it beside the game's own and tells them apart at 16 pixels.
+QImage suiviIcon(int size) {
+    const QColor paper(255, 255, 255), edge(57, 53, 49), stuck(240, 120, 120);
+    const std::array<std::pair<QColor, double>, 4> rows{{{QColor(122, 193, 66), 150},
+                                                         {QColor(66, 133, 244), 112},
+                                                         {QColor(149, 97, 226), 64},
+                                                         {QColor(244, 143, 36), 132}}};
+    QImage img = newArgb(size, size);
+    QPainter p(&img);
+    smooth(p);
+    p.scale(size / 256.0, size / 256.0); // drawn in a 256-unit square
+    QPainterPath sheet;
+    sheet.addRoundedRect(QRectF(14, 10, 196, 236), 18, 18);
+    fill(p, sheet, edge);
+    QPainterPath inside;
+    inside.addRoundedRect(QRectF(26, 22, 172, 212), 9, 9);
+    fill(p, inside, paper);
+    double y = 40;
+    for (std::size_t i = 0; i < rows.size(); ++i, y += 46) {
+        if (i == 2) {
+            QPainterPath band;
+            band.addRoundedRect(QRectF(26, y - 9, 172, 44), 6, 6);
+            fill(p, band, stuck);
+        }
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(40, y, rows[i].second, 26), 8, 8);
+        fill(p, bar, rows[i].first);
+    }
+    // the head drawn at its own size, on whole pixels
+    p.drawImage(QRectF(128, 128, 128, 128), zapeloHead(size / 2));
+    p.end();
+    return img;
+}
+
 // ---------------------------------------------------------------------------
 // Character pictures
 
@@ -1632,6 +1668,35 @@ QImage makeBulb(int k) {
     return img;
 }
 
+// The sign of a board without sound: a loudspeaker with its two waves, crossed out
+// by a red stroke edged in white; opaque on white, small, above the sheet's marks.
+constexpr int kSansSonW = 28, kSansSonH = 22;
+
+QImage makeMuteSign(int k) {
+    QImage img = newRgb(k * kSansSonW, k * kSansSonH, Qt::white);
+    QPainter p(&img);
+    smooth(p);
+    p.scale(k, k);
+    QPolygonF speaker;
+    speaker << QPointF(3, 8) << QPointF(8, 8) << QPointF(14, 3) << QPointF(14, 19)
+            << QPointF(8, 14) << QPointF(3, 14);
+    p.setPen(QPen(QColor(40, 40, 50), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(95, 95, 110));
+    p.drawPolygon(speaker);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(95, 95, 110), 1.8, Qt::SolidLine, Qt::RoundCap));
+    for (double r : {4.5, 8.0})
+        p.drawArc(QRectF(14 - r, 11 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
+    // The stroke across it all, from top left to bottom right.
+    const QLineF stroke(QPointF(4, 3), QPointF(24, 19));
+    p.setPen(QPen(Qt::white, 5.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(stroke);
+    p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(stroke);
+    p.end();
+    return img;
+}
+
 // ---------------------------------------------------------------------------
 // Welcome and results pictures
 
@@ -1860,6 +1925,7 @@ void drawAtScale(const QString& resDir, const QString& workDir, const Figures& c
     for (const char* b : {"suite", "stop", "verifier"})
         save(makeButton(QString::fromLatin1(b), k), frames + "/" + b + suffix);
     save(makeBulb(k), frames + "/ampoule" + suffix);
+    save(makeMuteSign(k), frames + "/sans_son" + suffix);
     save(makeWelcome(cast, k), name(QStringLiteral("accueil"), ".bmp"));
     save(makeFinal(cast, k), name(QStringLiteral("final"), ".bmp"));
 }
@@ -1879,6 +1945,9 @@ int drawAll(const QString& resDir, const QString& workDir) {
     for (int size : {16, 32, 48, 64, 128, 256})
         save(zapeloHead(size).convertToFormat(QImage::Format_ARGB32),
              workDir + QStringLiteral("/icon-%1.png").arg(size, 3, 10, QLatin1Char('0')));
+    for (int size : {16, 32, 48, 64, 128, 256})
+        save(suiviIcon(size).convertToFormat(QImage::Format_ARGB32),
+             workDir + QStringLiteral("/suivi-%1.png").arg(size, 3, 10, QLatin1Char('0')));
     return 0;
 }
 
@@ -2087,8 +2156,8 @@ int drawSheet(const QString& resDir, const QString& outPath) {
     }
 
     // marks, buttons, icon
-    sh.heading(QString::fromUtf8("oui.gif / non.gif (sur fond de fiche et gris), boutons 73×69, "
-                                 "ampoule 52×68, icône zapelo.ico (toutes les tailles)"));
+    sh.heading(QString::fromUtf8("oui.gif / non.gif (fond de fiche et gris), boutons 73×69, "
+                                 "ampoule 52×68, sans_son 28×22 (1x, 2x), zapelo.ico"));
     {
         int x = 16;
         for (const char* name : {"oui.gif", "non.gif"}) {
@@ -2113,6 +2182,15 @@ int drawSheet(const QString& resDir, const QString& outPath) {
                         sh.y + (bouton.height() - m.height()) / 2, m);
             sh.label(x, sh.y + 84, QString::fromLatin1(name), 11);
             x += bouton.width() + 17;
+        }
+        // The sign of a board without sound, as the board shows it at 1x and at 2x.
+        x += 20;
+        for (const char* name : {"sans_son.gif", "sans_son@2x.png"}) {
+            QImage m = R(QString::fromLatin1(name));
+            p.drawImage(x, sh.y, m);
+            outline(p, QRectF(x, sh.y, m.width(), m.height()), QColor(200, 200, 200));
+            sh.label(x, sh.y + 84, QString::fromLatin1(name), 11);
+            x += std::max(m.width(), 90) + 12;
         }
         QImageReader ico(resDir + "/zapelo.ico");
         int n = ico.imageCount();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "liste_fiches.hpp"
+#include "moment.hpp"
 
 #include <chrono>
 #include <string>
@@ -12,9 +13,13 @@
 inline constexpr std::chrono::seconds kDelaiLectures{10};
 
 struct Bilans {
-    // "nom;niveau;score" then one line per player record (UTF-8), sorted by name.
-    // Names and values are shown with their control characters escaped (\xHH), and a
-    // cell that a spreadsheet would take for a formula starts with a quote.
+    // kEnteteBilans then one line per player record (UTF-8), sorted by name: the
+    // record's name, level and score, then from the pupil's journal the figures of the
+    // teacher's window: the last day played (ISO), the minutes and the failed checks on
+    // the level in play, the levels passed in the last seven days, and "bloqué",
+    // "en jeu", "inactif" or nothing. Names and values are shown with their control
+    // characters escaped (\xHH), and a cell that a spreadsheet would take for a
+    // formula starts with a quote.
     std::string csv;
     // For the teacher (UTF-8): each record left out (unreadable, or still awaited) and
     // why, and each level or score that the game does not read as it is written.
@@ -23,15 +28,21 @@ struct Bilans {
     bool lecturesEnCours = false; // a read still hangs, on a thread no one waits for
 };
 
+inline constexpr const char* kEnteteBilans = "nom;niveau;score;dernier_jeu;minutes_niveau;"
+                                             "echecs_niveau;niveaux_7_jours;etat";
+
 // Files that are not records of ours (a foreign file, one without a name) are left
-// out silently. Level 89 means all levels done.
-Bilans Fn_Bilans(const std::string& dossier, std::chrono::milliseconds delai,
-                 const LectureFiche& lecture);
-Bilans Fn_Bilans(const std::string& dossier);
+// out silently. Level 89 means all levels done. `maintenant`: when the table is made,
+// for the figures of time. A journal that cannot be read counts as empty; one whose
+// read hangs is named like a record.
+Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant,
+                 std::chrono::milliseconds delai, const LectureFiche& lecture);
+Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant);
 
 // Writes the CSV on standard output and the remarks, each after `programme` and
 // " : ", on standard error; gives the exit code: 0, or kSortieFichesLaissees when a
 // record was left out. When a read still hangs, ends the program there and then
 // with that code, after writing everything: a thread stuck in a read never keeps it
 // alive.
-int Fn_EcritBilans(const std::string& dossier, const std::string& programme);
+int Fn_EcritBilans(const std::string& dossier, const Moment& maintenant,
+                   const std::string& programme);

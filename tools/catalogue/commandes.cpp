@@ -3,6 +3,7 @@
 
 #include "bilans.hpp"
 #include "fichiers.hpp"
+#include "horloge_systeme.hpp"
 #include "lecture.hpp"
 #include "table_grades.hpp"
 
@@ -259,5 +260,5 @@ int Fn_CommandeBilans(const std::string& dossier) {
     if (!Fn_EstDossier(dossier)) {
         return Fn_ErreurFichier(dossier, "dossier absent");
     }
-    return Fn_EcritBilans(dossier, "zapelo-catalogue");
+    return Fn_EcritBilans(dossier, HorlogeSysteme().maintenant(), "zapelo-catalogue");
 }

@@ -64,11 +64,14 @@ if(NOT erreurs MATCHES "niveau 05 : absent")
 endif()
 
 # A class of one pupil, beside a file that is no record: the CSV lists the pupil only.
+# Without a journal, the day played is the record's last save: today.
 file(WRITE ${TRAVAIL}/lea.txt "[nom]Léa;B\n[courant]12\n[score]340\n")
 lance(0 crypte ${TRAVAIL}/lea.txt ${TRAVAIL}/bilans/lea.txt)
 file(WRITE ${TRAVAIL}/bilans/notes.txt "pas une fiche\n")
 lance(0 bilans ${TRAVAIL}/bilans)
-if(NOT sortie STREQUAL "nom;niveau;score\n\"Léa;B\";12;340\n")
+set(csv "^nom;niveau;score;dernier_jeu;minutes_niveau;echecs_niveau;niveaux_7_jours;etat\n")
+string(APPEND csv "\"Léa;B\";12;340;[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9];0;0;0;\n$")
+if(NOT sortie MATCHES "${csv}")
   message(FATAL_ERROR "unexpected progress CSV:\n${sortie}")
 endif()
 
@@ -77,7 +80,7 @@ endif()
 string(REPEAT "A" 5000 gros)
 file(WRITE ${TRAVAIL}/bilans/gros.txt "${gros}\n")
 lance(4 bilans ${TRAVAIL}/bilans)
-if(NOT sortie STREQUAL "nom;niveau;score\n\"Léa;B\";12;340\n" OR
+if(NOT sortie MATCHES "${csv}" OR
    NOT erreurs MATCHES "zapelo-catalogue : gros.txt : illisible \\(plus de 4096 octets")
   message(FATAL_ERROR "the unreadable record is not named:\n${sortie}${erreurs}")
 endif()

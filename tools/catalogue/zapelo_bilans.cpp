@@ -9,7 +9,7 @@
 #include "chemins.hpp"
 #include "dossier_programme.hpp"
 #include "fichiers.hpp"
-#include "reglages.hpp"
+#include "horloge_systeme.hpp"
 
 #include <clocale>
 #include <iostream>
@@ -21,11 +21,15 @@ namespace {
 const char* kAide =
     "usage : zapelo-bilans [DOSSIER]\n"
     "\n"
-    "Écrit les progrès des élèves en CSV « nom;niveau;score » (UTF-8, dans l'ordre\n"
-    "des noms ; niveau 89 : les 88 niveaux sont finis). Sans DOSSIER, lit le dossier\n"
-    "des bilans du jeu : celui que nomme la ligne « bilans=DOSSIER » du fichier\n"
-    "zapelo.conf à côté du programme, sinon bilans/ à côté du programme.\n"
-    "Ne change rien.\n"
+    "Écrit les progrès des élèves en CSV (UTF-8, dans l'ordre des noms) :\n"
+    "nom;niveau;score;dernier_jeu;minutes_niveau;echecs_niveau;niveaux_7_jours;etat\n"
+    "Niveau 89 : les 88 niveaux sont finis. Du journal de chaque élève : le dernier\n"
+    "jour de jeu, les minutes et les vérifications fausses sur le niveau en cours,\n"
+    "les niveaux réussis en sept jours, et « bloqué » (5 vérifications fausses ou\n"
+    "20 minutes sur le niveau), « en jeu » ou « inactif » (rien joué en 7 jours).\n"
+    "Sans DOSSIER, lit le dossier des bilans du jeu : celui que nomme la ligne\n"
+    "« bilans=DOSSIER » du fichier zapelo.conf à côté du programme, sinon bilans/ à\n"
+    "côté du programme. Ne change rien.\n"
     "\n"
     "Sur la sortie d'erreur : chaque fiche laissée de côté (illisible, ou dont la\n"
     "lecture n'a pas abouti 10 secondes après la dernière fiche lue) avec la raison,\n"
@@ -38,10 +42,7 @@ const char* kAide =
 // starts the program, /usr/games/zapelo-bilans, leads to the same one), then the
 // installation's settings there.
 std::string Fn_DossierBilansDuJeu(const char* argv0) {
-    const std::string programme = Fn_DossierProgramme(argv0);
-    return Fn_Chemins(programme, Fn_Reglage(Fn_LitReglages(Fn_CheminReglages(programme)),
-                                            kReglageBilans))
-        .bilans;
+    return Fn_CheminsInstallation(Fn_DossierProgramme(argv0)).bilans;
 }
 
 } // namespace
@@ -63,5 +64,5 @@ int main(int argc, char** argv) {
         std::cerr << "zapelo-bilans : " << dossier << " : dossier absent\n";
         return kSortieFichier;
     }
-    return Fn_EcritBilans(dossier, "zapelo-bilans");
+    return Fn_EcritBilans(dossier, HorlogeSysteme().maintenant(), "zapelo-bilans");
 }

@@ -47,6 +47,8 @@ constexpr int kLimiteHauteur = 625;
 // The hint's bulb at the right end of the row, which stops short of it.
 constexpr QRect kAmpoule(940, 564, 52, 68);
 constexpr int kMargeAmpoule = 6;
+// The sign of a board without sound, above the column of the sheet's marks.
+constexpr QRect kSansSon(206, 1, 28, 22);
 constexpr int kEcartSerre = 4;
 
 const QColor kRouge(255, 0, 0);
@@ -76,12 +78,12 @@ std::pair<int, int> Fn_Rangee(int n) {
 
 } // namespace
 
-Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Chemins& chemins,
-                 const std::string& fichier, QWidget* parent, QSize ecran)
+Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
+                 const Chemins& chemins, const std::string& fichier, QWidget* parent, QSize ecran)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
-      m_partie(chemins.ressources, chemins.bilans, fichier), m_modele(m_partie.modele()),
+      m_partie(chemins.ressources, chemins.bilans, fichier, horloge), m_modele(m_partie.modele()),
       m_clavier(m_partie.modele(), m_partie.script()), m_ressources(chemins.ressources),
       m_toile(new QWidget) {
     setObjectName(QStringLiteral("logique"));
@@ -122,6 +124,7 @@ void Logique::construit() {
     construitScore();
     construitBoutons();
     construitIndice();
+    construitSansSon();
     m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
     m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
     m_cadreClavier->hide();
@@ -307,6 +310,7 @@ void Logique::adapteFinesse(double echelle) {
     }
     m_carte->setFinesse(finesse);
     ConstruisFiche();
+    m_sansSon->setPixmap(Fn_ImageRessource(m_ressources, "sans_son.gif", m_finesse));
     // The marks' pictures too: as if none were shown yet.
     m_marquesMontrees.fill(Marque::Aucune);
     montreMarques();
@@ -744,6 +748,22 @@ void Logique::montreIndice() {
     }
 }
 
+// ============================================================ the sound
+
+// A child who cannot read would otherwise click the sheet and hear nothing, and
+// never know why: the sign stays while the sound player finds no output device.
+void Logique::construitSansSon() {
+    m_sansSon = new QLabel(m_toile);
+    m_sansSon->setObjectName(QStringLiteral("Sans_Son"));
+    m_sansSon->setGeometry(kSansSon);
+    m_sansSon->setPixmap(Fn_ImageRessource(m_ressources, "sans_son.gif", m_finesse));
+    m_sansSon->setToolTip(QStringLiteral("Le son ne marche pas sur cet ordinateur : les lignes "
+                                         "ne se font pas entendre. Pose la souris sur une ligne "
+                                         "pour la lire, ou appelle ton enseignant."));
+    m_sansSon->setVisible(m_son.sansSortie());
+    connect(&m_son, &LecteurSon::sortieChangee, m_sansSon, &QWidget::setVisible);
+}
+
 // ============================================================ listening
 
 int Logique::ligneSousPointeur(int y) const {
@@ -945,4 +965,9 @@ void Logique::closeEvent(QCloseEvent* evenement) {
     m_minuterieScore.stop();
     m_timerClignote.stop();
     QDialog::closeEvent(evenement);
+}
+
+void Logique::done(int resultat) {
+    m_partie.quitte();
+    QDialog::done(resultat);
 }

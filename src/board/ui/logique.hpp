@@ -21,6 +21,7 @@ class QPushButton;
 class Cadre;
 class ToileAEchelle;
 class Fenetres;
+class Horloge;
 class LecteurSon;
 class Messages;
 class VueCarte;
@@ -38,9 +39,10 @@ public:
     // opens through `fenetres` once the last level is passed. The board is drawn
     // smaller where it would not fit `ecran`, the free area of the screen; F11
     // shows it full screen, as large as the screen holds, and opened from a window
-    // shown full screen it opens full screen.
-    Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Chemins& chemins,
-            const std::string& fichier, QWidget* parent = nullptr, QSize ecran = {});
+    // shown full screen it opens full screen. The pupil's journal is dated by `horloge`.
+    Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
+            const Chemins& chemins, const std::string& fichier, QWidget* parent = nullptr,
+            QSize ecran = {});
     ~Logique() override;
 
     const Partie& partie() const { return m_partie; }
@@ -48,6 +50,8 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
+    // However the board is closed (its close box, Quitter, Escape, the end of the game).
+    void done(int resultat) override;
 
 private:
     // The sheet's rows: portraits and symbols 43 pixels high, a row every 48.
@@ -63,6 +67,7 @@ private:
     void construitScore();
     void construitBoutons();
     void construitIndice();
+    void construitSansSon();
     void Place_Fond();
     void Place_Validation();
     void commenceNiveau();
@@ -163,6 +168,8 @@ private:
     QPushButton* m_btnVerifier = nullptr;
     QPushButton* m_btnQuitter = nullptr;
     QPushButton* m_btnIndice = nullptr;
+    // The crossed loudspeaker, shown while the sound player finds no output device.
+    QLabel* m_sansSon = nullptr;
     std::array<Cadre*, 11> m_cadresIndice{};
     Cadre* m_cadreClavier = nullptr;
     QTimer m_minuterieScore;

@@ -18,10 +18,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 
 #include <future>
-
-#include <chrono>
 
 namespace {
 
@@ -33,11 +32,51 @@ constexpr QSize kTaille(Px(11250), Px(7065));
 const QString kStyleFocus =
     QStringLiteral("%1 { border: 1px solid #808080; } %1:focus { border: 3px solid #1565c0; }");
 
-// A list entry keeps the game's own bytes and sorts as the game's lists do.
+// How often the list looks for records that came, while they come; and once the
+// late ones are shown unavailable, for those that come back after all.
+constexpr std::chrono::milliseconds kPasLecture{50};
+constexpr std::chrono::milliseconds kPasLectureEnAttente{500};
+
+// What the pointer resting on an entry that cannot be played says.
+QString Fn_Bulle(const EntreeClasse& entree) {
+    switch (entree.etat) {
+    case EtatEntree::AUnAutreCompte:
+        return QStringLiteral("Fiche du compte « %1 » : seul ce compte peut y jouer.")
+            .arg(QString::fromStdString(entree.precision));
+    case EtatEntree::Illisible:
+        return QStringLiteral("Cette fiche ne peut pas être lue (%1) : appelle ton enseignant.")
+            .arg(QString::fromStdString(entree.precision));
+    case EtatEntree::EnAttente:
+        return QStringLiteral("Cette fiche ne répond pas encore : le dossier des bilans est "
+                              "peut-être bloqué. Appelle ton enseignant.");
+    case EtatEntree::Jouable:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+// A list entry keeps the game's own bytes and sorts as the game's lists do. One that
+// cannot be played is greyed, and says why under the pointer; one that nothing can
+// be done with cannot be chosen.
 class EntreeJoueur : public QListWidgetItem {
 public:
-    explicit EntreeJoueur(const std::string& entree)
-        : QListWidgetItem(Fn_VersQString(entree)), m_entree(entree) {}
+    explicit EntreeJoueur(const EntreeClasse& entree)
+        : QListWidgetItem(Fn_VersQString(entree.entree)), m_entree(entree.entree) {
+        if (entree.etat == EtatEntree::Jouable) {
+            return;
+        }
+        setForeground(QColor(128, 128, 128));
+        setToolTip(Fn_Bulle(entree));
+        // An unreadable record is chosen to be told so; another account's, by the
+        // teacher who may delete it.
+        const bool choisie = entree.etat == EtatEntree::Illisible ||
+                             (entree.etat == EtatEntree::AUnAutreCompte && entree.droits.effacer);
+        if (!choisie) {
+            setFlags(flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        }
+    }
     bool operator<(const QListWidgetItem& autre) const override {
         return Classe::precede(m_entree, static_cast<const EntreeJoueur&>(autre).m_entree);
     }
@@ -46,6 +85,47 @@ public:
 private:
     std::string m_entree;
 };
+
+// The name box. Its grey prompt is drawn in the interface's face: in the names'
+// fixed-pitch one, "Écris ton prénom" does not fit the box and is cut.
+class SaisieNom : public QLineEdit {
+public:
+    SaisieNom(const QString& invite, QWidget* parent) : QLineEdit(parent) {
+        setPlaceholderText(invite);
+        // Qt draws the prompt in the box's font: it is drawn here instead.
+        QPalette palette = this->palette();
+        m_gris = palette.color(QPalette::PlaceholderText);
+        palette.setColor(QPalette::PlaceholderText, Qt::transparent);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override {
+        QLineEdit::paintEvent(evenement);
+        if (!text().isEmpty()) {
+            return;
+        }
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect zone = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins())
+                               .adjusted(kMargeTexte, 0, -kMargeTexte, 0);
+        QPainter peintre(this);
+        peintre.setFont(Fn_PoliceArial(10));
+        peintre.setPen(m_gris);
+        peintre.drawText(
+            zone, Qt::AlignLeft | Qt::AlignVCenter,
+            peintre.fontMetrics().elidedText(placeholderText(), Qt::ElideRight, zone.width()));
+    }
+
+private:
+    // As QLineEdit leaves on either side of its text.
+    static constexpr int kMargeTexte = 2;
+    QColor m_gris;
+};
+
+namespace {
 
 // What the roster says of a name it has not added.
 QString Fn_MessageAjout(const Ajout& ajout) {
@@ -76,7 +156,7 @@ QString Fn_MessageAjout(const Ajout& ajout) {
 } // namespace
 
 ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
-                       std::future<std::vector<std::string>> entrees, QSize ecran, QWidget* parent)
+                       FichesEnLecture fiches, QSize ecran, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
       m_fenetres(fenetres), m_chemins(chemins), m_classe(chemins.bilans), m_toile(new QWidget) {
     m_toile->setFixedSize(kTaille);
@@ -98,17 +178,22 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     });
     if (const auto creation = m_classe.prepare(std::chrono::system_clock::now());
         !creation.reussi) {
-        m_messages.affiche(this, QStringLiteral("Problème !"),
-                           QStringLiteral("Une erreur est survenue lors de la tentative de "
-                                          "création de :\n%1\n%2")
-                               .arg(QString::fromStdString(creation.chemin),
-                                    QString::fromStdString(creation.raison)),
-                           IconeMessage::Exclamation);
+        m_messages.affiche(
+            this, QStringLiteral("Problème !"),
+            QStringLiteral("Une erreur est survenue lors de la tentative de création de :\n%1\n%2"
+                           "\n\nSans ce dossier, les élèves ne peuvent pas être enregistrés. Pour "
+                           "l'enseignant : créez ce dossier et ouvrez-le en écriture aux comptes "
+                           "qui jouent (le guide de l'enseignant le montre, à « Les droits du "
+                           "dossier bilans »), puis relancez le jeu.")
+                .arg(QString::fromStdString(creation.chemin),
+                     QString::fromStdString(creation.raison)),
+            IconeMessage::Exclamation);
     }
     setWindowIcon(Fn_IconeFenetre(m_chemins.ressources, "zapelo.ico", devicePixelRatioF()));
     setWindowTitle(kTitre);
     m_fond->setPixmap(QPixmap::fromImage(fond.get()));
-    remplit(entrees.get());
+    connect(&m_minuterieLecture, &QTimer::timeout, this, &ChoixEleve::suitLecture);
+    lis(std::move(fiches), true);
     metAJourBtnScore();
     m_saisieNom->setFocus();
 }
@@ -127,7 +212,8 @@ void ChoixEleve::construit() {
     m_fond->setGeometry(Rect(480, 420, 10230, 5445));
     m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_saisieNom = new QLineEdit(m_toile);
+    // Seen in the empty box, in grey, by a child who would not find the tool tip.
+    m_saisieNom = new SaisieNom(QStringLiteral("Écris ton prénom"), m_toile);
     m_saisieNom->setObjectName(QStringLiteral("Saisie_Nom"));
     m_saisieNom->setGeometry(Rect(720, 3120, 2415, 375));
     m_saisieNom->setMaxLength(static_cast<int>(Classe::kLongueurNom));
@@ -190,7 +276,7 @@ void ChoixEleve::construit() {
             [this](const QString& texte) { m_btnAjouter->setEnabled(!texte.isEmpty()); });
     connect(m_listeJoueurs, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* courant) {
-                if (courant != nullptr) {
+                if (courant != nullptr && (courant->flags() & Qt::ItemIsEnabled)) {
                     m_btnCommencer->setEnabled(true);
                 }
             });
@@ -211,20 +297,67 @@ void ChoixEleve::peintCadre() {
 }
 
 void ChoixEleve::Chargejoueurs() {
-    remplit(m_classe.entrees());
+    lis(m_classe.lisEnFond(), false);
 }
 
-void ChoixEleve::remplit(const std::vector<std::string>& entrees) {
+void ChoixEleve::lis(FichesEnLecture fiches, bool demarrage) {
     m_listeJoueurs->clear();
+    m_enAttente.clear();
+    m_ajoutes.clear();
     m_btnCommencer->setEnabled(false);
-    // The entries come in the list's order: put in as they are, with no comparison
-    // each, and sorted insertion back on for a player added later.
-    m_listeJoueurs->setSortingEnabled(false);
+    m_lecture.emplace(std::move(fiches));
+    m_debutLecture = std::chrono::steady_clock::now();
+    m_lectureDuDemarrage = demarrage;
+    m_lecture->attends(kAttenteListe);
+    m_minuterieLecture.start(kPasLecture);
+    suitLecture();
+    m_listeJoueurs->setCurrentItem(nullptr);
+}
+
+void ChoixEleve::suitLecture() {
+    auto arrivees = m_classe.entrees(m_lecture->arrivees());
+    // A name added while a share held the folder's listing back is listed already.
+    std::erase_if(arrivees, [this](const EntreeClasse& arrivee) {
+        return m_ajoutes.contains(Fn_FichierDeEntree(arrivee.entree));
+    });
+    for (const auto& arrivee : arrivees) {
+        if (const auto attendue = m_enAttente.find(Fn_FichierDeEntree(arrivee.entree));
+            attendue != m_enAttente.end()) {
+            delete attendue->second;
+            m_enAttente.erase(attendue);
+        }
+    }
+    ajouteEntrees(arrivees, true);
+    if (m_lecture->finie()) {
+        m_minuterieLecture.stop();
+    } else if (std::chrono::steady_clock::now() - m_debutLecture >= Classe::kDelaiLecture) {
+        std::vector<EntreeClasse> enAttente;
+        for (const auto& fichier : m_lecture->enAttente()) {
+            if (!m_enAttente.contains(fichier)) {
+                enAttente.push_back(m_classe.entreeEnAttente(fichier));
+            }
+        }
+        ajouteEntrees(enAttente, false);
+        m_minuterieLecture.setInterval(kPasLectureEnAttente);
+    }
+    // The start's records that come late count as the start's.
+    if (m_lectureDuDemarrage && !arrivees.empty()) {
+        metAJourBtnScore();
+    }
+}
+
+void ChoixEleve::ajouteEntrees(const std::vector<EntreeClasse>& entrees, bool enOrdre) {
+    // Into an empty list, entries already in its order go in as they are, with no
+    // comparison each; sorted insertion stays on for those that come later.
+    m_listeJoueurs->setSortingEnabled(!enOrdre || m_listeJoueurs->count() > 0);
     for (const auto& entree : entrees) {
-        m_listeJoueurs->addItem(new EntreeJoueur(entree));
+        auto* item = new EntreeJoueur(entree);
+        m_listeJoueurs->addItem(item);
+        if (entree.etat == EtatEntree::EnAttente) {
+            m_enAttente[Fn_FichierDeEntree(entree.entree)] = item;
+        }
     }
     m_listeJoueurs->setSortingEnabled(true);
-    m_listeJoueurs->setCurrentItem(nullptr);
 }
 
 void ChoixEleve::metAJourBtnScore() {
@@ -233,7 +366,7 @@ void ChoixEleve::metAJourBtnScore() {
 
 std::string ChoixEleve::entreeSelectionnee() const {
     const auto* item = m_listeJoueurs->currentItem();
-    if (item == nullptr || !item->isSelected()) {
+    if (item == nullptr || !item->isSelected() || !(item->flags() & Qt::ItemIsEnabled)) {
         return {};
     }
     return static_cast<const EntreeJoueur*>(item)->entree();
@@ -247,7 +380,8 @@ void ChoixEleve::ajoute() {
                                                                          : IconeMessage::Aucune);
         return;
     }
-    auto* item = new EntreeJoueur(ajout.entree);
+    m_ajoutes.insert(Fn_FichierDeEntree(ajout.entree));
+    auto* item = new EntreeJoueur(EntreeClasse{ajout.entree});
     m_listeJoueurs->addItem(item);
     m_listeJoueurs->setCurrentItem(item);
     m_saisieNom->clear();
@@ -260,10 +394,30 @@ void ChoixEleve::commence() {
         return;
     }
     const auto depart = m_classe.depart(entree);
-    if (depart.destination == Destination::Resultats) {
+    switch (depart.destination) {
+    case Destination::Illisible:
+        // The pupil is told, the roster stays, and the file is left for the teacher.
+        m_messages.affiche(
+            this, kTitre,
+            QStringLiteral("La fiche de %1 ne peut pas être lue :\n%2\n"
+                           "Appelle ton enseignant.")
+                .arg(Fn_VersQString(depart.nom), QString::fromStdString(depart.precision)),
+            IconeMessage::Exclamation);
+        return;
+    case Destination::AUnAutreCompte:
+        m_messages.affiche(
+            this, kTitre,
+            QStringLiteral("La fiche de %1 appartient au compte « %2 » : seul ce "
+                           "compte peut y jouer.")
+                .arg(Fn_VersQString(depart.nom), QString::fromStdString(depart.precision)),
+            IconeMessage::Aucune);
+        return;
+    case Destination::Resultats:
         m_fenetres.ouvreResultats(this);
-    } else {
+        break;
+    case Destination::Plateau:
         m_fenetres.ouvrePlateau(this, depart.fichier);
+        break;
     }
     Chargejoueurs();
 }
@@ -280,9 +434,33 @@ void ChoixEleve::EffaceJoueur() {
     if (entree.empty()) {
         return;
     }
-    if (!m_messages.demande(
-            this, kTitre,
-            QStringLiteral("Voulez-vous effacer %1 ?").arg(Fn_VersQString(m_classe.nom(entree))))) {
+    const auto question = m_classe.questionEffacement(entree);
+    const QString nom = Fn_VersQString(question.nom);
+    const QString precision = QString::fromStdString(question.precision);
+    switch (question.issue) {
+    case IssueQuestion::Absente:
+        // Deleted meanwhile from another roster: the list catches up.
+        Chargejoueurs();
+        return;
+    case IssueQuestion::Illisible:
+        m_messages.affiche(this, kTitre,
+                           QStringLiteral("La fiche de %1 ne peut pas être lue :\n%2\nElle "
+                                          "n'est pas effacée : vous la trouverez telle quelle "
+                                          "dans le dossier des bilans (%3).")
+                               .arg(nom, precision, Fn_VersQString(Fn_FichierDeEntree(entree))),
+                           IconeMessage::Exclamation);
+        return;
+    case IssueQuestion::AUnAutreCompte:
+        m_messages.affiche(this, kTitre,
+                           QStringLiteral("La fiche de %1 appartient au compte « %2 » : seul ce "
+                                          "compte, ou l'enseignant, peut l'effacer.")
+                               .arg(nom, precision),
+                           IconeMessage::Aucune);
+        return;
+    case IssueQuestion::Demander:
+        break;
+    }
+    if (!m_messages.demande(this, kTitre, QStringLiteral("Voulez-vous effacer %1 ?").arg(nom))) {
         return;
     }
     m_classe.efface(entree);

@@ -5,9 +5,13 @@
 #include "chemins.hpp"
 #include "classe.hpp"
 
+#include <QTimer>
 #include <QWidget>
 
-#include <future>
+#include <chrono>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,22 +19,27 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class EntreeJoueur;
 class Fenetres;
 class Messages;
 
 class ChoixEleve : public QWidget {
     Q_OBJECT
 public:
-    // Makes the reports folder of `chemins` ready, then lists `entrees`, its entries
-    // being read (Fn_EntreesEnFond), once the window is built. Drawn smaller where it would not fit
-    // `ecran`, the free area of the screen; F11 shows it full screen, as large as the
-    // screen holds.
+    // Makes the reports folder of `chemins` ready, then lists its records as `fiches`
+    // (being read since the start: Classe::lisEnFond) brings them: those read within
+    // kAttenteListe before the window shows, the others as they come. Drawn smaller
+    // where it would not fit `ecran`, the free area of the screen; F11 shows it full
+    // screen, as large as the screen holds.
     ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
-               std::future<std::vector<std::string>> entrees, QSize ecran = {},
-               QWidget* parent = nullptr);
+               FichesEnLecture fiches, QSize ecran = {}, QWidget* parent = nullptr);
 
-    // Refills the list from the records; nothing is selected afterwards.
+    // Refills the list from the records, as the start does; nothing is selected afterwards.
     void Chargejoueurs();
+
+    // How long the list waits for the records before it is shown or refilled: a class
+    // read in a moment appears whole, and a share that hangs never holds the window.
+    static constexpr std::chrono::milliseconds kAttenteListe{200};
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -41,8 +50,14 @@ private:
     int finesse(double echelle) const;
     void construit();
     void peintCadre();
-    // The list from entries already in its order; nothing selected.
-    void remplit(const std::vector<std::string>& entrees);
+    // Empties the list and lists the records of `fiches` as they come.
+    void lis(FichesEnLecture fiches, bool demarrage);
+    // Lists the records read since the last look; once kDelaiLecture has passed, the
+    // records still unread as unavailable.
+    void suitLecture();
+    // Entries put in their places; `enOrdre`: already in the list's order, so that an
+    // empty list takes them without a comparison each.
+    void ajouteEntrees(const std::vector<EntreeClasse>& entrees, bool enOrdre);
     void ajoute();
     void commence();
     void montreScores();
@@ -57,6 +72,15 @@ private:
     const Chemins m_chemins;
     // The roster's rules: the reports folder, its records and the names.
     const Classe m_classe;
+    // The records being read for the list, until every one has come.
+    std::optional<FichesEnLecture> m_lecture;
+    std::chrono::steady_clock::time_point m_debutLecture;
+    bool m_lectureDuDemarrage = false;
+    QTimer m_minuterieLecture;
+    // The entries shown unavailable, by file name, until their read comes back.
+    std::map<std::string, EntreeJoueur*> m_enAttente;
+    // The files of the names added while the records are being read.
+    std::set<std::string> m_ajoutes;
     // Every control stands on this surface, in the roster's own pixels.
     QWidget* m_toile;
     QLabel* m_fond = nullptr;

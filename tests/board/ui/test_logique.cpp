@@ -88,8 +88,8 @@ class TestLogique : public QObject {
     std::string fiche() const { return m_jeu->fiche(); }
 
     void ouvre() {
-        m_fenetres =
-            std::make_unique<FenetresJeu>(m_jeu->son, m_jeu->messages, m_jeu->dossiers.chemins);
+        m_fenetres = std::make_unique<FenetresJeu>(m_jeu->son, m_jeu->messages, m_jeu->horloge,
+                                                   m_jeu->dossiers.chemins);
         m_jeu->fenetres = m_fenetres.get();
         m_plateau = &m_jeu->ouvre(m_fichier);
         m_pilote = m_jeu->pilote.get();
@@ -726,6 +726,27 @@ private slots:
                  QStringLiteral(" Zapelo est dans un arbre plus à gauche que le hérisson"));
         QTest::mouseMove(carte, QPoint(50, 300));
         QCOMPARE(carte->toolTip(), QString());
+    }
+
+    // Without an output device a child who clicks a line hears nothing: a crossed-out
+    // loudspeaker says why, from the first sound tried, and goes once a device is back.
+    void sansSortieAudioLeSigneLeDit() {
+        joueur(2, 0);
+        m_jeu->son.retireSortie(true);
+        ouvre();
+        auto* signe = enfant<QLabel>("Sans_Son");
+        auto* carte = enfant<VueCarte>("Carte");
+        QTest::mousePress(carte, Qt::RightButton, {}, QPoint(50, 20));
+        QTRY_VERIFY(signe->isVisible());
+        QVERIFY(!signe->pixmap().isNull());
+        QVERIFY2(signe->toolTip().startsWith(QStringLiteral("Le son ne marche pas")),
+                 qPrintable(signe->toolTip()));
+        // Above the sheet's marks, clear of the sheet's lines and of every button.
+        QVERIFY(!signe->geometry().intersects(carte->geometry()));
+
+        m_jeu->son.retireSortie(false);
+        QTest::mousePress(carte, Qt::RightButton, {}, QPoint(50, 20));
+        QTRY_VERIFY(!signe->isVisible());
     }
 
     void lesSonsDUneLigneSontAttendus() {

@@ -50,7 +50,7 @@ class TestPlateauPleinEcran : public QObject {
     // The board of level 1 over `parent`, not shown yet.
     std::unique_ptr<Logique> ouvre(QWidget* parent = nullptr) {
         m_jeu.joueur(1, 0);
-        return std::make_unique<Logique>(m_jeu.son, m_jeu.messages, *m_jeu.fenetres,
+        return std::make_unique<Logique>(m_jeu.son, m_jeu.messages, *m_jeu.fenetres, m_jeu.horloge,
                                          m_jeu.dossiers.chemins, PlateauDeTest::kFichier, parent);
     }
 

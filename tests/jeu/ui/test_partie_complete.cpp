@@ -9,6 +9,7 @@
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
+#include "horloge_de_test.hpp"
 #include "fichier_code.hpp"
 #include "fiche_joueur.hpp"
 #include "jugement.hpp"
@@ -285,9 +286,10 @@ private slots:
     void partieEntiere() {
         QElapsedTimer chrono;
         chrono.start();
-        FenetresJeu fenetres(*m_son, m_messages, m_dossiers->chemins);
+        const HorlogeDeTest horloge;
+        FenetresJeu fenetres(*m_son, m_messages, horloge, m_dossiers->chemins);
         ChoixEleve roster(m_messages, fenetres, m_dossiers->chemins,
-                          Fn_EntreesEnFond(m_dossiers->chemins.bilans));
+                          FichesEnLecture(m_dossiers->chemins.bilans));
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         // The icon comes once the roster is on screen.

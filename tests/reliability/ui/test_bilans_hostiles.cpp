@@ -7,6 +7,7 @@
 #include "cle_donnees.hpp"
 #include "crypte.hpp"
 #include "doubles_fenetres.hpp"
+#include "fiche_joueur.hpp"
 #include "roster_de_test.hpp"
 #include "texte_qt.hpp"
 
@@ -54,6 +55,9 @@ struct Cas {
     std::function<void(const std::string& bilans)> pose;
     QString joueurListe; // the roster name the case's file gives, empty for none
     int niveau = -1;     // the level its board opens at
+    // A file that stands as a record but cannot be read: listed greyed by its name
+    // without ".txt", so that the pupil and the teacher see it; nothing opens it.
+    QString illisible = {};
 };
 
 const QString kNomDe60 =
@@ -105,14 +109,16 @@ const std::vector<Cas>& Fn_Cas() {
              EcritOctets(b + "enorme.txt", octets);
          },
          {},
-         -1},
+         -1,
+         QStringLiteral("enorme")},
         // Far larger than a record: not read at all, whatever its first line says.
         {"fiche suivie de 50 Mo",
          [](const std::string& b) {
              EcritOctets(b + "max.txt", Fn_Fiche("Max", "2", "30") + std::string(k50Mo, '\x7f'));
          },
          {},
-         -1},
+         -1,
+         QStringLiteral("max")},
         {"dossier nommé x.txt",
          [](const std::string& b) {
              fs::create_directory(b + "x.txt");
@@ -121,13 +127,14 @@ const std::vector<Cas>& Fn_Cas() {
          {},
          -1},
         // Root reads a file whatever its permissions: as root this file is read
-        // and listed, for anyone else it is skipped.
+        // and listed, for anyone else it is listed unreadable.
         {"fichier en mode 000",
          [](const std::string& b) {
              EcritOctets(b + "noe.txt", Fn_Fiche("Noé", "4", "90"));
              fs::permissions(b + "noe.txt", fs::perms::none);
          },
-         ::geteuid() == 0 ? QStringLiteral("Noé") : QString(), ::geteuid() == 0 ? 4 : -1},
+         ::geteuid() == 0 ? QStringLiteral("Noé") : QString(), ::geteuid() == 0 ? 4 : -1,
+         ::geteuid() == 0 ? QString() : QStringLiteral("noe")},
         // What no permission can give even to root: a file whose reads fail (EIO).
         {"fichier dont la lecture échoue",
          [](const std::string& b) { fs::create_symlink("/proc/self/mem", b + "memoire.txt"); },
@@ -167,11 +174,15 @@ const std::vector<Cas>& Fn_Cas() {
     return cas;
 }
 
-// Everything the folder holds: each entry's type and mode, and the bytes of the
-// files that can be read without following a link or opening a pipe.
+// Everything the folder holds but the journals, which the boards opened write:
+// each entry's type and mode, and the bytes of the files that can be read without
+// following a link or opening a pipe.
 std::map<std::string, std::string> Fn_Etat(const std::string& dossier) {
     std::map<std::string, std::string> etat;
     for (const auto& entree : fs::recursive_directory_iterator(dossier)) {
+        if (entree.path().filename().string().ends_with(kExtensionJournal)) {
+            continue;
+        }
         const auto statut = entree.symlink_status();
         std::string description = std::to_string(static_cast<int>(statut.type())) + " " +
                                   std::to_string(static_cast<int>(statut.permissions())) + " ";
@@ -231,6 +242,9 @@ private slots:
         QStringList attendus{QStringLiteral("Léa"), QStringLiteral("Théo")};
         if (!cas.joueurListe.isEmpty()) {
             attendus << cas.joueurListe;
+        }
+        if (!cas.illisible.isEmpty()) {
+            attendus << cas.illisible;
         }
         attendus.sort();
         QCOMPARE(noms(), attendus);

@@ -42,7 +42,9 @@ private slots:
     void cleanup() { m_jeu.reset(); }
 
     // A classmate replaces Léa's record by a named pipe while the roster shows her:
-    // starting her opens an empty board at once, and the roster then lists the others.
+    // starting her opens no board and waits for no writer; the roster tells her, by
+    // her name, to call the teacher, and stays; the pipe is left for the teacher.
+    // F8 on her deletes nothing and says so.
     void ficheRemplaceeParUnTube() {
         m_jeu->dossiers.ecritFiche("lea.txt", Fn_TexteFiche("Léa", 4, 90));
         m_jeu->dossiers.ecritFiche("theo.txt", Fn_TexteFiche("Théo", 12, 340));
@@ -56,9 +58,20 @@ private slots:
         GardeTube garde({fiche});
         const QString titre = commence(QStringLiteral("Léa"));
         QVERIFY2(!garde.arrete(), "le jeu attendait un écrivain sur le tube");
-        QCOMPARE(titre, QStringLiteral("Zapelo -  - étape n°: 0/88"));
-        QCOMPARE(noms(), QStringList{"Théo"});
-        QVERIFY(m_jeu->messages.montres.empty());
+        QCOMPARE(titre, QString());
+        QVERIFY(m_jeu->roster->isVisible());
+        QCOMPARE(m_jeu->messages.montres.size(), size_t(1));
+        const QString message = m_jeu->messages.montres.front().texte;
+        QVERIFY2(message.startsWith(QStringLiteral("La fiche de Léa ne peut pas être lue")),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral("Appelle ton enseignant.")), qPrintable(message));
+
+        QTest::keyClick(m_jeu->liste(), Qt::Key_F8);
+        QVERIFY(!garde.arrete());
+        QCOMPARE(m_jeu->messages.montres.size(), size_t(2)); // a message, no question
+        QVERIFY(!m_jeu->messages.montres.back().question);
+        QVERIFY2(m_jeu->messages.montres.back().texte.contains(QStringLiteral("n'est pas effacée")),
+                 qPrintable(m_jeu->messages.montres.back().texte));
         QCOMPARE(fs::status(fiche).type(), fs::file_type::fifo);
     }
 
@@ -148,8 +161,8 @@ private slots:
 
         {
             FenetresEnregistrees fenetres;
-            Logique plateau(m_jeu->son, m_jeu->messages, fenetres, m_jeu->dossiers.chemins,
-                            "lea.txt");
+            Logique plateau(m_jeu->son, m_jeu->messages, fenetres, m_jeu->horloge,
+                            m_jeu->dossiers.chemins, "lea.txt");
             plateau.show();
             QVERIFY(QTest::qWaitForWindowExposed(&plateau));
             QCOMPARE(plateau.windowTitle(), QStringLiteral("Zapelo - Léa - étape n°: 1/88"));

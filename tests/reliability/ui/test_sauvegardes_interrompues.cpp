@@ -3,6 +3,7 @@
 // never a torn one, and the roster still lists exactly the players. The saving
 // process is this program started again in a mode that saves in a loop and says
 // after each save that it is done.
+#include "classe.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
 #include "liste_fiches.hpp"
@@ -148,7 +149,8 @@ private slots:
             }
             toursAvecPart += part ? 1 : 0;
             // A half-written file is never taken for a player.
-            QCOMPARE(Fn_EntreesJoueurs(Fn_LitFiches(dossier.chemin())).size(), size_t(2));
+            QCOMPARE(Classe(dossier.chemin()).entrees(Fn_LitFiches(dossier.chemin())).size(),
+                     size_t(2));
         }
         qInfo("%d coupures, %d sauvegardes confirmées, %d coupures en pleine écriture", kTours,
               sauvegardes, toursAvecPart);

@@ -4,6 +4,7 @@
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
+#include "horloge_de_test.hpp"
 #include "fiche_joueur.hpp"
 #include "fichiers.hpp"
 #include "son_muet.hpp"
@@ -22,7 +23,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 class TestChoixEleve : public QObject {
     Q_OBJECT
@@ -50,7 +53,7 @@ class TestChoixEleve : public QObject {
 
     void ouvre() {
         m_roster = std::make_unique<ChoixEleve>(m_messages, m_fenetres, m_dossiers->chemins,
-                                                Fn_EntreesEnFond(m_dossiers->chemins.bilans));
+                                                FichesEnLecture(m_dossiers->chemins.bilans));
         m_roster->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
     }
@@ -94,6 +97,8 @@ private slots:
     void demarreSansDossierDeBilans() {
         std::filesystem::remove_all(bilans());
         ouvre();
+        // Seen in the empty box by a child who would not find the tool tip.
+        QCOMPARE(saisie()->placeholderText(), QStringLiteral("Écris ton prénom"));
         QVERIFY(Fn_EstDossier(bilans()));
         QCOMPARE(liste()->count(), 0);
         QVERIFY(!bouton("Btn_Score")->isEnabled());
@@ -317,6 +322,90 @@ private slots:
         QCOMPARE(QString::fromStdString(m_fenetres.fichier), QStringLiteral("sans.txt"));
     }
 
+    // A share that never answers Tom's read: the window is there at once with the
+    // others, takes a new name while it waits, shows Tom unavailable (greyed, not
+    // chosen) after Classe::kDelaiLecture, and lists him when the read comes back.
+    void fenetreSansAttendreUneFicheQuiBloque() {
+        for (const char* nom : {"Anna", "Tom", "Zoe"}) {
+            ecritFiche(Fn_NomFichier(nom) + ".txt", Fn_TexteNouveauJoueur(nom));
+        }
+        std::promise<void> liberation;
+        std::shared_future<void> libre = liberation.get_future().share();
+        const auto debut = std::chrono::steady_clock::now();
+        m_roster = std::make_unique<ChoixEleve>(
+            m_messages, m_fenetres, m_dossiers->chemins,
+            FichesEnLecture(bilans(), [libre](const std::string& chemin) {
+                if (chemin.ends_with("/tom.txt")) {
+                    libre.wait();
+                }
+                return Fn_LectureFichierCode(chemin);
+            }));
+        m_roster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
+        QVERIFY(std::chrono::steady_clock::now() - debut < std::chrono::seconds(2));
+        const auto noms = [this] {
+            QStringList noms;
+            for (int i = 0; i < liste()->count(); ++i) {
+                noms << liste()->item(i)->text().left(30).trimmed();
+            }
+            return noms;
+        };
+        QCOMPARE(noms(), (QStringList{"Anna", "Zoe"}));
+        tape(QStringLiteral("Lou"));
+        QTest::keyClick(saisie(), Qt::Key_Return);
+        QCOMPARE(noms(), (QStringList{"Anna", "Lou", "Zoe"}));
+
+        QTRY_COMPARE_WITH_TIMEOUT(liste()->count(), 4, 6000);
+        QListWidgetItem* tom = liste()->item(2);
+        QCOMPARE(tom->text().left(30).trimmed(), QStringLiteral("tom"));
+        QVERIFY(!(tom->flags() & Qt::ItemIsEnabled));
+        QVERIFY2(tom->toolTip().contains(QStringLiteral("Appelle ton enseignant")),
+                 qPrintable(tom->toolTip()));
+        selectionne(2);
+        QVERIFY(liste()->currentItem() != tom);
+
+        liberation.set_value();
+        QTRY_COMPARE_WITH_TIMEOUT(noms(), (QStringList{"Anna", "Lou", "Tom", "Zoe"}), 3000);
+        QVERIFY(liste()->item(2)->flags() & Qt::ItemIsEnabled);
+        QVERIFY(m_messages.montres.empty());
+    }
+
+    // A record that is there but cannot be read (larger than any record): listed greyed
+    // by its file's name, it opens no board; the pupil is told, by that name, to call
+    // the teacher; F8 deletes nothing and says where the file stays.
+    void ficheIllisibleNOuvreRien() {
+        ecritFiche("max.txt", Fn_TexteFiche("Max", 12, 300));
+        const std::string illisible = bilans() + "lea.txt";
+        EcritOctets(illisible, std::string(8192, 'A'));
+        ouvre();
+        QCOMPARE(liste()->count(), 2);
+        QListWidgetItem* lea = liste()->item(0);
+        QCOMPARE(lea->text().left(30).trimmed(), QStringLiteral("lea"));
+        QCOMPARE(lea->foreground().color(), QColor(128, 128, 128));
+        QVERIFY2(lea->toolTip().startsWith(QStringLiteral("Cette fiche ne peut pas être lue")),
+                 qPrintable(lea->toolTip()));
+
+        selectionne(0);
+        QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
+        QVERIFY(m_fenetres.ouvertes.isEmpty());
+        QVERIFY(m_roster->isVisible());
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        const auto& message = m_messages.montres.back();
+        QVERIFY2(
+            message.texte.startsWith(QStringLiteral("La fiche de lea ne peut pas être lue :\n")),
+            qPrintable(message.texte));
+        QVERIFY(message.texte.endsWith(QStringLiteral("\nAppelle ton enseignant.")));
+        QCOMPARE(message.icone, IconeMessage::Exclamation);
+
+        m_messages.reponses = {true};
+        QTest::keyClick(liste(), Qt::Key_F8);
+        QCOMPARE(m_messages.montres.size(), size_t(2));
+        QVERIFY(!m_messages.montres.back().question);
+        QVERIFY2(m_messages.montres.back().texte.contains(QStringLiteral("(lea.txt)")),
+                 qPrintable(m_messages.montres.back().texte));
+        QCOMPARE(LitOctets(illisible), std::string(8192, 'A'));
+    }
+
     void listeRelueApresLaFenetre() {
         ecritFiche("max.txt", Fn_TexteFiche("Max", 12, 300));
         ouvre();
@@ -340,9 +429,10 @@ private slots:
     void joueurTermineVoitLaVraieFenetreDesResultats() {
         ecritFiche("lea.txt", Fn_TexteFiche("Léa", 89, 500));
         LecteurSonMuet son;
-        FenetresJeu vraies(son, m_messages, m_dossiers->chemins);
+        const HorlogeDeTest horloge;
+        FenetresJeu vraies(son, m_messages, horloge, m_dossiers->chemins);
         ChoixEleve roster(m_messages, vraies, m_dossiers->chemins,
-                          Fn_EntreesEnFond(m_dossiers->chemins.bilans));
+                          FichesEnLecture(m_dossiers->chemins.bilans));
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         auto* laListe = roster.findChild<QListWidget*>("Liste_Joueurs");

@@ -1,0 +1,68 @@
+// zapelo-suivi, the teacher's picture of the class: the window on the game's own
+// reports folder (found as the game finds it, through the installation's settings) or on the
+// folder given. It reads and never writes, so it is safe to open while pupils play.
+#include "chemins.hpp"
+#include "dossier_programme.hpp"
+#include "horloge_systeme.hpp"
+#include "ressources_qt.hpp"
+#include "suivi.hpp"
+#include "traductions.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char* kAide =
+    "usage : zapelo-suivi [DOSSIER]\n"
+    "\n"
+    "Ouvre la fenêtre « Zapelo — suivi de la classe » : un élève par ligne, son\n"
+    "niveau, son score, son dernier jour de jeu, le temps et les vérifications\n"
+    "fausses sur le niveau en cours, les niveaux réussis en sept jours, les élèves\n"
+    "bloqués ou inactifs ; un clic montre le parcours d'un élève ; la fenêtre\n"
+    "s'enregistre en PDF ou en PNG. Sans DOSSIER, lit le dossier des bilans du jeu :\n"
+    "celui que nomme la ligne « bilans=DOSSIER » du fichier zapelo.conf à côté du\n"
+    "programme, sinon bilans/ à côté du programme. Ne change rien.\n"
+    "\n"
+    "Codes de sortie : 0 réussi, 2 erreur d'usage, 3 dossier absent.\n";
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const Chemins chemins = Fn_CheminsInstallation(Fn_DossierProgramme(argv[0]));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kAide, stdout);
+        return 0;
+    }
+    if (args.size() > 1 || (args.size() == 1 && args[0].starts_with('-'))) {
+        std::fprintf(stderr, "zapelo-suivi : usage incorrect\n\n%s", kAide);
+        return 2;
+    }
+    std::string bilans = chemins.bilans;
+    if (!args.empty()) {
+        const QFileInfo dossier(QString::fromLocal8Bit(args[0].c_str()));
+        if (!dossier.isDir()) {
+            std::fprintf(stderr, "zapelo-suivi : %s : dossier absent\n", args[0].c_str());
+            return 3;
+        }
+        bilans =
+            QDir::toNativeSeparators(dossier.absoluteFilePath() + '/').toLocal8Bit().toStdString();
+    }
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication application(argc, argv);
+    // Wayland desktops match the window to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.zapelo.Suivi"));
+    const auto traductions = Fn_TraductionsQt();
+    const HorlogeSysteme horloge;
+    Suivi fenetre(horloge, bilans, chemins.ressources);
+    fenetre.setWindowIcon(
+        Fn_IconeFenetre(chemins.ressources, "zapelo-suivi.ico", fenetre.devicePixelRatioF()));
+    fenetre.show();
+    return QApplication::exec();
+}

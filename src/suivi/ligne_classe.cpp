@@ -1,0 +1,113 @@
+// One pupil's row of the class's picture, and the orders of the rows.
+#include "ligne_classe.hpp"
+
+#include "cp1252.hpp"
+#include "fiche_joueur.hpp"
+#include "texte_balise.hpp"
+
+#include <algorithm>
+
+namespace {
+
+using std::chrono::duration_cast;
+using std::chrono::seconds;
+
+bool Fn_Ouvert(GenreEvenement genre) {
+    return genre == GenreEvenement::Debut || genre == GenreEvenement::Echec ||
+           genre == GenreEvenement::Indice;
+}
+
+// The time and failed checks on the level in play, and whether it is being played.
+void RemplitNiveauEnJeu(LigneClasse& ligne, const std::vector<Evenement>& evenements,
+                        const Moment& maintenant) {
+    for (const Evenement& e : evenements) {
+        if (e.niveau != ligne.niveau) {
+            continue;
+        }
+        // A level passed before and played again (a restored backup) starts afresh.
+        ligne.echecsNiveau = e.genre == GenreEvenement::Reussite ? 0
+                             : e.genre == GenreEvenement::Echec  ? ligne.echecsNiveau + 1
+                                                                 : ligne.echecsNiveau;
+    }
+    ligne.secondesNiveau = Fn_SecondesSurNiveau(evenements, ligne.niveau);
+    if (evenements.empty()) {
+        return;
+    }
+    const Evenement& dernier = evenements.back();
+    const auto depuis = maintenant.instant - dernier.quand.instant;
+    ligne.enJeu = dernier.niveau == ligne.niveau && Fn_Ouvert(dernier.genre) &&
+                  depuis >= seconds(0) && depuis < kPauseMax;
+    if (ligne.enJeu) {
+        ligne.secondesNiveau += duration_cast<seconds>(depuis).count();
+    }
+}
+
+} // namespace
+
+LigneClasse Fn_LigneClasse(const std::string& fichier, const std::string& texteFiche,
+                           const std::vector<Evenement>& evenements,
+                           std::optional<std::chrono::system_clock::time_point> sauvegarde,
+                           const Moment& maintenant) {
+    LigneClasse ligne;
+    ligne.nom = Fn_LitCle(kCleNom, texteFiche);
+    ligne.fichier = fichier;
+    ligne.niveauEcrit = Fn_LitCle(kCleCourant, texteFiche);
+    ligne.niveau = Fn_Entier16(ligne.niveauEcrit);
+    ligne.scoreEcrit = Fn_LitCle(kCleScore, texteFiche);
+    ligne.score = Fn_Entier32(ligne.scoreEcrit);
+    if (!evenements.empty()) {
+        ligne.dernierJeu = evenements.back().quand;
+    } else if (sauvegarde && (ligne.niveau != 1 || ligne.score != 0)) {
+        // A record saved at least once: a check was made then. A new pupil's record
+        // only says they were added.
+        ligne.dernierJeu = Moment{*sauvegarde, maintenant.decalage};
+    }
+    const auto semaine = maintenant.instant - kDureeInactivite;
+    ligne.niveauxSemaine = static_cast<int>(
+        std::count_if(evenements.begin(), evenements.end(), [semaine](const Evenement& e) {
+            return e.genre == GenreEvenement::Reussite && e.quand.instant > semaine;
+        }));
+    if (ligne.niveau >= 1 && ligne.niveau < kNiveauTermine) {
+        RemplitNiveauEnJeu(ligne, evenements, maintenant);
+        ligne.blocage = Fn_Blocage(ligne.echecsNiveau, ligne.secondesNiveau);
+    }
+    ligne.inactif = !ligne.dernierJeu || ligne.dernierJeu->instant <= semaine;
+    return ligne;
+}
+
+void Trie(std::vector<LigneClasse>& lignes, Tri tri) {
+    std::stable_sort(lignes.begin(), lignes.end(), [](const LigneClasse& a, const LigneClasse& b) {
+        const int ordre = Fn_CompareAlphabetique(a.nom, b.nom);
+        return ordre != 0 ? ordre < 0 : a.fichier < b.fichier;
+    });
+    const auto jamais = std::chrono::system_clock::time_point::min();
+    const auto dernier = [jamais](const LigneClasse& l) {
+        return l.dernierJeu ? l.dernierJeu->instant : jamais;
+    };
+    switch (tri) {
+    case Tri::Nom:
+        return;
+    case Tri::Niveau:
+        std::stable_sort(
+            lignes.begin(), lignes.end(),
+            [](const LigneClasse& a, const LigneClasse& b) { return a.niveau < b.niveau; });
+        return;
+    case Tri::DernierJeu:
+        std::stable_sort(lignes.begin(), lignes.end(),
+                         [&dernier](const LigneClasse& a, const LigneClasse& b) {
+                             return dernier(a) < dernier(b);
+                         });
+        return;
+    case Tri::BloquesDAbord:
+        std::stable_sort(lignes.begin(), lignes.end(),
+                         [](const LigneClasse& a, const LigneClasse& b) {
+                             const bool bloqueA = a.blocage != Blocage::Aucun;
+                             const bool bloqueB = b.blocage != Blocage::Aucun;
+                             if (bloqueA != bloqueB) {
+                                 return bloqueA;
+                             }
+                             return bloqueA && a.secondesNiveau > b.secondesNiveau;
+                         });
+        return;
+    }
+}

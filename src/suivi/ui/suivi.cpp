@@ -1,0 +1,250 @@
+// The teacher's window on the class.
+#include "suivi.hpp"
+
+#include "libelles.hpp"
+#include "texte_qt.hpp"
+#include "vues_suivi.hpp"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <array>
+#include <thread>
+
+namespace {
+
+struct ChoixTri {
+    const char* libelle;
+    Tri tri;
+};
+
+constexpr std::array<ChoixTri, 4> kTris{{
+    {"Bloqu\xE9s d'abord", Tri::BloquesDAbord},
+    {"Nom", Tri::Nom},
+    {"Niveau (les moins avanc\xE9s d'abord)", Tri::Niveau},
+    {"Dernier jeu (les plus anciens d'abord)", Tri::DernierJeu},
+}};
+
+// The PNG's pixels for the page's units: 192 per inch.
+constexpr int kFinessePng = 2;
+
+} // namespace
+
+Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::string& ressources,
+             QWidget* parent)
+    : QWidget(parent), m_releve(std::make_shared<ReleveClasse>(bilans, horloge)) {
+    setObjectName(QStringLiteral("Suivi"));
+    setWindowTitle(QStringLiteral("Zapelo — suivi de la classe"));
+    m_image.troncons = Fn_Troncons(ressources);
+    m_image.dossier = QDir::toNativeSeparators(QString::fromStdString(bilans));
+
+    m_tri = new QComboBox;
+    m_tri->setObjectName(QStringLiteral("Tri"));
+    for (const ChoixTri& choix : kTris) {
+        m_tri->addItem(Fn_VersQString(choix.libelle));
+    }
+    auto* pdf = new QPushButton(QStringLiteral("Enregistrer en PDF…"));
+    pdf->setObjectName(QStringLiteral("Btn_Pdf"));
+    auto* png = new QPushButton(QStringLiteral("Enregistrer en PNG…"));
+    png->setObjectName(QStringLiteral("Btn_Png"));
+    auto* aide = new QLabel(QStringLiteral("Un clic sur un élève montre son parcours ; un "
+                                           "autre clic le referme."));
+    aide->setForegroundRole(QPalette::PlaceholderText);
+    auto* barre = new QHBoxLayout;
+    barre->addWidget(new QLabel(QStringLiteral("Trier :")));
+    barre->addWidget(m_tri);
+    barre->addSpacing(12);
+    barre->addWidget(aide);
+    barre->addStretch();
+    barre->addWidget(pdf);
+    barre->addWidget(png);
+
+    m_vue = new VueClasse;
+    m_defilement = new QScrollArea;
+    m_defilement->setWidget(m_vue);
+    m_defilement->setWidgetResizable(true);
+    // Shown once a pupil is picked: until then the table has the window's height, and
+    // a class of thirty holds in it on a screen 1080 pixels high.
+    m_parcours = new VueParcours;
+    m_parcours->hide();
+    m_etat = new QLabel;
+    m_etat->setObjectName(QStringLiteral("Etat"));
+    m_etat->setWordWrap(true);
+
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addLayout(barre);
+    colonne->addWidget(m_defilement, 1);
+    colonne->addWidget(m_parcours);
+    colonne->addWidget(m_etat);
+    // Smaller on a small screen: the frame's title bar stays on it.
+    resize(QSize(1000, 960).boundedTo(screen()->availableGeometry().size() - QSize(0, 40)));
+
+    connect(m_tri, &QComboBox::currentIndexChanged, this, &Suivi::montre);
+    connect(m_vue, &VueClasse::eleveChoisi, this, &Suivi::bascule);
+    connect(pdf, &QPushButton::clicked, this, [this] { demandeExport(true); });
+    connect(png, &QPushButton::clicked, this, [this] { demandeExport(false); });
+    connect(&m_minuterie, &QTimer::timeout, this, &Suivi::actualise);
+    connect(&m_attente, &QTimer::timeout, this, &Suivi::attendLecture);
+    m_minuterie.start(kIntervalleMs);
+    m_etat->setText(QStringLiteral("Lecture de %1…").arg(m_image.dossier));
+    montre();
+    actualise();
+}
+
+void Suivi::actualise() {
+    if (m_lecture.valid()) {
+        return;
+    }
+    // A read that never returns on a hung share keeps its thread, not the window:
+    // the thread is left behind, and the future it fills never blocks on its end.
+    std::packaged_task<ReleveVu()> lecture([releve = m_releve] {
+        releve->actualise();
+        return releve->vu();
+    });
+    m_lecture = lecture.get_future();
+    std::thread(std::move(lecture)).detach();
+    m_debutLecture = std::chrono::steady_clock::now();
+    m_attente.start(kAttenteMs);
+}
+
+void Suivi::attendLecture() {
+    if (m_lecture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        m_attente.stop();
+        m_vu = m_lecture.get();
+        montre();
+        emit lu();
+        return;
+    }
+    const auto attente = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - m_debutLecture);
+    if (attente.count() >= kIntervalleMs / 1000) {
+        const QString suite = m_vu.maintenant == Moment{}
+                                  ? QString()
+                                  : QStringLiteral(" : la fenêtre montre la dernière lecture");
+        m_etat->setText(QStringLiteral("Le dossier %1 ne répond pas depuis %2 secondes (un "
+                                       "partage réseau lent ?)%3.")
+                            .arg(m_image.dossier)
+                            .arg(attente.count())
+                            .arg(suite));
+    }
+}
+
+void Suivi::montre() {
+    m_image.maintenant = m_vu.maintenant;
+    m_image.lignes = m_vu.lignes;
+    Trie(m_image.lignes, kTris[static_cast<std::size_t>(std::max(0, m_tri->currentIndex()))].tri);
+    m_vue->montre(&m_image);
+    if (!m_image.selection.empty()) {
+        choisit(m_image.selection);
+    }
+    // Before the first reading has come back, the state says that it is on its way.
+    if (m_vu.maintenant == Moment{}) {
+        return;
+    }
+    QString etat = QStringLiteral("Lu à %1 dans %2 ; relu toutes les %3 secondes, sans rien "
+                                  "changer.")
+                       .arg(Fn_VersQString(Fn_LibelleHeure(m_image.maintenant)))
+                       .arg(m_image.dossier)
+                       .arg(kIntervalleMs / 1000);
+    if (!m_vu.illisibles.empty()) {
+        QStringList noms;
+        for (const auto& nom : m_vu.illisibles) {
+            noms << Fn_VersQString(nom);
+        }
+        etat += QStringLiteral("\nFiches illisibles, laissées de côté : %1").arg(noms.join(", "));
+    }
+    m_etat->setText(etat);
+}
+
+void Suivi::bascule(const std::string& fichier) {
+    if (fichier == m_image.selection) {
+        m_image.selection.clear();
+        m_parcours->hide();
+        m_vue->update();
+        return;
+    }
+    choisit(fichier);
+    const auto ligne =
+        std::find_if(m_image.lignes.begin(), m_image.lignes.end(),
+                     [&fichier](const LigneClasse& l) { return l.fichier == fichier; });
+    // The path takes room from the table: the row clicked stays in sight once laid
+    // out again. Only at the click: the readings that follow leave the table where
+    // the teacher scrolled it.
+    const double milieu =
+        kHauteurEntete +
+        VueClasse::kHauteurLigne * (static_cast<double>(ligne - m_image.lignes.begin()) + 0.5);
+    QTimer::singleShot(0, this, [this, milieu] {
+        m_defilement->ensureVisible(0, static_cast<int>(milieu), 0,
+                                    static_cast<int>(VueClasse::kHauteurLigne));
+    });
+}
+
+void Suivi::choisit(const std::string& fichier) {
+    m_image.selection = fichier;
+    const auto ligne =
+        std::find_if(m_image.lignes.begin(), m_image.lignes.end(),
+                     [&fichier](const LigneClasse& l) { return l.fichier == fichier; });
+    if (ligne == m_image.lignes.end()) {
+        m_image.selection.clear();
+        m_parcours->hide();
+        return;
+    }
+    m_parcours->montre(&m_image, Fn_VersQString(ligne->nom), Fn_Parcours(m_vu.evenements[fichier]));
+    m_parcours->show();
+    m_vue->update();
+}
+
+bool Suivi::exportePdf(const QString& chemin) {
+    QPdfWriter pdf(chemin);
+    pdf.setTitle(QStringLiteral("Zapelo — suivi de la classe"));
+    pdf.setCreator(QStringLiteral("zapelo-suivi"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(300);
+    QPainter peintre;
+    if (!peintre.begin(&pdf)) {
+        return false;
+    }
+    peintre.scale(pdf.width() / kPageA4.width(), pdf.height() / kPageA4.height());
+    ImageClasse page = m_image;
+    page.selection.clear();
+    DessinePage(peintre, page);
+    return peintre.end();
+}
+
+bool Suivi::exportePng(const QString& chemin) {
+    QImage image((kPageA4 * kFinessePng).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.scale(kFinessePng, kFinessePng);
+    ImageClasse page = m_image;
+    page.selection.clear();
+    DessinePage(peintre, page);
+    peintre.end();
+    return image.save(chemin, "PNG");
+}
+
+void Suivi::demandeExport(bool pdf) {
+    const QString jour = Fn_VersQString(Fn_JourIso(m_image.maintenant));
+    const QString chemin = QFileDialog::getSaveFileName(
+        this, pdf ? QStringLiteral("Enregistrer en PDF") : QStringLiteral("Enregistrer en PNG"),
+        QDir::home().filePath(QStringLiteral("suivi-classe-%1.%2").arg(jour, pdf ? "pdf" : "png")),
+        pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("PNG (*.png)"));
+    if (chemin.isEmpty()) {
+        return;
+    }
+    if (!(pdf ? exportePdf(chemin) : exportePng(chemin))) {
+        m_etat->setText(QStringLiteral("Impossible d'écrire %1.").arg(chemin));
+    }
+}

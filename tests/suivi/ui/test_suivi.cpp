@@ -1,0 +1,96 @@
+// The teacher's window over a class of thirty: a row per pupil in the chosen order,
+// the stuck ones standing out, a click showing a pupil's path, a journal that grows
+// seen at the next reading, and the picture printed as one A4 page of PDF and PNG.
+#include "suivi.hpp"
+#include "vues_suivi.hpp"
+
+#include "classe_de_trente.hpp"
+#include "fichiers_temporaires.hpp"
+#include "horloge_de_test.hpp"
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestSuivi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void classeDeTrente() {
+        DossierTemporaire bilans;
+        HorlogeDeTest horloge;
+        EcritClasseDeTrente(bilans.chemin(), horloge.maintenant());
+        Suivi fenetre(horloge, bilans.chemin(), ZAPELO_RESSOURCES_DIR "/");
+        // The folder is read on a thread of its own: the window shows what came back.
+        QSignalSpy lu(&fenetre, &Suivi::lu);
+        fenetre.show();
+        QVERIFY(lu.wait());
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QCOMPARE(fenetre.windowTitle(), QStringLiteral("Zapelo — suivi de la classe"));
+
+        // Stuck first: the row under the heading is Camille's, on a pale red ground.
+        auto* vue = fenetre.findChild<VueClasse*>(QStringLiteral("Tableau_Classe"));
+        QVERIFY(vue != nullptr);
+        const QImage tableau = vue->grab().toImage();
+        const int milieu = static_cast<int>(kHauteurEntete + VueClasse::kHauteurLigne / 2);
+        QCOMPARE(tableau.pixelColor(3, milieu), QColor(253, 222, 222));
+        QCOMPARE(tableau.pixelColor(3, milieu + 5 * static_cast<int>(VueClasse::kHauteurLigne)),
+                 QColor(Qt::white));
+
+        // A click on a row shows that pupil's path, under the table that held the
+        // whole class until then; a second click on the same pupil closes it.
+        auto* parcours = fenetre.findChild<VueParcours*>(QStringLiteral("Parcours"));
+        QVERIFY(!parcours->isVisible());
+        std::string choisi;
+        connect(vue, &VueClasse::eleveChoisi, this,
+                [&choisi](const std::string& f) { choisi = f; });
+        QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(40, milieu));
+        QCOMPARE(choisi, std::string("camille.txt"));
+        QVERIFY(parcours->isVisible());
+        auto* tri = fenetre.findChild<QComboBox*>(QStringLiteral("Tri"));
+        tri->setCurrentIndex(1); // by name
+        QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(40, milieu));
+        QCOMPARE(choisi, std::string("adam.txt"));
+        QVERIFY(parcours->isVisible());
+        QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(40, milieu));
+        QVERIFY(!parcours->isVisible());
+
+        // A pupil who fails a check now is seen at the next reading.
+        horloge.avance(std::chrono::seconds(30));
+        Journal(bilans.chemin(), "lea.txt")
+            .ecrit({horloge.maintenant(), 48, GenreEvenement::Echec, 1, 20 * 60});
+        fenetre.actualise();
+        QVERIFY(lu.wait());
+        tri->setCurrentIndex(0);
+        const QImage apres = vue->grab().toImage();
+        QCOMPARE(apres.pixelColor(3, milieu + 5 * static_cast<int>(VueClasse::kHauteurLigne)),
+                 QColor(253, 222, 222));
+
+        // One A4 page, as PDF and as PNG.
+        const std::string pdf = bilans.fichier("classe.pdf");
+        QVERIFY(fenetre.exportePdf(QString::fromStdString(pdf)));
+        const std::string octets = LitOctets(pdf);
+        QVERIFY(octets.starts_with("%PDF-"));
+        QCOMPARE(QByteArray::fromStdString(octets).count("/Type /Page\n") +
+                     QByteArray::fromStdString(octets).count("/Type /Page\r"),
+                 1);
+        QVERIFY(octets.find("/MediaBox [0 0 595") != std::string::npos);
+        const std::string png = bilans.fichier("classe.png");
+        QVERIFY(fenetre.exportePng(QString::fromStdString(png)));
+        const QImage page(QString::fromStdString(png));
+        QCOMPARE(page.size(), QSize(1588, 2246));
+        // The thirtieth row and the legend under it stand on the page.
+        int lignesRouges = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            lignesRouges += page.pixelColor(80, y) == QColor(253, 222, 222);
+        }
+        QVERIFY2(lignesRouges > 6 * 40, qPrintable(QString::number(lignesRouges)));
+        QVERIFY(!fenetre.findChild<QLabel*>(QStringLiteral("Etat"))->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSuivi)
+#include "test_suivi.moc"
