@@ -12,7 +12,9 @@
 
 // clang-format off
 #include <windows.h>
+#include <aclapi.h>
 #include <bcrypt.h>
+#include <sddl.h>
 // clang-format on
 
 namespace {
@@ -81,49 +83,62 @@ std::chrono::system_clock::time_point Fn_Date(const FILETIME& date) {
     constexpr std::uint64_t kDe1601A1970 = 116444736000000000ULL;
     const std::uint64_t dixiemes =
         (static_cast<std::uint64_t>(date.dwHighDateTime) << 32) | date.dwLowDateTime;
-    return std::chrono::system_clock::time_point(std::chrono::duration_cast<
-                                                 std::chrono::system_clock::duration>(
-        std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>(
-            static_cast<std::int64_t>(dixiemes - kDe1601A1970))));
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>(
+                static_cast<std::int64_t>(dixiemes - kDe1601A1970))));
 }
 
-// The owner that this account gives the files it makes: the account itself, or the
-// Administrators group for an administrator's account.
-std::vector<unsigned char> Fn_ProprietaireParDefaut() {
+// A SID in its text form, "S-1-5-21-…"; empty when the system cannot write it.
+Compte Fn_TexteSid(PSID sid) {
+    LPSTR texte = nullptr;
+    if (sid == nullptr || !ConvertSidToStringSidA(sid, &texte)) {
+        return {};
+    }
+    Compte compte(texte);
+    LocalFree(texte);
+    return compte;
+}
+
+// The owner of an open file or folder (opened with READ_CONTROL); empty where the
+// file system keeps no owner (FAT, exFAT).
+Compte Fn_ProprietaireOuvert(HANDLE poignee) {
+    PSID proprietaire = nullptr;
+    PSECURITY_DESCRIPTOR descripteur = nullptr;
+    if (GetSecurityInfo(poignee, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &proprietaire, nullptr,
+                        nullptr, nullptr, &descripteur) != ERROR_SUCCESS) {
+        return {};
+    }
+    Compte compte = Fn_TexteSid(proprietaire);
+    LocalFree(descripteur);
+    return compte;
+}
+
+// The SID of this process's account, from its token: Utilisateur for the user
+// itself, Proprietaire for the owner it gives the files it makes (the user, or the
+// Administrators group for an administrator's account).
+enum class SidDuJeton { Utilisateur, Proprietaire };
+Compte Fn_SidDuJeton(SidDuJeton quel) {
     HANDLE jeton = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &jeton)) {
         return {};
     }
     const Poignee garde(jeton);
+    const TOKEN_INFORMATION_CLASS classe = quel == SidDuJeton::Utilisateur ? TokenUser : TokenOwner;
     DWORD taille = 0;
-    GetTokenInformation(jeton, TokenOwner, nullptr, 0, &taille);
+    GetTokenInformation(jeton, classe, nullptr, 0, &taille);
     std::vector<unsigned char> tampon(taille);
-    if (taille == 0 || !GetTokenInformation(jeton, TokenOwner, tampon.data(), taille, &taille)) {
+    if (taille == 0 || !GetTokenInformation(jeton, classe, tampon.data(), taille, &taille)) {
         return {};
     }
-    const PSID sid = reinterpret_cast<TOKEN_OWNER*>(tampon.data())->Owner;
-    const auto* debut = static_cast<const unsigned char*>(sid);
-    return {debut, debut + GetLengthSid(sid)};
+    return Fn_TexteSid(quel == SidDuJeton::Utilisateur
+                           ? reinterpret_cast<TOKEN_USER*>(tampon.data())->User.Sid
+                           : reinterpret_cast<TOKEN_OWNER*>(tampon.data())->Owner);
 }
 
-bool Fn_AppartientA(const std::wstring& chemin, const std::vector<unsigned char>& sid) {
-    if (sid.empty()) {
-        return false;
-    }
-    const Poignee fichier(Fn_OuvreSansSuivre(chemin, READ_CONTROL));
-    if (!fichier.valide()) {
-        return false;
-    }
-    DWORD taille = 0;
-    GetKernelObjectSecurity(fichier.get(), OWNER_SECURITY_INFORMATION, nullptr, 0, &taille);
-    std::vector<unsigned char> descripteur(taille);
-    PSID proprietaire = nullptr;
-    BOOL parDefaut = FALSE;
-    return taille > 0 &&
-           GetKernelObjectSecurity(fichier.get(), OWNER_SECURITY_INFORMATION, descripteur.data(),
-                                   taille, &taille) &&
-           GetSecurityDescriptorOwner(descripteur.data(), &proprietaire, &parDefaut) &&
-           proprietaire && EqualSid(proprietaire, const_cast<unsigned char*>(sid.data()));
+// Where the file system keeps no owner, every account is the same to the game.
+bool Fn_EstACeCompte(const Compte& proprietaire, const Compte& compte) {
+    return proprietaire.empty() || proprietaire == compte;
 }
 
 // A file just written is often opened for a moment by an antivirus or an indexer,
@@ -192,7 +207,7 @@ Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, 
         return Fn_Illisible(Fn_TropGrand(tailleMax));
     }
     octets.resize(lus);
-    return {IssueLecture::Lu, std::move(octets), {}};
+    return {IssueLecture::Lu, std::move(octets), {}, Fn_ProprietaireOuvert(fichier.get())};
 }
 
 FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
@@ -200,9 +215,9 @@ FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
     // CREATE_NEW refuses a name where anything stands, a link included (dangling or
     // not: with OPEN_REPARSE_POINT it is not followed), and shares nothing while
     // this program writes. The folder's rights decide who reads the record.
-    const HANDLE poignee = CreateFileW(Fn_Utf16(chemin).c_str(), GENERIC_WRITE, 0, nullptr,
-                                       CREATE_NEW,
-                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE poignee =
+        CreateFileW(Fn_Utf16(chemin).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (poignee == INVALID_HANDLE_VALUE) {
         const DWORD erreur = GetLastError();
         neuf.nomPris = erreur == ERROR_FILE_EXISTS || erreur == ERROR_ALREADY_EXISTS;
@@ -235,6 +250,104 @@ std::string Fn_TermineFichierNeuf(FichierNeuf& fichier, const std::string& octet
     }
     if (!FlushFileBuffers(poignee.get())) {
         return Fn_RaisonSysteme(GetLastError());
+    }
+    return {};
+}
+
+namespace {
+
+// The file at the name, for appending: made now when nothing stands there, else the
+// one that stands there, never through a link. Only FILE_APPEND_DATA among the
+// writing rights: every write goes to the end, whatever another copy wrote meanwhile.
+HANDLE Fn_OuvrePourAjouter(const std::wstring& chemin, bool& cree) {
+    constexpr DWORD kAcces =
+        FILE_READ_DATA | FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | READ_CONTROL | SYNCHRONIZE;
+    constexpr DWORD kDrapeaux = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+    // Two tries: a file removed between the two opens is made by the second.
+    for (int essai = 0; essai < 2; ++essai) {
+        HANDLE poignee = CreateFileW(chemin.c_str(), kAcces, kPartageTout, nullptr, CREATE_NEW,
+                                     kDrapeaux, nullptr);
+        if (poignee != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
+            cree = poignee != INVALID_HANDLE_VALUE;
+            return poignee;
+        }
+        poignee = CreateFileW(chemin.c_str(), kAcces, kPartageTout, nullptr, OPEN_EXISTING,
+                              kDrapeaux, nullptr);
+        if (poignee != INVALID_HANDLE_VALUE || !Fn_EstAbsent(GetLastError())) {
+            cree = false;
+            return poignee;
+        }
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// Why a file that stands at the name is not one to write into; empty when it is.
+std::string Fn_RefusAjout(HANDLE fichier, const BY_HANDLE_FILE_INFORMATION& infos) {
+    if (Fn_EstLien(fichier, infos.dwFileAttributes)) {
+        return "lien symbolique";
+    }
+    if (GetFileType(fichier) != FILE_TYPE_DISK ||
+        (infos.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return "pas un fichier ordinaire";
+    }
+    // A second name would be a hard link a classmate made to one of this account's
+    // files, elsewhere: written into, it would change that file.
+    if (infos.nNumberOfLinks != 1) {
+        return "fichier à plusieurs noms";
+    }
+    if (!Fn_EstACeCompte(Fn_ProprietaireOuvert(fichier), Fn_SidDuJeton(SidDuJeton::Proprietaire))) {
+        return "fichier d'un autre compte";
+    }
+    return {};
+}
+
+} // namespace
+
+AjoutLigne Fn_AjouteLigne(const std::string& chemin, std::string_view ligne,
+                          std::size_t tailleMax) {
+    bool cree = false;
+    const Poignee fichier(Fn_OuvrePourAjouter(Fn_Utf16(chemin), cree));
+    if (!fichier.valide()) {
+        const DWORD erreur = GetLastError();
+        // A folder, or a file this account may not write: not a file of ours.
+        const bool refusee = erreur == ERROR_ACCESS_DENIED || erreur == ERROR_SHARING_VIOLATION;
+        return {refusee ? IssueAjoutLigne::Refusee : IssueAjoutLigne::Echec,
+                Fn_RaisonSysteme(erreur)};
+    }
+    BY_HANDLE_FILE_INFORMATION infos{};
+    if (!GetFileInformationByHandle(fichier.get(), &infos)) {
+        return {IssueAjoutLigne::Echec, Fn_RaisonSysteme(GetLastError())};
+    }
+    if (!cree) {
+        if (std::string refus = Fn_RefusAjout(fichier.get(), infos); !refus.empty()) {
+            return {IssueAjoutLigne::Refusee, std::move(refus)};
+        }
+    }
+    const std::uint64_t taille =
+        (static_cast<std::uint64_t>(infos.nFileSizeHigh) << 32) | infos.nFileSizeLow;
+    std::string octets;
+    if (taille > 0) {
+        // The last byte, read at its offset: the file's own position is not moved.
+        OVERLAPPED position{};
+        position.Offset = static_cast<DWORD>(taille - 1);
+        position.OffsetHigh = static_cast<DWORD>((taille - 1) >> 32);
+        char dernier = '\n';
+        DWORD lu = 0;
+        if (ReadFile(fichier.get(), &dernier, 1, &lu, &position) && lu == 1 && dernier != '\n') {
+            octets = "\n";
+        }
+    }
+    octets += ligne;
+    if (taille + octets.size() > tailleMax) {
+        return {IssueAjoutLigne::TropLong, Fn_TropGrand(tailleMax)};
+    }
+    DWORD ecrits = 0;
+    if (!WriteFile(fichier.get(), octets.data(), static_cast<DWORD>(octets.size()), &ecrits,
+                   nullptr)) {
+        return {IssueAjoutLigne::Echec, Fn_RaisonSysteme(GetLastError())};
+    }
+    if (ecrits != octets.size()) {
+        return {IssueAjoutLigne::Echec, Fn_RaisonSysteme(ERROR_DISK_FULL)};
     }
     return {};
 }
@@ -294,25 +407,37 @@ void RetireEntrees(const std::string& dossier, const std::function<bool(std::str
         prefixe += L'\\';
     }
     WIN32_FIND_DATAW trouve{};
-    const HANDLE recherche = FindFirstFileExW((prefixe + L"*").c_str(), FindExInfoBasic, &trouve,
-                                              FindExSearchNameMatch, nullptr,
-                                              FIND_FIRST_EX_LARGE_FETCH);
+    const HANDLE recherche =
+        FindFirstFileExW((prefixe + L"*").c_str(), FindExInfoBasic, &trouve, FindExSearchNameMatch,
+                         nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (recherche == INVALID_HANDLE_VALUE) {
         return;
     }
     const std::unique_ptr<void, decltype(&FindClose)> garde(recherche, &FindClose);
-    const std::vector<unsigned char> compte = Fn_ProprietaireParDefaut();
+    const Compte compte = Fn_SidDuJeton(SidDuJeton::Proprietaire);
     do {
         const std::string nom = Fn_Utf8(trouve.cFileName);
         if (!retenu(nom)) {
             continue;
         }
         const std::wstring chemin = prefixe + trouve.cFileName;
+        // The entry itself, a link not followed: its identity and owner are asked of it.
+        const Poignee entree(Fn_OuvreSansSuivre(chemin, READ_CONTROL | FILE_READ_ATTRIBUTES));
+        BY_HANDLE_FILE_INFORMATION infos{};
+        if (!entree.valide() || !GetFileInformationByHandle(entree.get(), &infos)) {
+            continue;
+        }
         constexpr DWORD kPasUnFichier =
             FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
-        const bool reguliere = (trouve.dwFileAttributes & kPasUnFichier) == 0;
-        const EntreeDossier description{nom, reguliere, reguliere && Fn_AppartientA(chemin, compte),
-                                        Fn_Date(trouve.ftLastWriteTime)};
+        const bool reguliere = (infos.dwFileAttributes & kPasUnFichier) == 0 &&
+                               GetFileType(entree.get()) == FILE_TYPE_DISK;
+        const EntreeDossier description{
+            nom,
+            reguliere,
+            reguliere && Fn_EstACeCompte(Fn_ProprietaireOuvert(entree.get()), compte),
+            Fn_Date(infos.ftLastWriteTime),
+            (static_cast<std::uint64_t>(infos.nFileSizeHigh) << 32) | infos.nFileSizeLow,
+            Fn_Identite(infos)};
         if (aRetirer(description)) {
             DeleteFileW(chemin.c_str());
         }
@@ -335,4 +460,102 @@ std::size_t Fn_LongueurNomMax(const std::string& dossier) {
 std::size_t Fn_LongueurCheminMax() {
     // MAX_PATH counts the final NUL; longer paths need a prefix the game does not use.
     return MAX_PATH - 1;
+}
+
+CompteCourant Fn_CompteCourant() {
+    // The Administrators group, enabled in the token only when the program runs
+    // elevated.
+    SID_IDENTIFIER_AUTHORITY autorite = SECURITY_NT_AUTHORITY;
+    PSID administrateurs = nullptr;
+    BOOL membre = FALSE;
+    if (AllocateAndInitializeSid(&autorite, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS,
+                                 0, 0, 0, 0, 0, 0, &administrateurs)) {
+        if (!CheckTokenMembership(nullptr, administrateurs, &membre)) {
+            membre = FALSE;
+        }
+        FreeSid(administrateurs);
+    }
+    return {Fn_SidDuJeton(SidDuJeton::Utilisateur), membre != FALSE};
+}
+
+namespace {
+
+// Whether the access list lets a group other than Administrators and SYSTEM (the
+// class's group, the machine's Users) create files in the folder.
+bool Fn_GroupeYCree(PACL acces) {
+    if (acces == nullptr) {
+        // No list at all: everyone may do everything.
+        return true;
+    }
+    constexpr DWORD kCreer = FILE_ADD_FILE | GENERIC_WRITE | GENERIC_ALL;
+    for (DWORD i = 0; i < acces->AceCount; ++i) {
+        void* ace = nullptr;
+        if (!GetAce(acces, i, &ace) ||
+            static_cast<ACE_HEADER*>(ace)->AceType != ACCESS_ALLOWED_ACE_TYPE ||
+            (static_cast<ACE_HEADER*>(ace)->AceFlags & INHERIT_ONLY_ACE) != 0) {
+            continue;
+        }
+        auto* permis = static_cast<ACCESS_ALLOWED_ACE*>(ace);
+        const PSID sid = &permis->SidStart;
+        if ((permis->Mask & kCreer) == 0 || IsWellKnownSid(sid, WinBuiltinAdministratorsSid) ||
+            IsWellKnownSid(sid, WinLocalSystemSid) || IsWellKnownSid(sid, WinCreatorOwnerSid)) {
+            continue;
+        }
+        wchar_t nom[256];
+        wchar_t domaine[256];
+        DWORD longueurNom = 256;
+        DWORD longueurDomaine = 256;
+        SID_NAME_USE genre = SidTypeUnknown;
+        if (LookupAccountSidW(nullptr, sid, nom, &longueurNom, domaine, &longueurDomaine, &genre) &&
+            (genre == SidTypeGroup || genre == SidTypeWellKnownGroup || genre == SidTypeAlias)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+DescriptionDossier Fn_DecritDossier(const std::string& dossier) {
+    // A link to the folder followed: no FILE_FLAG_OPEN_REPARSE_POINT.
+    const Poignee poignee(CreateFileW(Fn_Utf16(dossier).c_str(),
+                                      READ_CONTROL | FILE_READ_ATTRIBUTES, kPartageTout, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION infos{};
+    if (!poignee.valide() || !GetFileInformationByHandle(poignee.get(), &infos) ||
+        (infos.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        return {};
+    }
+    PSID proprietaire = nullptr;
+    PACL acces = nullptr;
+    PSECURITY_DESCRIPTOR descripteur = nullptr;
+    if (GetSecurityInfo(poignee.get(), SE_FILE_OBJECT,
+                        OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &proprietaire,
+                        nullptr, &acces, nullptr, &descripteur) != ERROR_SUCCESS) {
+        return {};
+    }
+    DescriptionDossier description{Fn_TexteSid(proprietaire), Fn_GroupeYCree(acces)};
+    LocalFree(descripteur);
+    return description;
+}
+
+std::string Fn_NomCompte(const Compte& compte) {
+    PSID sid = nullptr;
+    if (compte.empty() || !ConvertStringSidToSidA(compte.c_str(), &sid)) {
+        return {};
+    }
+    wchar_t nom[256];
+    wchar_t domaine[256];
+    DWORD longueurNom = 256;
+    DWORD longueurDomaine = 256;
+    SID_NAME_USE genre = SidTypeUnknown;
+    const bool trouve =
+        LookupAccountSidW(nullptr, sid, nom, &longueurNom, domaine, &longueurDomaine, &genre);
+    LocalFree(sid);
+    if (!trouve) {
+        return {};
+    }
+    const std::wstring domaineTexte(domaine, longueurDomaine);
+    return Fn_Utf8(domaineTexte.empty() ? std::wstring(nom, longueurNom)
+                                        : domaineTexte + L"\\" + std::wstring(nom, longueurNom));
 }

@@ -13,7 +13,8 @@ void LecteurSonWinmm::demarre(const std::string&, Attente, const std::string& oc
                               const EnteteWav& entete) {
     m_lecture.reset();
     m_lecture = std::make_unique<LectureWinmm>(
-        entete, octets.substr(entete.debutDonnees, entete.tailleDonnees), m_sansSortieDit);
+        entete, octets.substr(entete.debutDonnees, entete.tailleDonnees), m_sansSortieDit,
+        [this](bool sansSortie) { signaleSortie(sansSortie); });
 }
 
 void LecteurSonWinmm::bip(const std::string&, Attente) {

@@ -37,8 +37,10 @@ private:
 } // namespace
 
 LectureWinmm::LectureWinmm(const EnteteWav& entete, std::string echantillons,
-                           std::atomic<bool>& sansSortieDit)
+                           std::atomic<bool>& sansSortieDit,
+                           std::function<void(bool)> signaleSortie)
     : m_entete(entete), m_echantillons(std::move(echantillons)), m_sansSortieDit(sansSortieDit),
+      m_signaleSortie(std::move(signaleSortie)),
       m_fil([this](std::stop_token arret) { joue(arret); }) {}
 
 void LectureWinmm::joue(std::stop_token arret) {
@@ -56,10 +58,12 @@ void LectureWinmm::joue(std::stop_token arret) {
         fin.handle() ? waveOutOpen(&sortie, WAVE_MAPPER, &format,
                                    reinterpret_cast<DWORD_PTR>(fin.handle()), 0, CALLBACK_EVENT)
                      : MMSYSERR_NOMEM;
-    // Said once: without a device every sound would fail the same way.
+    // Said once: without a device every sound would fail the same way. The window
+    // is told each time, so that its sign follows a device plugged in or taken away.
     if (erreur != MMSYSERR_NOERROR && !m_sansSortieDit.exchange(true)) {
         qWarning("Son : pas de sortie audio (waveOut, erreur %u), les sons restent muets.", erreur);
     }
+    m_signaleSortie(erreur != MMSYSERR_NOERROR);
     if (erreur != MMSYSERR_NOERROR) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "entete_wav.hpp"
 
 #include <atomic>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -13,9 +14,10 @@
 class LectureWinmm {
 public:
     // `echantillons`: the data chunk's bytes, whole frames only. `sansSortieDit`
-    // is set once a missing output has been reported, so that it is said once only.
+    // is set once a missing output has been reported, so that it is said once only;
+    // `signaleSortie` is told, for each sound, whether no device could be opened.
     LectureWinmm(const EnteteWav& entete, std::string echantillons,
-                 std::atomic<bool>& sansSortieDit);
+                 std::atomic<bool>& sansSortieDit, std::function<void(bool)> signaleSortie);
     // Stops the sound if it is still playing.
     ~LectureWinmm() = default;
 
@@ -27,6 +29,7 @@ private:
     // thread has taken it back.
     std::string m_echantillons;
     std::atomic<bool>& m_sansSortieDit;
+    const std::function<void(bool)> m_signaleSortie;
     // Last member: the thread starts once everything it reads is in place, and
     // its destruction (stop, then join) comes first.
     std::jthread m_fil;
