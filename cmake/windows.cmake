@@ -6,6 +6,9 @@
 # The compiler's own runtime linked in: no libgcc_s_seh-1.dll or libstdc++-6.dll
 # to ship beside the programs.
 add_link_options(-static)
+# MinGW's checked copies (_FORTIFY_SOURCE, as on Linux) live in its libssp, linked in
+# after everything else.
+string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -lssp")
 # std::min and std::max stay usable beside <windows.h>.
 add_compile_definitions(NOMINMAX)
 

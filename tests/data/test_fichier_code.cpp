@@ -4,12 +4,11 @@
 #include "fichier_code.hpp"
 #include "fiche_joueur.hpp"
 #include "fichiers.hpp"
+#include "systeme_fichiers.hpp"
 
 #include "fichiers_temporaires.hpp"
 
 #include <filesystem>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -162,7 +161,9 @@ TEST(FichierCode, EchecDEcritureGardeLAncienBilan) {
     const auto resultat = EcritFichierCode(dossier.fichier("dossier.txt"), "x");
     EXPECT_FALSE(resultat.reussi);
     EXPECT_FALSE(resultat.raison.empty());
-    if (::geteuid() != 0) {
+    // Only a POSIX folder keeps files out by its modes: Windows' read-only attribute
+    // on a folder does not.
+    if (!Fn_CompteCourant().administrateur && kSeparateur == '/') {
         std::filesystem::permissions(dossier.chemin(), std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
         EXPECT_FALSE(EcritFichierCode(chemin, "[nom]Lea\r\n[courant]4").reussi);

@@ -8,6 +8,7 @@
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
 #include "liste_fiches.hpp"
+#include "systeme_fichiers.hpp"
 
 #include "fichiers_temporaires.hpp"
 
@@ -16,8 +17,6 @@
 #include <filesystem>
 #include <future>
 #include <map>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -145,7 +144,7 @@ TEST(FichesEnLecture, LesFichesArriventSansAttendreCelleQuiBloque) {
     std::promise<void> liberation;
     std::shared_future<void> libre = liberation.get_future().share();
     FichesEnLecture fiches(dossier.chemin(), [libre](const std::string& chemin) {
-        if (chemin.ends_with("/tom.txt")) {
+        if (chemin.ends_with("tom.txt")) {
             libre.wait();
         }
         return Fn_LectureFichierCode(chemin);
@@ -156,7 +155,7 @@ TEST(FichesEnLecture, LesFichesArriventSansAttendreCelleQuiBloque) {
     std::vector<std::string> arrivees;
     for (const auto& fiche : fiches.arrivees()) {
         arrivees.push_back(fiche.fichier);
-        EXPECT_EQ(fiche.proprietaire, std::to_string(::geteuid()));
+        EXPECT_EQ(fiche.proprietaire, Fn_CompteCourant().compte);
     }
     EXPECT_EQ(Trie(arrivees), (std::vector<std::string>{"anna.txt", "lea.txt", "zoe.txt"}));
     EXPECT_TRUE(fiches.arrivees().empty());

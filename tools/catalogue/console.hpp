@@ -7,5 +7,6 @@
 #include <string>
 #include <vector>
 
-// The arguments after the program's name; call it once, first thing in main.
+// The arguments after the program's name, with the system's messages in the user's
+// language; call it once, first thing in main.
 std::vector<std::string> Fn_PrepareConsole(int argc, char** argv);

@@ -11,7 +11,6 @@
 #include "fichiers.hpp"
 #include "horloge_systeme.hpp"
 
-#include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -48,8 +47,6 @@ std::string Fn_DossierBilansDuJeu(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The system's reasons (a file it cannot read) in the teacher's language.
-    std::setlocale(LC_MESSAGES, "");
     const std::vector<std::string> args = Fn_PrepareConsole(argc, argv);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << kAide;
