@@ -136,9 +136,12 @@ Compte Fn_SidDuJeton(SidDuJeton quel) {
                            : reinterpret_cast<TOKEN_OWNER*>(tampon.data())->Owner);
 }
 
-// Where the file system keeps no owner, every account is the same to the game.
-bool Fn_EstACeCompte(const Compte& proprietaire, const Compte& compte) {
-    return proprietaire.empty() || proprietaire == compte;
+// Whether a file's owner is this account: the user itself, or the owner its token
+// gives the files it makes (an elevated administrator's are the Administrators
+// group's). Where the file system keeps no owner, every account is the same to the game.
+bool Fn_EstACeCompte(const Compte& proprietaire) {
+    return proprietaire.empty() || proprietaire == Fn_SidDuJeton(SidDuJeton::Utilisateur) ||
+           proprietaire == Fn_SidDuJeton(SidDuJeton::Proprietaire);
 }
 
 // A file just written is often opened for a moment by an antivirus or an indexer,
@@ -295,7 +298,7 @@ std::string Fn_RefusAjout(HANDLE fichier, const BY_HANDLE_FILE_INFORMATION& info
     if (infos.nNumberOfLinks != 1) {
         return "fichier à plusieurs noms";
     }
-    if (!Fn_EstACeCompte(Fn_ProprietaireOuvert(fichier), Fn_SidDuJeton(SidDuJeton::Proprietaire))) {
+    if (!Fn_EstACeCompte(Fn_ProprietaireOuvert(fichier))) {
         return "fichier d'un autre compte";
     }
     return {};
@@ -414,7 +417,6 @@ void RetireEntrees(const std::string& dossier, const std::function<bool(std::str
         return;
     }
     const std::unique_ptr<void, decltype(&FindClose)> garde(recherche, &FindClose);
-    const Compte compte = Fn_SidDuJeton(SidDuJeton::Proprietaire);
     do {
         const std::string nom = Fn_Utf8(trouve.cFileName);
         if (!retenu(nom)) {
@@ -434,7 +436,7 @@ void RetireEntrees(const std::string& dossier, const std::function<bool(std::str
         const EntreeDossier description{
             nom,
             reguliere,
-            reguliere && Fn_EstACeCompte(Fn_ProprietaireOuvert(entree.get()), compte),
+            reguliere && Fn_EstACeCompte(Fn_ProprietaireOuvert(entree.get())),
             Fn_Date(infos.ftLastWriteTime),
             (static_cast<std::uint64_t>(infos.nFileSizeHigh) << 32) | infos.nFileSizeLow,
             Fn_Identite(infos)};

@@ -52,7 +52,10 @@ TEST(LitFiches, GardeLesJoueursEtIgnoreLeReste) {
     EcritOctets(dossier.fichier("vide.txt"), "\r\n");
     EcritOctets(dossier.fichier("texte.txt"), "pas un bilan");
     EcritOctets(dossier.fichier("binaire.txt"), std::string("\x00\xFF\x10", 3));
-    EcritOctets(dossier.fichier("\xFF\xFE.txt"), "nom illisible");
+    // A name that is not UTF-8: only POSIX names are bytes; Windows' are UTF-16.
+    if (kSeparateur == '/') {
+        EcritOctets(dossier.fichier("\xFF\xFE.txt"), "nom illisible");
+    }
     std::filesystem::create_directory(dossier.fichier("dossier.txt"));
 
     std::vector<std::string> entrees;

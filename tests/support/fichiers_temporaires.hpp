@@ -1,6 +1,8 @@
 // A fresh temporary folder per test, removed afterwards, and small file helpers.
 #pragma once
 
+#include "chemin_utf8.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,19 +26,22 @@ public:
     DossierTemporaire(const DossierTemporaire&) = delete;
     DossierTemporaire& operator=(const DossierTemporaire&) = delete;
 
-    // The folder's path with its final separator, as the game's folder paths have it.
-    std::string chemin() const { return m_chemin.string() + "/"; }
-    std::string fichier(const std::string& nom) const { return (m_chemin / nom).string(); }
+    // The folder's path with its final separator, as the game's folder paths have it;
+    // paths in UTF-8, as the game's are on every system.
+    std::string chemin() const { return Fn_TexteChemin(m_chemin) + "/"; }
+    std::string fichier(const std::string& nom) const {
+        return Fn_TexteChemin(m_chemin / Fn_CheminFs(nom));
+    }
 
 private:
     std::filesystem::path m_chemin;
 };
 
 inline void EcritOctets(const std::string& chemin, const std::string& octets) {
-    std::ofstream(chemin, std::ios::binary) << octets;
+    std::ofstream(Fn_CheminFs(chemin), std::ios::binary) << octets;
 }
 
 inline std::string LitOctets(const std::string& chemin) {
-    std::ifstream fichier(chemin, std::ios::binary);
+    std::ifstream fichier(Fn_CheminFs(chemin), std::ios::binary);
     return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
 }
