@@ -273,4 +273,4 @@ private slots:
 };
 
 QTEST_MAIN(TestCopieUnique)
-#include "test_copie_unique.moc"
+#include "test_copie_unique_posix.moc"

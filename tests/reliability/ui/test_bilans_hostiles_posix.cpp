@@ -281,4 +281,4 @@ private slots:
 };
 
 QTEST_MAIN(TestBilansHostiles)
-#include "test_bilans_hostiles.moc"
+#include "test_bilans_hostiles_posix.moc"

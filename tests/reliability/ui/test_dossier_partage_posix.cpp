@@ -178,4 +178,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDossierPartage)
-#include "test_dossier_partage.moc"
+#include "test_dossier_partage_posix.moc"

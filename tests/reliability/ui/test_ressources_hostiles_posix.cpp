@@ -71,4 +71,4 @@ private slots:
 };
 
 QTEST_MAIN(TestRessourcesHostiles)
-#include "test_ressources_hostiles.moc"
+#include "test_ressources_hostiles_posix.moc"

@@ -153,4 +153,4 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_sauvegarde_en_panne.moc"
+#include "test_sauvegarde_en_panne_posix.moc"

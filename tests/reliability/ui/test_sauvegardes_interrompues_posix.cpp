@@ -167,4 +167,4 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_sauvegardes_interrompues.moc"
+#include "test_sauvegardes_interrompues_posix.moc"

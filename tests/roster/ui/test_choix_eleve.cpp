@@ -335,7 +335,7 @@ private slots:
         m_roster = std::make_unique<ChoixEleve>(
             m_messages, m_fenetres, m_dossiers->chemins,
             FichesEnLecture(bilans(), [libre](const std::string& chemin) {
-                if (chemin.ends_with("/tom.txt")) {
+                if (chemin.ends_with("tom.txt")) {
                     libre.wait();
                 }
                 return Fn_LectureFichierCode(chemin);
