@@ -28,7 +28,7 @@ VIAddVersionKey /LANG=1036 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1036 "LegalCopyright" "Équipe Zapelo, GPL 3 ou ultérieure"
 
 ; The setting beside the program that names the records folder.
-!define REGLAGE "dossier-bilans.txt"
+!define REGLAGE "zapelo.conf"
 !define DESINSTALLATION "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zapelo"
 ; The group of the computer's users, by its number: its name changes with the
 ; language of Windows ("Utilisateurs", "Users").
@@ -70,6 +70,7 @@ Section "Zapelo" SecZapelo
     SetOutPath "$INSTDIR"
     File "${SOURCE}\zapelo.exe"
     File "${SOURCE}\zapelo-bilans.exe"
+    File "${SOURCE}\zapelo-suivi.exe"
     File "${SOURCE}\LICENCE.txt"
     File "${SOURCE}\LISEZMOI.txt"
     SetOutPath "$INSTDIR\ressources"
@@ -90,13 +91,15 @@ Section "Zapelo" SecZapelo
     ; A setting a teacher changed (a share of the school's server) is kept.
     ${IfNot} ${FileExists} "$INSTDIR\${REGLAGE}"
         FileOpen $1 "$INSTDIR\${REGLAGE}" w
-        FileWrite $1 "$Bilans$\r$\n"
+        FileWrite $1 "bilans=$Bilans$\r$\n"
         FileClose $1
     ${EndIf}
 
     SetOutPath "$INSTDIR"
     CreateDirectory "$SMPROGRAMS\Zapelo"
     CreateShortcut "$SMPROGRAMS\Zapelo\Zapelo.lnk" "$INSTDIR\zapelo.exe" "" "$INSTDIR\zapelo.exe" 0
+    CreateShortcut "$SMPROGRAMS\Zapelo\Suivi de la classe.lnk" "$INSTDIR\zapelo-suivi.exe" "" \
+        "$INSTDIR\zapelo-suivi.exe" 0
     CreateShortcut "$SMPROGRAMS\Zapelo\Progrès de la classe.lnk" "$SYSDIR\cmd.exe" \
         '/k ""$INSTDIR\zapelo-bilans.exe" "$Bilans""' "$INSTDIR\zapelo-bilans.exe" 0
     CreateShortcut "$SMPROGRAMS\Zapelo\Fiches des élèves.lnk" "$Bilans"
@@ -121,23 +124,31 @@ Function un.onInit
 FunctionEnd
 
 Section "Uninstall"
-    ; Where the records are: the setting's line, else the folder the installer made.
+    ; Where the records are: the settings' "bilans=" line, else the folder the
+    ; installer made.
     StrCpy $Bilans "$APPDATA\Zapelo\bilans"
     ClearErrors
     FileOpen $1 "$INSTDIR\${REGLAGE}" r
     ${IfNot} ${Errors}
-        FileRead $1 $2
+        ${Do}
+            ClearErrors
+            FileRead $1 $2
+            ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
+            ${un.TrimNewLines} $2 $2
+            StrCpy $3 $2 7
+            ${If} $3 == "bilans="
+            ${AndIf} $2 != "bilans="
+                StrCpy $Bilans $2 "" 7
+            ${EndIf}
+        ${Loop}
         FileClose $1
-        ${un.TrimNewLines} $2 $2
-        ${If} $2 != ""
-            StrCpy $Bilans $2
-        ${EndIf}
     ${EndIf}
 
     ; Only what the installer laid down: a bilans\ beside the program (a copy used
     ; as a portable folder before) stays, and with it the folder.
     Delete "$INSTDIR\zapelo.exe"
     Delete "$INSTDIR\zapelo-bilans.exe"
+    Delete "$INSTDIR\zapelo-suivi.exe"
     Delete "$INSTDIR\LICENCE.txt"
     Delete "$INSTDIR\LISEZMOI.txt"
     Delete "$INSTDIR\${REGLAGE}"

@@ -27,14 +27,14 @@ debut=$(date +%s%N)
 wine "$installateur" /S
 wineserver --wait
 echo "installed in $(( ($(date +%s%N) - debut) / 1000000 )) ms"
-for f in zapelo.exe zapelo-bilans.exe desinstaller.exe LICENCE.txt LISEZMOI.txt \
+for f in zapelo.exe zapelo-bilans.exe zapelo-suivi.exe desinstaller.exe LICENCE.txt LISEZMOI.txt \
     ressources/Fiches.txt ressources/polices/DejaVuSans.ttf traductions/qtbase_fr.qm; do
     [ -f "$programme/$f" ] || echoue "$f is not installed"
 done
 [ -d "$bilans" ] || echoue "no records folder in ProgramData"
-reglage=$(tr -d '\r' <"$programme/dossier-bilans.txt")
+reglage=$(tr -d '\r' <"$programme/zapelo.conf" | sed -n 's/^bilans=//p')
 [ "$reglage" = 'C:\ProgramData\Zapelo\bilans' ] || echoue "records setting: '$reglage'"
-for raccourci in Zapelo "Progrès de la classe" "Fiches des élèves" "Mode d'emploi" "Désinstaller Zapelo"; do
+for raccourci in Zapelo "Suivi de la classe" "Progrès de la classe" "Fiches des élèves" "Mode d'emploi" "Désinstaller Zapelo"; do
     [ -f "$menu/$raccourci.lnk" ] || echoue "no Start-menu entry '$raccourci'"
 done
 
