@@ -16,7 +16,13 @@ RessourcesDeTest::RessourcesDeTest() {
     dossier.setAutoRemove(false);
     m_dossier = QDir(dossier.path()).absolutePath().toStdString() + "/";
     for (const auto& fichier : fs::directory_iterator(ZAPELO_RESSOURCES_DIR)) {
-        fs::create_symlink(fichier.path(), m_dossier + fichier.path().filename().string());
+        const std::string cible = m_dossier + fichier.path().filename().string();
+        std::error_code erreur;
+        fs::create_symlink(fichier.path(), cible, erreur);
+        // Where an account may make no link (Windows without developer mode), a copy.
+        if (erreur) {
+            fs::copy(fichier.path(), cible, fs::copy_options::recursive);
+        }
     }
 }
 
