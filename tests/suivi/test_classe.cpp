@@ -131,7 +131,9 @@ TEST_F(ClasseDeTrente, RelitSeulementCeQuiAChange) {
     // A pupil deleted (F8): gone from the picture; a hostile name: never a row.
     Journal(bilans.chemin(), "zoe.txt").efface();
     fs::remove(bilans.fichier("zoe.txt"));
-    fs::create_symlink(bilans.fichier("adam.txt"), bilans.fichier("lien.txt"));
+    // Where this account may make no link (Windows without developer mode), none is planted.
+    std::error_code sansLien;
+    fs::create_symlink(bilans.fichier("adam.txt"), bilans.fichier("lien.txt"), sansLien);
     fs::create_directory(bilans.fichier("dossier.txt"));
     EXPECT_EQ(releve.actualise(), 0);
     EXPECT_EQ(releve.lignes().size(), 29u);
