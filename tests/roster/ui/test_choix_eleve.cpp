@@ -7,6 +7,7 @@
 #include "horloge_de_test.hpp"
 #include "fiche_joueur.hpp"
 #include "fichiers.hpp"
+#include "polices_livrees.hpp"
 #include "son_muet.hpp"
 #include "fichier_code.hpp"
 #include "texte_qt.hpp"
@@ -84,6 +85,11 @@ class TestChoixEleve : public QObject {
     }
 
 private slots:
+    // The faces the game ships, loaded as the game loads them where the system lacks
+    // its own (Windows without Arial).
+    void initTestCase() {
+        ChargePolicesLivrees(std::string(ZAPELO_RESSOURCES_DIR) + "/polices/");
+    }
     void init() {
         m_dossiers = std::make_unique<DossiersDeTest>();
         m_messages = {};
