@@ -7,6 +7,7 @@
 #include "cle_donnees.hpp"
 #include "crypte.hpp"
 #include "fichier_code.hpp"
+#include "fichiers.hpp"
 
 #include "classe_de_trente.hpp"
 #include "fichiers_temporaires.hpp"
@@ -128,7 +129,11 @@ TEST(Bilans, IllisiblesNommes) {
     EcritOctets(dossier.fichier("secret.txt"), Fn_Fiche("Secret", "4", "90"));
     EcritOctets(dossier.fichier("gros.txt"),
                 Fn_Fiche("Gros", "4", "90") + std::string(1 << 20, 'x'));
-    EcritOctets(dossier.fichier("\x1B]0;titre\x07.txt"), std::string(8000, 'A'));
+    // A name with control characters, which only POSIX names may hold.
+    const bool nomsDeControle = kSeparateur == '/';
+    if (nomsDeControle) {
+        EcritOctets(dossier.fichier("\x1B]0;titre\x07.txt"), std::string(8000, 'A'));
+    }
     EcritOctets(dossier.fichier("notes.txt"), "pas une fiche");
     // The file system's word for a record its owner made private (root reads it anyway).
     const auto lecture = [](const std::string& chemin) {
@@ -141,10 +146,10 @@ TEST(Bilans, IllisiblesNommes) {
     EXPECT_EQ(Fn_Lignes(bilans.csv), (std::vector<std::string>{kEnteteBilans, "Lea;4;90"}));
     EXPECT_TRUE(bilans.fichesLaissees);
     EXPECT_FALSE(bilans.lecturesEnCours);
-    ASSERT_EQ(bilans.remarques.size(), 3u);
+    ASSERT_EQ(bilans.remarques.size(), nomsDeControle ? 3u : 2u);
     EXPECT_TRUE(Fn_Contient(bilans.remarques, "secret.txt : illisible (Permission non accordée)"));
     EXPECT_TRUE(Fn_Contient(bilans.remarques, "gros.txt : illisible (plus de 4096 octets"));
-    EXPECT_TRUE(Fn_Contient(bilans.remarques, "\\x1B]0;titre\\x07.txt : illisible"));
+    EXPECT_EQ(Fn_Contient(bilans.remarques, "\\x1B]0;titre\\x07.txt : illisible"), nomsDeControle);
 }
 
 // One record of a share never comes back: the table of the others is made, and the
