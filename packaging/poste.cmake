@@ -26,7 +26,7 @@ configure_file("${ZAPELO_PAQUET_SOURCE}/poste/zapelo.in" "${poste}/zapelo" @ONLY
 # The package's menu entry `fichier` for the machines: Exec the program `nom` of this
 # installation, Icon its 256-pixel picture, both by their full path.
 function(entree_poste fichier nom)
-  # Exec, as the desktop entry specification quotes an argument: in double quotes,
+  # Exec quoted as desktop files want an argument: in double quotes,
   # with " ` $ \ escaped by a backslash; then, as every string value, each
   # backslash doubled, and % doubled since it starts a field code.
   set(Exec "${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_DIR}/${nom}")

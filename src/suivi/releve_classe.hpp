@@ -36,8 +36,6 @@ public:
     // One row per record whose name is not empty, in the order of names, as seen at
     // the last reading.
     std::vector<LigneClasse> lignes() const;
-    // When the last reading was made.
-    const Moment& maintenant() const { return m_maintenant; }
     // The events of a record's journal (both its names), in time order.
     std::vector<Evenement> evenements(const std::string& fichier) const;
     // Records that could not be read at the last reading (Windows-1252 names).
@@ -45,8 +43,6 @@ public:
 
     // The last reading as one value, to be handed to another thread.
     ReleveVu vu() const;
-
-    const std::string& dossier() const { return m_dossier; }
 
 private:
     // A file as the folder's listing described it, and what was read of it.

@@ -1,6 +1,7 @@
 // Drawing the class's picture.
 #include "dessin_classe.hpp"
 
+#include "catalogue.hpp"
 #include "libelles.hpp"
 #include "texte_qt.hpp"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kNiveaux = 88;
 const QColor kEncre(40, 40, 40);
 const QColor kGris(140, 140, 140);
 const QColor kFiletClair(225, 225, 225);
@@ -84,21 +84,21 @@ QColor Fn_Pale(const QColor& couleur) {
 // at the level in play.
 void DessinePiste(QPainter& peintre, const QRectF& zone, const std::vector<Troncon>& troncons,
                   int niveau) {
-    const double pas = zone.width() / kNiveaux;
+    const double pas = zone.width() / kNombreNiveaux;
     for (const Troncon& t : troncons) {
         const QColor couleur = Fn_CouleurDistribution(t.distribution);
         const double gauche = zone.left() + (t.premier - 1) * pas;
         const double droite = zone.left() + t.dernier * pas;
         peintre.fillRect(QRectF(gauche, zone.top(), droite - gauche, zone.height()),
                          Fn_Pale(couleur));
-        const double atteint = zone.left() + (std::clamp(niveau, 1, kNiveaux + 1) - 1) * pas;
+        const double atteint = zone.left() + (std::clamp(niveau, 1, kNombreNiveaux + 1) - 1) * pas;
         if (atteint > gauche) {
             peintre.fillRect(
                 QRectF(gauche, zone.top(), std::min(atteint, droite) - gauche, zone.height()),
                 couleur);
         }
     }
-    if (niveau >= 1 && niveau <= kNiveaux) {
+    if (niveau >= 1 && niveau <= kNombreNiveaux) {
         const double x = zone.left() + (niveau - 0.5) * pas;
         peintre.fillRect(QRectF(x - 1.5, zone.top() - 3, 3, zone.height() + 6), kEncre);
     }
@@ -152,11 +152,12 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
             Fn_Texte(Fn_LibelleNiveau(ligne)),
             QString::number(ligne.score),
             Fn_Texte(Fn_LibelleJour(ligne.dernierJeu, image.maintenant)),
-            ligne.niveau >= 1 && ligne.niveau <= kNiveaux
+            ligne.niveau >= 1 && ligne.niveau <= kNombreNiveaux
                 ? Fn_Texte(Fn_LibelleDuree(ligne.secondesNiveau))
                 : QString(),
-            ligne.niveau >= 1 && ligne.niveau <= kNiveaux ? QString::number(ligne.echecsNiveau)
-                                                          : QString(),
+            ligne.niveau >= 1 && ligne.niveau <= kNombreNiveaux
+                ? QString::number(ligne.echecsNiveau)
+                : QString(),
             QString::number(ligne.niveauxSemaine),
             Fn_Texte(Fn_LibelleEtat(ligne)),
         };
@@ -279,7 +280,7 @@ void DessineParcours(QPainter& peintre, const QRectF& zone, const QString& nom,
                courbe.width() * std::chrono::duration<double>(t - debut).count() / duree;
     };
     const auto yDe = [&](int niveau) {
-        return courbe.bottom() - courbe.height() * niveau / kNiveaux;
+        return courbe.bottom() - courbe.height() * niveau / kNombreNiveaux;
     };
     peintre.setPen(kFiletClair);
     for (int n : {22, 44, 66, 88}) {
@@ -315,10 +316,10 @@ void DessineParcours(QPainter& peintre, const QRectF& zone, const QString& nom,
     for (const EtapeParcours& etape : parcours) {
         plus = std::max(plus, etape.echecs);
     }
-    const double pas = barres.width() / kNiveaux;
+    const double pas = barres.width() / kNombreNiveaux;
     peintre.setPen(Qt::NoPen);
     for (const EtapeParcours& etape : parcours) {
-        if (etape.niveau < 1 || etape.niveau > kNiveaux || etape.echecs == 0) {
+        if (etape.niveau < 1 || etape.niveau > kNombreNiveaux || etape.echecs == 0) {
             continue;
         }
         const double h = barres.height() * etape.echecs / plus;
