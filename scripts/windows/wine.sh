@@ -3,7 +3,9 @@
 # its own steps (the catalogue's scrambling) and for ctest.
 #   wine.sh PREFIX PROGRAM.exe ARGS...
 # PREFIX is a Wine prefix of the build's own, made at its first use; the user's
-# ~/.wine is never touched. Wine passes no QT_* variable to a Windows program:
+# ~/.wine is never touched. The prefix has a school's share, \\serveur\classe, a
+# folder of its own that Wine serves under that name, for the tests of records kept
+# on a share. Wine passes no QT_* variable to a Windows program:
 # QT_QPA_PLATFORM goes through as WINEQT_QPA_PLATFORM, which Wine hands on without
 # its WINE. A Qt Test program (ZAPELO_QTTEST set) prints nothing to a pipe under
 # Wine: its results are written to a file, then shown.
@@ -17,6 +19,10 @@ export WINEPREFIX=$prefixe WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINED
     if [ ! -f "$prefixe/system.reg" ]; then
         wineboot --init >/dev/null 2>&1
         wineserver --wait
+    fi
+    if [ ! -L "$prefixe/dosdevices/unc/serveur/classe" ]; then
+        mkdir -p "$prefixe/partage-classe" "$prefixe/dosdevices/unc/serveur"
+        ln -sfn ../../../partage-classe "$prefixe/dosdevices/unc/serveur/classe"
     fi
 ) 9>"$prefixe.verrou"
 [ -n "${QT_QPA_PLATFORM:-}" ] && export WINEQT_QPA_PLATFORM=$QT_QPA_PLATFORM

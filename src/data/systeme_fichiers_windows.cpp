@@ -289,8 +289,7 @@ std::string Fn_RefusAjout(HANDLE fichier, const BY_HANDLE_FILE_INFORMATION& info
     if (Fn_EstLien(fichier, infos.dwFileAttributes)) {
         return "lien symbolique";
     }
-    if (GetFileType(fichier) != FILE_TYPE_DISK ||
-        (infos.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    if ((infos.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return "pas un fichier ordinaire";
     }
     // A second name would be a hard link a classmate made to one of this account's
@@ -316,6 +315,11 @@ AjoutLigne Fn_AjouteLigne(const std::string& chemin, std::string_view ligne,
         const bool refusee = erreur == ERROR_ACCESS_DENIED || erreur == ERROR_SHARING_VIOLATION;
         return {refusee ? IssueAjoutLigne::Refusee : IssueAjoutLigne::Echec,
                 Fn_RaisonSysteme(erreur)};
+    }
+    // A device (NUL, a port) says nothing of itself to GetFileInformationByHandle:
+    // told apart before it is asked.
+    if (GetFileType(fichier.get()) != FILE_TYPE_DISK) {
+        return {IssueAjoutLigne::Refusee, "pas un fichier ordinaire"};
     }
     BY_HANDLE_FILE_INFORMATION infos{};
     if (!GetFileInformationByHandle(fichier.get(), &infos)) {
