@@ -50,7 +50,11 @@ private slots:
         QCOMPARE(liste->count(), 2);
 
         // A finger on Lea's name, then on the check mark: her board opens full screen.
-        dessin.touche(liste->viewport(), liste->visualItemRect(liste->item(0)).center());
+        // On the name itself: the entry runs on with the record's file name past the
+        // list's width, and with wider faces (the shipped DejaVu, where Windows has no
+        // Arial) its middle falls outside the list.
+        dessin.touche(liste->viewport(),
+                      QPoint(20, liste->visualItemRect(liste->item(0)).center().y()));
         QCOMPARE(liste->currentItem()->text().left(3), QStringLiteral("Lea"));
         bool plateauPleinEcran = false;
         SurProchaineFenetreModale([&](QWidget* fenetre) {
