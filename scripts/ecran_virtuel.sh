@@ -30,6 +30,19 @@ fenetre() {
     done
     return 1
 }
+# The id of the visible window whose title matches and whose width is WIDTH, waiting
+# up to 15 s: a window that steps aside may stay mapped a moment (under Wine).
+fenetre_large() { # title, width
+    local id
+    for _ in $(seq 150); do
+        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            [ "$WIDTH" = "$2" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
 # Waits until no visible window's title matches.
 disparue() {
     for _ in $(seq 150); do

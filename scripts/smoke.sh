@@ -2,20 +2,42 @@
 # Smoke run of the built game (not a test build) on a virtual X display, driven
 # with the mouse and keyboard as a pupil would: add a player, start, solve level 1
 # and check it, then a board of twelve characters and the results window. Keeps
-# screenshots in artifacts/ (git-ignored). The program runs from a temporary copy
-# of its folder, so no bilans/ is left in the build.
+# screenshots, and the record and journal that level 1 left, in artifacts/
+# (git-ignored). The program runs from a temporary copy of its folder, so no
+# bilans/ is left in the build. Says how long the roster took to show.
 #   bash scripts/smoke.sh            uses build/ (ZAPELO_BUILD_DIR to change it)
+#   bash scripts/smoke.sh windows    the Windows programs of build-windows/ under Wine,
+#                                    in the build's own Wine prefix; pictures in
+#                                    artifacts/windows/
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 racine=$PWD
-build_dir=${ZAPELO_BUILD_DIR:-build}
-programme=$build_dir/zapelo/zapelo
-catalogue_outil=$build_dir/tools/catalogue/zapelo-catalogue
-artefacts=$racine/artifacts
+systeme=${1:-linux}
+case $systeme in
+linux)
+    build_dir=${ZAPELO_BUILD_DIR:-build}
+    programme=$build_dir/zapelo/zapelo
+    catalogue_outil=$build_dir/tools/catalogue/zapelo-catalogue
+    artefacts=$racine/artifacts
+    lance() { "$@"; }
+    ;;
+windows)
+    build_dir=${ZAPELO_BUILD_DIR:-build-windows}
+    programme=$build_dir/zapelo/zapelo.exe
+    catalogue_outil=$build_dir/tools/catalogue/zapelo-catalogue.exe
+    artefacts=$racine/artifacts/windows
+    lance() { bash "$racine/scripts/windows/wine.sh" "$racine/$build_dir/wine" "$@"; }
+    ;;
+*)
+    echo "usage: bash scripts/smoke.sh [linux|windows]" >&2
+    exit 2
+    ;;
+esac
+catalogue() { lance "$catalogue_outil" "$@"; }
 
 for f in "$programme" "$catalogue_outil"; do
-    [ -x "$f" ] || { echo "smoke: $f is missing: build first (bash scripts/zapelo.sh run)" >&2; exit 2; }
+    [ -f "$f" ] || { echo "smoke: $f is missing: build first (bash scripts/zapelo.sh run|windows)" >&2; exit 2; }
 done
 
 source "$racine/scripts/paquets.sh"
@@ -68,7 +90,7 @@ pose() { # letter, scene, cast letters in board order
 }
 # "scène=lettre" pairs of a level's solution, from the catalogue tool.
 solution() {
-    "$catalogue_outil" resous "$fiches" "$1" | sed -n 's/.*scènes : //p' | head -1
+    catalogue resous "$fiches" "$1" | sed -n 's/.*scènes : //p' | head -1
 }
 ordre_plateau() { # the cast in board order: @ first, then A..L
     local paires=$1
@@ -76,13 +98,15 @@ ordre_plateau() { # the cast in board order: @ first, then A..L
 }
 enregistre() { # file name, name, level, score: a record written by the catalogue tool
     printf '[nom]%s\n[courant]%s\n[score]%s\n' "$2" "$3" "$4" >"$travail/fiche.txt"
-    "$catalogue_outil" crypte "$travail/fiche.txt" "$bilans/$1"
+    catalogue crypte "$travail/fiche.txt" "$bilans/$1"
 }
 
 # ---------------------------------------------------------------- the roster
-"$travail/zapelo/zapelo" >"$travail/zapelo.log" 2>&1 &
+debut=$(date +%s%N)
+lance "$travail/zapelo/${programme##*/}" >"$travail/zapelo.log" 2>&1 &
 jeu_pid=$!
-roster=$(fenetre '^Zapelo$') || echoue "no roster window"
+roster=$(fenetre '^Zapelo$' 30) || echoue "no roster window"
+echo "smoke: the roster showed $(( ($(date +%s%N) - debut) / 1000000 )) ms after the start"
 origine "$roster"
 eval "$(xdotool getwindowgeometry --shell "$roster")"
 [ "$WIDTH" = 750 ] && [ "$HEIGHT" = 471 ] || echoue "roster is ${WIDTH}x$HEIGHT, not 750x471"
@@ -107,8 +131,10 @@ done
 clic 580 598 # Btn_Vérifier
 sleep 3      # a chime per line and the score's roll
 capture "$plateau" niveau1-reussi.png
-"$catalogue_outil" bilans "$bilans" | grep -q '^Zoé;2;27$' ||
-    echoue "the record after level 1 is $("$catalogue_outil" bilans "$bilans")"
+catalogue bilans "$bilans" | grep -q '^Zoé;2;27;' ||
+    echoue "the record after level 1 is $(catalogue bilans "$bilans")"
+cp "$bilans/zoe.txt" "$artefacts/zoe-niveau1.txt"
+cp "$bilans/zoe.txt.journal" "$artefacts/zoe-niveau1.txt.journal"
 # Three classmates, written by the catalogue tool, for the list and the results.
 enregistre leo.txt 'Léo' 89 104655
 enregistre ines.txt 'Inès' 47 26873
@@ -147,16 +173,11 @@ disparue 'tape n' || echoue "the board did not close on Escape"
 # ---------------------------------------------------------------- the results
 origine "$roster"
 clic 68 358 # Btn_Score: the roster steps aside
-sleep 0.5
-resultats=$(fenetre '^Zapelo$') || echoue "no results window"
-eval "$(xdotool getwindowgeometry --shell "$resultats")"
-[ "$WIDTH" = 683 ] || echoue "the results window is ${WIDTH}x$HEIGHT"
+resultats=$(fenetre_large '^Zapelo$' 683) || echoue "no results window 683 pixels wide"
 origine "$resultats"
 capture "$resultats" resultats.png
 clic 592 58 # Btn_Quitter of the results
-roster=$(fenetre '^Zapelo$') || echoue "the roster did not come back"
-eval "$(xdotool getwindowgeometry --shell "$roster")"
-[ "$WIDTH" = 750 ] || echoue "the roster did not come back"
+roster=$(fenetre_large '^Zapelo$' 750) || echoue "the roster did not come back"
 origine "$roster"
 clic 694 46 # Btn_Quitter of the roster
 for _ in $(seq 100); do
@@ -166,5 +187,5 @@ done
 kill -0 "$jeu_pid" 2>/dev/null && echoue "the game did not end"
 wait "$jeu_pid" || echoue "the game ended with code $?"
 jeu_pid=
-"$catalogue_outil" bilans "$bilans"
+catalogue bilans "$bilans"
 echo "smoke: passed"
