@@ -31,17 +31,23 @@ endforeach()
 set(ZAPELO_TEXTES_WINDOWS ${CMAKE_BINARY_DIR}/textes-windows)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.unix @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/licence.txt ${ZAPELO_TEXTES_WINDOWS}/licence.unix @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/licences-tierces.txt ${ZAPELO_TEXTES_WINDOWS}/licences-tierces.unix @ONLY)
 add_custom_command(OUTPUT ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt
+    ${ZAPELO_TEXTES_WINDOWS}/LICENCES-TIERCES.txt
   COMMAND sh -c "{ printf '\\357\\273\\277'; sed 's/$/\\r/' LISEZMOI.unix; } > LISEZMOI.txt"
   COMMAND sh -c "{ printf '\\357\\273\\277'; cat licence.unix /usr/share/common-licenses/GPL-3 /usr/share/common-licenses/LGPL-3 | sed 's/$/\\r/'; } > LICENCE.txt"
+  COMMAND sh -c "{ printf '\\357\\273\\277'; sed 's/$/\\r/' licences-tierces.unix; } > LICENCES-TIERCES.txt"
   WORKING_DIRECTORY ${ZAPELO_TEXTES_WINDOWS}
   DEPENDS ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.unix ${ZAPELO_TEXTES_WINDOWS}/licence.unix
+    ${ZAPELO_TEXTES_WINDOWS}/licences-tierces.unix
   VERBATIM)
-list(APPEND ZAPELO_WINDOWS_FICHIERS ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt)
+list(APPEND ZAPELO_WINDOWS_FICHIERS ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt
+  ${ZAPELO_TEXTES_WINDOWS}/LICENCES-TIERCES.txt)
 add_custom_target(zapelo_fichiers_windows ALL DEPENDS ${ZAPELO_WINDOWS_FICHIERS})
 add_dependencies(zapelo_ressources zapelo_fichiers_windows)
 
 install(TARGETS zapelo zapelo-bilans zapelo-suivi RUNTIME DESTINATION .)
 install(DIRECTORY ${ZAPELO_RESSOURCES_DIR}/ DESTINATION ressources)
 install(FILES ${ZAPELO_TRADUCTION_QT} DESTINATION traductions)
-install(FILES ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt DESTINATION .)
+install(FILES ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt
+  ${ZAPELO_TEXTES_WINDOWS}/LICENCES-TIERCES.txt DESTINATION .)
