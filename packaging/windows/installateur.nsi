@@ -12,7 +12,6 @@ ManifestDPIAware true
 !include "MUI2.nsh"
 !include "x64.nsh"
 !include "LogicLib.nsh"
-!include "TextFunc.nsh"
 
 Name "Zapelo"
 OutFile "${SORTIE}"
@@ -56,6 +55,39 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Équipe Zapelo, GPL 3 ou ultérieur
 
 Var Bilans
 
+; $Bilans: where the records are, as the game finds them: the settings' last
+; "bilans=" line, else the folder the installer makes. Once for the installer, once
+; for the uninstaller.
+!macro LitBilans UN
+Function ${UN}LitBilans
+    StrCpy $Bilans "$APPDATA\Zapelo\bilans"
+    ClearErrors
+    FileOpen $1 "$INSTDIR\${REGLAGE}" r
+    ${IfThen} ${Errors} ${|} Return ${|}
+    ${Do}
+        ClearErrors
+        FileRead $1 $2
+        ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
+        ${Do}
+            StrCpy $3 $2 1 -1
+            ${If} $3 != "$\r"
+            ${AndIf} $3 != "$\n"
+                ${ExitDo}
+            ${EndIf}
+            StrCpy $2 $2 -1
+        ${Loop}
+        StrCpy $3 $2 7
+        ${If} $3 == "bilans="
+        ${AndIf} $2 != "bilans="
+            StrCpy $Bilans $2 "" 7
+        ${EndIf}
+    ${Loop}
+    FileClose $1
+FunctionEnd
+!macroend
+!insertmacro LitBilans ""
+!insertmacro LitBilans "un."
+
 Function .onInit
     ${IfNot} ${RunningX64}
         MessageBox MB_ICONSTOP "Zapelo demande une version 64 bits de Windows." /SD IDOK
@@ -72,6 +104,7 @@ Section "Zapelo" SecZapelo
     File "${SOURCE}\zapelo-bilans.exe"
     File "${SOURCE}\zapelo-suivi.exe"
     File "${SOURCE}\LICENCE.txt"
+    File "${SOURCE}\LICENCES-TIERCES.txt"
     File "${SOURCE}\LISEZMOI.txt"
     SetOutPath "$INSTDIR\ressources"
     File /r "${SOURCE}\ressources\*.*"
@@ -94,6 +127,8 @@ Section "Zapelo" SecZapelo
         FileWrite $1 "bilans=$Bilans$\r$\n"
         FileClose $1
     ${EndIf}
+    ; The Start menu opens the folder the setting names, a teacher's share included.
+    Call LitBilans
 
     SetOutPath "$INSTDIR"
     CreateDirectory "$SMPROGRAMS\Zapelo"
@@ -101,7 +136,7 @@ Section "Zapelo" SecZapelo
     CreateShortcut "$SMPROGRAMS\Zapelo\Suivi de la classe.lnk" "$INSTDIR\zapelo-suivi.exe" "" \
         "$INSTDIR\zapelo-suivi.exe" 0
     CreateShortcut "$SMPROGRAMS\Zapelo\Progrès de la classe.lnk" "$SYSDIR\cmd.exe" \
-        '/k ""$INSTDIR\zapelo-bilans.exe" "$Bilans""' "$INSTDIR\zapelo-bilans.exe" 0
+        '/k ""$INSTDIR\zapelo-bilans.exe""' "$INSTDIR\zapelo-bilans.exe" 0
     CreateShortcut "$SMPROGRAMS\Zapelo\Fiches des élèves.lnk" "$Bilans"
     CreateShortcut "$SMPROGRAMS\Zapelo\Mode d'emploi.lnk" "$INSTDIR\LISEZMOI.txt"
     CreateShortcut "$SMPROGRAMS\Zapelo\Désinstaller Zapelo.lnk" "$INSTDIR\desinstaller.exe"
@@ -124,25 +159,7 @@ Function un.onInit
 FunctionEnd
 
 Section "Uninstall"
-    ; Where the records are: the settings' "bilans=" line, else the folder the
-    ; installer made.
-    StrCpy $Bilans "$APPDATA\Zapelo\bilans"
-    ClearErrors
-    FileOpen $1 "$INSTDIR\${REGLAGE}" r
-    ${IfNot} ${Errors}
-        ${Do}
-            ClearErrors
-            FileRead $1 $2
-            ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
-            ${un.TrimNewLines} $2 $2
-            StrCpy $3 $2 7
-            ${If} $3 == "bilans="
-            ${AndIf} $2 != "bilans="
-                StrCpy $Bilans $2 "" 7
-            ${EndIf}
-        ${Loop}
-        FileClose $1
-    ${EndIf}
+    Call un.LitBilans
 
     ; Only what the installer laid down: a bilans\ beside the program (a copy used
     ; as a portable folder before) stays, and with it the folder.
@@ -150,6 +167,7 @@ Section "Uninstall"
     Delete "$INSTDIR\zapelo-bilans.exe"
     Delete "$INSTDIR\zapelo-suivi.exe"
     Delete "$INSTDIR\LICENCE.txt"
+    Delete "$INSTDIR\LICENCES-TIERCES.txt"
     Delete "$INSTDIR\LISEZMOI.txt"
     Delete "$INSTDIR\${REGLAGE}"
     RMDir /r "$INSTDIR\ressources"
