@@ -27,7 +27,8 @@ windows)
     programme=$build_dir/zapelo/zapelo.exe
     catalogue_outil=$build_dir/tools/catalogue/zapelo-catalogue.exe
     artefacts=$racine/artifacts/windows
-    lance() { bash "$racine/scripts/windows/wine.sh" "$racine/$build_dir/wine" "$@"; }
+    prefixe_wine=$(cd "$build_dir" 2>/dev/null && pwd)/wine
+    lance() { bash "$racine/scripts/windows/wine.sh" "$prefixe_wine" "$@"; }
     ;;
 *)
     echo "usage: bash scripts/smoke.sh [linux|windows]" >&2

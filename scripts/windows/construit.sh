@@ -2,7 +2,8 @@
 # Builds Zapelo for 64-bit Windows on Debian 12 and packs it:
 #   1. the Windows Qt, once (scripts/windows/qt.sh; cached outside the clone);
 #   2. every program cross-built as a static .exe (build-windows/);
-#   3. the tests under Wine, in a Wine prefix of the build's own;
+#   3. the tests under Wine, in a Wine prefix of the build's own, then the real game
+#      played under Wine on a virtual screen (bash scripts/smoke.sh windows);
 #   4. build-windows/zapelo-<version>-windows.zip, the portable folder, and
 #      build-windows/zapelo-<version>-installation.exe, the French installer;
 #   5. the installer tried silently under Wine, the game started, uninstalled.
@@ -75,6 +76,7 @@ etape "Windows Qt" qt_windows
 etape "cross-build" configure_et_construit
 if [ "${ZAPELO_WINDOWS_TESTS:-1}" != 0 ]; then
     etape "tests under Wine" tests_sous_wine
+    etape "the game under Wine" env ZAPELO_BUILD_DIR="$build_dir" bash scripts/smoke.sh windows
 fi
 etape "zip and installer" paquets
 etape "installer under Wine" essai_installateur
