@@ -50,8 +50,8 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "zapelo-suivi : %s : dossier absent\n", args[0].c_str());
             return 3;
         }
-        bilans =
-            QDir::toNativeSeparators(dossier.absoluteFilePath() + '/').toLocal8Bit().toStdString();
+        // The game's paths are UTF-8 on every system, not the ANSI code page of Windows.
+        bilans = QDir::toNativeSeparators(dossier.absoluteFilePath() + '/').toUtf8().toStdString();
     }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
