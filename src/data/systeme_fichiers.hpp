@@ -175,6 +175,10 @@ inline void ParcourtDossier(const std::string& dossier,
 struct CompteCourant {
     Compte compte;
     bool administrateur = false;
+    // The owner the system gives the files this program makes, where it is not the
+    // account itself: on Windows, an elevated administrator's files are the
+    // Administrators group's (the token's owner). Empty on POSIX.
+    Compte proprietaireDesFichiers = {};
 };
 CompteCourant Fn_CompteCourant();
 

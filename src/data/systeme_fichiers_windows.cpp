@@ -481,7 +481,9 @@ CompteCourant Fn_CompteCourant() {
         }
         FreeSid(administrateurs);
     }
-    return {Fn_SidDuJeton(SidDuJeton::Utilisateur), membre != FALSE};
+    const Compte compte = Fn_SidDuJeton(SidDuJeton::Utilisateur);
+    const Compte proprietaire = Fn_SidDuJeton(SidDuJeton::Proprietaire);
+    return {compte, membre != FALSE, proprietaire == compte ? Compte() : proprietaire};
 }
 
 namespace {

@@ -67,6 +67,11 @@ Droits Classe::droits(const Comptes& comptes, const Compte& proprietaire) {
         proprietaire == comptes.courant.compte) {
         return {true, true};
     }
+    // The records this account made while it ran elevated (Windows gives them to the
+    // Administrators group) are still its own.
+    if (proprietaire == comptes.courant.proprietaireDesFichiers) {
+        return {true, true};
+    }
     // The teacher may delete any pupil, but not play in their place: the save would
     // take the record from the pupil's account.
     const bool enseignant =

@@ -276,6 +276,14 @@ TEST(Classe, DroitsSurUneFiche) {
         const Comptes comptes{{c.compte, c.administrateur}, {c.dossier, c.partage}};
         EXPECT_EQ(Classe::droits(comptes, c.fiche), c.droits);
     }
+    // An administrator's account run elevated on Windows: its files are the
+    // Administrators group's, its own records all the same, a pupil's still not.
+    const Compte enseignant = "S-1-5-21-7-1000";
+    const Compte administrateurs = "S-1-5-32-544";
+    const Comptes enAdministrateur{{enseignant, true, administrateurs}, {administrateurs, true}};
+    EXPECT_EQ(Classe::droits(enAdministrateur, administrateurs), (Droits{true, true}));
+    EXPECT_EQ(Classe::droits(enAdministrateur, enseignant), (Droits{true, true}));
+    EXPECT_EQ(Classe::droits(enAdministrateur, "S-1-5-21-7-1002"), (Droits{false, true}));
 }
 
 // A record that stands there but cannot be read opens no board: the roster is told,
