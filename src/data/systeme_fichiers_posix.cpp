@@ -1,6 +1,8 @@
 // The file system's primitives on POSIX systems (Linux).
 #include "systeme_fichiers.hpp"
 
+#include "lecture_bornee.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -49,10 +51,6 @@ IdentiteFichier Fn_Identite(const struct stat& etat) {
     return {static_cast<std::uint64_t>(etat.st_dev), static_cast<std::uint64_t>(etat.st_ino)};
 }
 
-std::string Fn_TropGrand(std::size_t tailleMax) {
-    return "plus de " + std::to_string(tailleMax) + " octets : ce n'est pas un fichier du jeu";
-}
-
 // Flushes the folder's entries to the disk: a rename reaches the disk only with them.
 void SynchroniseDossier(const std::string& chemin) {
     const auto separateur = chemin.rfind('/');
@@ -72,46 +70,19 @@ Lecture Fn_LitOuvert(int fd, const struct stat& etat, std::size_t tailleMax) {
     if (!S_ISREG(etat.st_mode)) {
         return Fn_Illisible(S_ISDIR(etat.st_mode) ? "dossier" : "pas un fichier ordinaire");
     }
-    // The size announced decides before a byte is read: a huge file costs nothing.
+    // The files of /proc announce no size: they are read in blocks up to the bound.
     const auto annonce = static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0));
-    if (annonce > tailleMax) {
-        return Fn_Illisible(Fn_TropGrand(tailleMax));
-    }
-    // One byte more than announced, so that a file that grew since is seen to go on;
-    // the files of /proc announce no size and are read in blocks up to the bound.
-    constexpr std::size_t kPremierBloc = 4096;
-    std::string octets(std::min(annonce > 0 ? annonce + 1 : kPremierBloc, tailleMax + 1), '\0');
-    std::size_t lus = 0;
-    while (true) {
-        if (lus == octets.size()) {
-            if (lus > tailleMax) {
-                return Fn_Illisible(Fn_TropGrand(tailleMax));
-            }
-            octets.resize(std::min(2 * octets.size(), tailleMax + 1));
-        }
-        const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return Fn_Illisible(Fn_Raison(errno));
-        }
-        if (n == 0) {
-            break;
-        }
-        lus += static_cast<std::size_t>(n);
-        // Everything announced is in and the read came short of the buffer: that is the
-        // end, without one more system call to hear it, thousands of times over a
-        // class's records. A read cut short before that point reads on.
-        if (annonce > 0 && lus >= annonce && lus < octets.size()) {
-            break;
-        }
-    }
-    if (lus > tailleMax) {
-        return Fn_Illisible(Fn_TropGrand(tailleMax));
-    }
-    octets.resize(lus);
-    return {IssueLecture::Lu, std::move(octets), {}};
+    return Fn_LitBorne(annonce, tailleMax,
+                       [fd](char* tampon, std::size_t taille, std::string& raison) {
+                           ssize_t n = 0;
+                           do {
+                               n = ::read(fd, tampon, taille);
+                           } while (n < 0 && errno == EINTR);
+                           if (n < 0) {
+                               raison = Fn_Raison(errno);
+                           }
+                           return static_cast<long long>(n);
+                       });
 }
 
 } // namespace
@@ -231,13 +202,16 @@ AjoutLigne Fn_AjouteLigne(const std::string& chemin, std::string_view ligne,
         ::fchmod(fichier.fd(), kModeFiche);
     }
     const auto taille = static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0));
-    std::string octets;
     char dernier = '\n';
-    if (taille > 0 && ::pread(fichier.fd(), &dernier, 1, etat.st_size - 1) == 1 &&
-        dernier != '\n') {
-        octets = "\n";
+    const bool coupee =
+        taille > 0 && ::pread(fichier.fd(), &dernier, 1, etat.st_size - 1) == 1 && dernier != '\n';
+    // Built by push_back and append: GCC 12 sees a false overlap in "\n" + ligne.
+    std::string octets;
+    octets.reserve(ligne.size() + 1);
+    if (coupee) {
+        octets.push_back('\n');
     }
-    octets += ligne;
+    octets.append(ligne);
     if (taille + octets.size() > tailleMax) {
         return {IssueAjoutLigne::TropLong, Fn_TropGrand(tailleMax)};
     }

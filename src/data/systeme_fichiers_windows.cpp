@@ -3,6 +3,7 @@
 // and \\server\share paths work.
 #include "systeme_fichiers.hpp"
 
+#include "lecture_bornee.hpp"
 #include "utf16_windows.hpp"
 
 #include <algorithm>
@@ -68,10 +69,6 @@ IdentiteFichier Fn_Identite(const BY_HANDLE_FILE_INFORMATION& infos) {
 
 Lecture Fn_Illisible(std::string raison) {
     return {IssueLecture::Illisible, {}, std::move(raison)};
-}
-
-std::string Fn_TropGrand(std::size_t tailleMax) {
-    return "plus de " + std::to_string(tailleMax) + " octets : ce n'est pas un fichier du jeu";
 }
 
 bool Fn_EstAbsent(DWORD erreur) {
@@ -179,38 +176,22 @@ Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, 
     }
     const std::uint64_t annonce =
         (static_cast<std::uint64_t>(infos.nFileSizeHigh) << 32) | infos.nFileSizeLow;
-    if (annonce > tailleMax) {
-        return Fn_Illisible(Fn_TropGrand(tailleMax));
+    Lecture lecture =
+        Fn_LitBorne(static_cast<std::size_t>(std::min<std::uint64_t>(annonce, SIZE_MAX)), tailleMax,
+                    [&fichier](char* tampon, std::size_t taille, std::string& raison) {
+                        DWORD n = 0;
+                        const auto voulu =
+                            static_cast<DWORD>(std::min<std::size_t>(taille, 1u << 30));
+                        if (!ReadFile(fichier.get(), tampon, voulu, &n, nullptr)) {
+                            raison = Fn_RaisonSysteme(GetLastError());
+                            return -1LL;
+                        }
+                        return static_cast<long long>(n);
+                    });
+    if (lecture.issue == IssueLecture::Lu) {
+        lecture.proprietaire = Fn_ProprietaireOuvert(fichier.get());
     }
-    // One byte more than announced, so that a file that grew since is seen to go on.
-    std::string octets(static_cast<std::size_t>(annonce) + 1, '\0');
-    std::size_t lus = 0;
-    while (true) {
-        if (lus == octets.size()) {
-            if (lus > tailleMax) {
-                return Fn_Illisible(Fn_TropGrand(tailleMax));
-            }
-            octets.resize(std::min(2 * octets.size(), tailleMax + 1));
-        }
-        DWORD n = 0;
-        const DWORD voulu =
-            static_cast<DWORD>(std::min<std::size_t>(octets.size() - lus, 1u << 30));
-        if (!ReadFile(fichier.get(), octets.data() + lus, voulu, &n, nullptr)) {
-            return Fn_Illisible(Fn_RaisonSysteme(GetLastError()));
-        }
-        if (n == 0) {
-            break;
-        }
-        lus += n;
-        if (lus >= annonce && lus < octets.size()) {
-            break;
-        }
-    }
-    if (lus > tailleMax) {
-        return Fn_Illisible(Fn_TropGrand(tailleMax));
-    }
-    octets.resize(lus);
-    return {IssueLecture::Lu, std::move(octets), {}, Fn_ProprietaireOuvert(fichier.get())};
+    return lecture;
 }
 
 FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
