@@ -313,7 +313,9 @@ AjoutLigne Fn_AjouteLigne(const std::string& chemin, std::string_view ligne,
     }
     const std::uint64_t taille =
         (static_cast<std::uint64_t>(infos.nFileSizeHigh) << 32) | infos.nFileSizeLow;
+    // Built by reserve, push_back and append: GCC 12 sees a false overlap in "\n" + ligne.
     std::string octets;
+    octets.reserve(ligne.size() + 1);
     if (taille > 0) {
         // The last byte, read at its offset: the file's own position is not moved.
         OVERLAPPED position{};
@@ -322,10 +324,10 @@ AjoutLigne Fn_AjouteLigne(const std::string& chemin, std::string_view ligne,
         char dernier = '\n';
         DWORD lu = 0;
         if (ReadFile(fichier.get(), &dernier, 1, &lu, &position) && lu == 1 && dernier != '\n') {
-            octets = "\n";
+            octets.push_back('\n');
         }
     }
-    octets += ligne;
+    octets.append(ligne);
     if (taille + octets.size() > tailleMax) {
         return {IssueAjoutLigne::TropLong, Fn_TropGrand(tailleMax)};
     }
