@@ -30,17 +30,6 @@ bool Fn_DossierPrive(const QString& dossier, uid_t uid) {
     return Fn_EstAuSeulUtilisateur(dossier, uid, S_IWGRP | S_IWOTH);
 }
 
-// $HOME, else the home folder the system gives the user.
-QString Fn_Maison() {
-    QString maison = qEnvironmentVariable("HOME");
-    if (maison.isEmpty()) {
-        if (const passwd* compte = ::getpwuid(::getuid())) {
-            maison = QFile::decodeName(compte->pw_dir);
-        }
-    }
-    return maison;
-}
-
 // A part of a file name: letters, digits, "-", "." and "_" kept, anything else "_".
 QString Fn_PartieDeNom(const QString& texte) {
     QString partie;
@@ -96,12 +85,33 @@ bool CopieUnique::prend() {
 }
 
 QString CopieUnique::cheminVerrouParDefaut(PorteeVerrou portee) {
-    QString session = qEnvironmentVariable("XDG_SESSION_ID");
-    if (session.isEmpty()) {
-        session = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
+    const QString session =
+        Fn_SessionGraphique(qEnvironmentVariable("XDG_SESSION_ID"), qEnvironmentVariable("DISPLAY"),
+                            qEnvironmentVariable("WAYLAND_DISPLAY"));
+    return Fn_CheminVerrou(Fn_LieuxVerrou(::getuid()), ::getuid(),
+                           Fn_NomVerrou(portee, QSysInfo::machineHostName(), session));
+}
+
+LieuxVerrou Fn_LieuxVerrou(uid_t uid) {
+    LieuxVerrou lieux{QStringLiteral("/run/user/%1").arg(uid), {}, QStringLiteral("/tmp")};
+    if (const passwd* compte = ::getpwuid(uid)) {
+        lieux.maison = QFile::decodeName(compte->pw_dir);
     }
-    return Fn_CheminVerrou({qEnvironmentVariable("XDG_RUNTIME_DIR"), Fn_Maison(), QDir::tempPath()},
-                           ::getuid(), Fn_NomVerrou(portee, QSysInfo::machineHostName(), session));
+    return lieux;
+}
+
+QString Fn_SessionGraphique(const QString& identifiant, const QString& ecran,
+                            const QString& ecranWayland) {
+    if (!identifiant.isEmpty()) {
+        return identifiant;
+    }
+    if (ecran.isEmpty()) {
+        return ecranWayland;
+    }
+    // "hote:71.0": the screen follows the display's number after a dot.
+    const qsizetype deuxPoints = ecran.lastIndexOf(':');
+    const qsizetype point = ecran.indexOf('.', deuxPoints + 1);
+    return point < 0 ? ecran : ecran.left(point);
 }
 
 QString Fn_NomVerrou(PorteeVerrou portee, const QString& poste, const QString& session) {

@@ -9,10 +9,21 @@
 
 // The folders the lock may live in, most private first.
 struct LieuxVerrou {
-    QString execution;  // $XDG_RUNTIME_DIR; empty when unset
-    QString maison;     // the user's home folder
+    QString execution;  // the account's runtime folder (/run/user/<uid>)
+    QString maison;     // the account's home folder
     QString temporaire; // the temporary folder, shared by every account
 };
+
+// The folders of the account `uid`, from the system's user database and never from
+// the environment: a copy started with another $HOME, $XDG_RUNTIME_DIR or $TMPDIR
+// finds the same lock, and no second copy runs beside the first.
+LieuxVerrou Fn_LieuxVerrou(uid_t uid);
+
+// The graphical session a lock per session is keyed by: XDG_SESSION_ID, else the
+// display without its screen (":71" and ":71.0" are one session), else the Wayland
+// display; empty when none is named.
+QString Fn_SessionGraphique(const QString& identifiant, const QString& ecran,
+                            const QString& ecranWayland);
 
 // The lock's file name: the computer's name (a home folder on the network is the
 // same on every computer, and each counts its own copy), then the graphical

@@ -171,26 +171,44 @@ private slots:
             QSKIP("un fichier d'un autre compte ne se fait qu'en root");
         }
         EcritVerrouVivant(dossier.filePath("tmp/zapelo-%1.lock").arg(::getuid()));
-        const QByteArray execution = qgetenv("XDG_RUNTIME_DIR");
-        const QByteArray maison = qgetenv("HOME");
-        const QByteArray temporaire = qgetenv("TMPDIR");
-        qunsetenv("XDG_RUNTIME_DIR");
-        qputenv("HOME", Fn_Natif(dossier.filePath("maison")));
-        qputenv("TMPDIR", Fn_Natif(dossier.filePath("tmp")));
-        const QString verrou = CopieUnique::cheminVerrouParDefaut();
+        const QString nom = Fn_NomVerrou(PorteeVerrou::Poste, QSysInfo::machineHostName(), {});
+        const QString verrou = Fn_CheminVerrou(
+            {QString(), dossier.filePath("maison"), dossier.filePath("tmp")}, ::getuid(), nom);
         CopieUnique copie(verrou);
-        const bool pris = copie.prend();
-        for (const auto& [nom, valeur] :
-             {std::pair{"XDG_RUNTIME_DIR", execution}, {"HOME", maison}, {"TMPDIR", temporaire}}) {
-            if (valeur.isNull()) {
-                qunsetenv(nom);
+        QVERIFY(copie.prend());
+        QCOMPARE(verrou, dossier.filePath("maison/.cache/zapelo/") + nom);
+    }
+
+    // The lock's place comes from the account, never from the environment: a copy
+    // started without XDG_RUNTIME_DIR, or with another HOME or TMPDIR, finds the lock
+    // of the first and is refused.
+    void lieuSansEnvironnement() {
+        QTemporaryDir racine;
+        const QString premier = CopieUnique::cheminVerrouParDefaut();
+        const char* noms[] = {"XDG_RUNTIME_DIR", "HOME", "TMPDIR"};
+        QByteArray anciens[3];
+        for (int i = 0; i < 3; ++i) {
+            anciens[i] = qgetenv(noms[i]);
+            qputenv(noms[i], Fn_Natif(racine.path()));
+        }
+        const QString deplace = CopieUnique::cheminVerrouParDefaut();
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("HOME");
+        const QString sansVariables = CopieUnique::cheminVerrouParDefaut();
+        for (int i = 0; i < 3; ++i) {
+            if (anciens[i].isNull()) {
+                qunsetenv(noms[i]);
             } else {
-                qputenv(nom, valeur);
+                qputenv(noms[i], anciens[i]);
             }
         }
-        QCOMPARE(verrou, dossier.filePath("maison/.cache/zapelo/") +
-                             Fn_NomVerrou(PorteeVerrou::Poste, QSysInfo::machineHostName(), {}));
-        QVERIFY(pris);
+        QVERIFY(!premier.isEmpty());
+        QCOMPARE(deplace, premier);
+        QCOMPARE(sansVariables, premier);
+        QVERIFY(!premier.startsWith(racine.path()));
+        CopieUnique copie(premier);
+        QVERIFY(copie.prend());
+        QVERIFY(!CopieUnique(sansVariables).prend());
     }
 
     // What another computer's copy left in a home folder shared over the network, and
@@ -221,7 +239,7 @@ private slots:
 
     // On a terminal server, the thin clients logged in under one class account each
     // play when the teacher set it; by default, and within one session, a second copy
-    // is refused.
+    // is refused. A display is one session whichever screen of it is named.
     void portees_data() {
         QTest::addColumn<PorteeVerrou>("portee");
         QTest::addColumn<bool>("deuxSessions");
@@ -232,29 +250,16 @@ private slots:
         QFETCH(PorteeVerrou, portee);
         QFETCH(bool, deuxSessions);
         QTemporaryDir racine;
-        const QByteArray anciens[] = {qgetenv("XDG_RUNTIME_DIR"), qgetenv("XDG_SESSION_ID"),
-                                      qgetenv("DISPLAY")};
         QVERIFY(::chmod(Fn_Natif(racine.path()), 0700) == 0);
-        qputenv("XDG_RUNTIME_DIR", Fn_Natif(racine.path()));
-        qunsetenv("DISPLAY");
-        const auto verrouDe = [&](const char* session) {
-            qputenv("XDG_SESSION_ID", session);
-            return CopieUnique::cheminVerrouParDefaut(portee);
+        const auto verrouDe = [&](const char* session, const char* ecran) {
+            const QString nom =
+                Fn_NomVerrou(portee, QStringLiteral("poste-3"),
+                             Fn_SessionGraphique(session, ecran, QStringLiteral("wayland-0")));
+            return Fn_CheminVerrou({racine.path(), {}, {}}, ::getuid(), nom);
         };
-        const QString session3 = verrouDe("3");
-        const QString session7 = verrouDe("7");
-        qunsetenv("XDG_SESSION_ID");
-        qputenv("DISPLAY", ":10.0");
-        const QString ecran10 = CopieUnique::cheminVerrouParDefaut(portee);
-        for (const auto& [nom, valeur] : {std::pair{"XDG_RUNTIME_DIR", anciens[0]},
-                                          {"XDG_SESSION_ID", anciens[1]},
-                                          {"DISPLAY", anciens[2]}}) {
-            if (valeur.isNull()) {
-                qunsetenv(nom);
-            } else {
-                qputenv(nom, valeur);
-            }
-        }
+        const QString session3 = verrouDe("3", ":10.0");
+        const QString session7 = verrouDe("7", ":10.0");
+        const QString ecran10 = verrouDe("", ":10.0");
         QVERIFY(session3.startsWith(racine.path() + "/"));
 
         CopieUnique premiere(session3);
@@ -262,6 +267,28 @@ private slots:
         QCOMPARE(CopieUnique(session7).prend(), deuxSessions);
         QCOMPARE(CopieUnique(ecran10).prend(), deuxSessions);
         QVERIFY(!CopieUnique(session3).prend());
+        CopieUnique ecran(ecran10);
+        QCOMPARE(ecran.prend(), deuxSessions);
+        for (const char* memeEcran : {":10", ":10.1"}) {
+            QVERIFY2(!CopieUnique(verrouDe("", memeEcran)).prend(), memeEcran);
+        }
+        QCOMPARE(CopieUnique(verrouDe("", ":11.0")).prend(), deuxSessions);
+    }
+
+    void sessionGraphique() {
+        const struct {
+            const char *identifiant, *ecran, *wayland, *attendu;
+        } cas[] = {
+            {"c7", ":71.0", "wayland-0", "c7"},
+            {"", ":71.0", "", ":71"},
+            {"", ":71", "", ":71"},
+            {"", "hote.ecole:71.2", "", "hote.ecole:71"},
+            {"", "", "wayland-1", "wayland-1"},
+            {"", "", "", ""},
+        };
+        for (const auto& c : cas) {
+            QCOMPARE(Fn_SessionGraphique(c.identifiant, c.ecran, c.wayland), QString(c.attendu));
+        }
     }
 
     void reglage() {
