@@ -37,6 +37,12 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
         return 0;
     }
 
+    if (!chemins.reglagesIgnores.empty()) {
+        messages.affiche(nullptr, QStringLiteral("Problème !"),
+                         QString::fromStdString(chemins.reglagesIgnores),
+                         IconeMessage::Exclamation);
+    }
+
     // Where no sound card answers, the player stays silent with the same pace.
     const auto son = Fn_LecteurSonSysteme();
     // Measured once: every window of the game is fitted into this free area.

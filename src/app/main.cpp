@@ -17,8 +17,8 @@
 int main(int argc, char* argv[]) {
     // The installation's settings: where the records live, how the lock counts copies.
     const std::string programme = Fn_DossierProgramme(argv[0]);
-    const auto reglages = Fn_LitReglages(Fn_CheminReglages(programme));
-    const Chemins chemins = Fn_Chemins(programme, Fn_Reglage(reglages, kReglageBilans));
+    const Reglages reglages = Fn_ReglagesInstallation(programme);
+    const Chemins chemins = Fn_CheminsInstallation(programme, reglages);
     // The records are read, and the fonts set up, on threads of their own while Qt
     // connects to the display.
     FichesEnLecture fiches(chemins.bilans);

@@ -9,6 +9,7 @@
 #include "traductions.hpp"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QDir>
 #include <QFileInfo>
 
@@ -59,6 +60,11 @@ int main(int argc, char* argv[]) {
     // Wayland desktops match the window to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.zapelo.Suivi"));
     const auto traductions = Fn_TraductionsQt();
+    if (args.empty() && !chemins.reglagesIgnores.empty()) {
+        std::fprintf(stderr, "zapelo-suivi : %s\n", chemins.reglagesIgnores.c_str());
+        QMessageBox::warning(nullptr, QStringLiteral("Zapelo — suivi de la classe"),
+                             QString::fromStdString(chemins.reglagesIgnores));
+    }
     const HorlogeSysteme horloge;
     Suivi fenetre(horloge, bilans, chemins.ressources);
     fenetre.setWindowIcon(

@@ -17,6 +17,7 @@ constexpr std::string_view kBis = ".bis";
 char Fn_RemplacementNom(unsigned char c) {
     switch (c) {
     case ' ':
+    case 0xA0: // a no-break space: "Léa Martin" whichever space was typed
     case '-':
     case '*':
     case '.':
@@ -89,18 +90,27 @@ std::string Fn_NomSansBlancs(const std::string& saisie) {
     return saisie.substr(debut, saisie.find_last_not_of(kBlancs) - debut + 1);
 }
 
+bool Fn_EstSigneInvisible(char c) {
+    const auto octet = static_cast<unsigned char>(c);
+    return octet < 32 || octet == 0x7F || octet == 0x81 || octet == 0x8D || octet == 0x8F ||
+           octet == 0x90 || octet == 0x9D || octet == 0xAD;
+}
+
+std::string Fn_NomVu(const std::string& nom) {
+    std::string vu;
+    for (const char c : nom) {
+        if (!Fn_EstSigneInvisible(c)) {
+            vu += static_cast<unsigned char>(c) == 0xA0 ? ' ' : c;
+        }
+    }
+    return vu;
+}
+
 DefautNom Fn_DefautNom(const std::string& nom) {
     if (nom.empty()) {
         return DefautNom::Vide;
     }
-    // The five bytes that Windows-1252 leaves undefined hold the C1 controls of the
-    // same codes, which a terminal obeys as it does the others.
-    const auto invisible = [](char c) {
-        const auto octet = static_cast<unsigned char>(c);
-        return octet < 32 || octet == 0x7F || octet == 0x81 || octet == 0x8D || octet == 0x8F ||
-               octet == 0x90 || octet == 0x9D;
-    };
-    if (std::any_of(nom.begin(), nom.end(), invisible)) {
+    if (std::any_of(nom.begin(), nom.end(), Fn_EstSigneInvisible)) {
         return DefautNom::SigneInvisible;
     }
     if (nom.find_first_of("[]") != std::string::npos) {

@@ -16,10 +16,11 @@ inline constexpr std::size_t kLongueurNomMax = 29;
 enum class DefautNom {
     Aucun,
     Vide,
-    // A character below code 32, code 127, or one of the C1 controls that Windows-1252
-    // can hold (0x81, 0x8D, 0x8F, 0x90, 0x9D): a line break in a name would let it
-    // write keys of its own into the record, a NUL would cut the file's name, and a
-    // control shown on a terminal steers it.
+    // A character below code 32, code 127, one of the C1 controls that Windows-1252
+    // can hold (0x81, 0x8D, 0x8F, 0x90, 0x9D), or the soft hyphen (0xAD): a line break
+    // in a name would let it write keys of its own into the record, a NUL would cut
+    // the file's name, a control shown on a terminal steers it, and a soft hyphen,
+    // which shows nothing, makes a second "Bob" beside the first.
     SigneInvisible,
     // "[" or "]": the record's keys are found anywhere in its text, a name's too.
     Crochet,
@@ -31,6 +32,17 @@ enum class DefautNom {
 // The name as typed without the spaces around it (no-break spaces included):
 // "Léa " and "Léa" are one pupil.
 std::string Fn_NomSansBlancs(const std::string& saisie);
+
+// A sign that shows nothing (Windows-1252): the controls, the five bytes that
+// Windows-1252 leaves undefined (they hold the C1 controls of the same codes, which a
+// terminal obeys as it does the others), and the soft hyphen, the one format sign
+// Windows-1252 holds.
+bool Fn_EstSigneInvisible(char c);
+
+// The name as a reader sees it (Windows-1252): without the signs that show nothing
+// (the controls, the soft hyphen), a no-break space read as a space. Two names alike
+// this way are one name to the eye.
+std::string Fn_NomVu(const std::string& nom);
 
 // The first fault of a name already stripped of its surrounding spaces.
 DefautNom Fn_DefautNom(const std::string& nom);

@@ -157,7 +157,7 @@ std::size_t Fn_LongueurNomFicheMax(const std::string& dossier) {
 
 void EffaceProvisoiresAbandonnes(const std::string& dossier,
                                  std::chrono::system_clock::time_point maintenant) {
-    RetireEntrees(dossier, Fn_EstNomProvisoire, [maintenant](const EntreeDossier& entree) {
+    Fn_RetireEntrees(dossier, Fn_EstNomProvisoire, [maintenant](const EntreeDossier& entree) {
         return entree.reguliere && entree.aCeCompte &&
                maintenant - entree.modification > kAgeProvisoireAbandonne;
     });

@@ -23,14 +23,6 @@ bool Fn_EstDossier(const std::string& chemin) {
     return fs::is_directory(fs::status(Fn_CheminFs(chemin), erreur));
 }
 
-void EffaceFichier(const std::string& chemin) {
-    std::error_code erreur;
-    const fs::path natif = Fn_CheminFs(chemin);
-    if (fs::is_regular_file(fs::symlink_status(natif, erreur))) {
-        fs::remove(natif, erreur);
-    }
-}
-
 std::string Fn_LitTexte(const std::string& chemin) {
     const auto lu = Fn_LitFichierRegulier(chemin, kGenreTexte);
     const std::string& brut = lu.octets;

@@ -21,8 +21,6 @@ std::string Fn_CheminFichier(const std::string& dossier, const std::string& nomC
 // True for anything of that name, a folder included.
 bool Fn_FichierExiste(const std::string& chemin);
 bool Fn_EstDossier(const std::string& chemin);
-// Removes a regular file; a folder, a link or nothing at that name is left alone.
-void EffaceFichier(const std::string& chemin);
 
 // A kind of file that the game or its tools read: the size past which a file of
 // that name is not one of ours (it is then unreadable, and never read into memory),

@@ -4,9 +4,11 @@
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
+#include "systeme_fichiers.hpp"
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -159,7 +161,45 @@ std::int64_t Fn_SecondesSurNiveau(const std::vector<Evenement>& evenements, int 
     if (dernier == evenements.rend() || dernier->genre == GenreEvenement::Reussite) {
         return 0;
     }
-    return dernier->secondes;
+    return std::min(dernier->secondes, kSecondesNiveauMax);
+}
+
+JournalRetenu Fn_JournalRetenu(const std::vector<NomJournalLu>& noms, const Compte& proprietaire,
+                               bool partage, std::chrono::system_clock::time_point maintenant) {
+    JournalRetenu retenu;
+    const auto futur = [limite = maintenant + kAvanceHorlogeMax](const Evenement& e) {
+        return e.quand.instant > limite;
+    };
+    std::vector<std::shared_ptr<const std::vector<Evenement>>> gardes;
+    for (const auto& lu : noms) {
+        if (partage && !lu.proprietaire.empty() && lu.proprietaire != proprietaire) {
+            retenu.etrangers.push_back(lu.nom);
+            continue;
+        }
+        if (!lu.evenements || lu.evenements->empty()) {
+            continue;
+        }
+        const auto futurs = std::count_if(lu.evenements->begin(), lu.evenements->end(), futur);
+        if (futurs == 0) {
+            gardes.push_back(lu.evenements);
+            continue;
+        }
+        retenu.futurs += static_cast<int>(futurs);
+        auto dates = std::make_shared<std::vector<Evenement>>();
+        std::remove_copy_if(lu.evenements->begin(), lu.evenements->end(),
+                            std::back_inserter(*dates), futur);
+        gardes.push_back(std::move(dates));
+    }
+    if (gardes.size() == 1) {
+        retenu.evenements = gardes.front();
+        return retenu;
+    }
+    auto fusion = std::make_shared<std::vector<Evenement>>();
+    for (const auto& garde : gardes) {
+        Fusionne(*fusion, *garde);
+    }
+    retenu.evenements = std::move(fusion);
+    return retenu;
 }
 
 void Fusionne(std::vector<Evenement>& evenements, const std::vector<Evenement>& autres) {
@@ -170,29 +210,43 @@ void Fusionne(std::vector<Evenement>& evenements, const std::vector<Evenement>& 
 }
 
 Journal::Journal(const std::string& dossier, const std::string& fichierFiche)
-    : m_chemins{Fn_CheminFichier(dossier, Fn_NomJournal(fichierFiche, PlaceJournal::Principale)),
-                Fn_CheminFichier(dossier, Fn_NomJournal(fichierFiche, PlaceJournal::ACote))} {}
+    : m_dossier(dossier), m_noms{Fn_NomJournal(fichierFiche, PlaceJournal::Principale),
+                                 Fn_NomJournal(fichierFiche, PlaceJournal::ACote)} {}
 
 void Journal::ecrit(const Evenement& evenement) const {
     const std::string ligne = Fn_LigneJournal(evenement);
-    for (const auto& chemin : m_chemins) {
-        if (Fn_Ajoute(chemin, ligne) != IssueEcriture::AEcrireACote) {
+    for (const auto& nom : m_noms) {
+        if (Fn_Ajoute(Fn_CheminFichier(m_dossier, nom), ligne) != IssueEcriture::AEcrireACote) {
             return;
         }
     }
 }
 
 std::vector<Evenement> Journal::evenements() const {
+    const CompteCourant courant = Fn_CompteCourant();
     std::vector<Evenement> evenements;
-    for (const auto& chemin : m_chemins) {
-        Fusionne(evenements,
-                 Fn_EvenementsDuTexte(Fn_LitFichierRegulier(chemin, kGenreJournal).octets));
+    for (const auto& lu : noms()) {
+        if (lu.proprietaire.empty() || lu.proprietaire == courant.compte ||
+            lu.proprietaire == courant.proprietaireDesFichiers) {
+            Fusionne(evenements, *lu.evenements);
+        }
     }
     return evenements;
 }
 
-void Journal::efface() const {
-    for (const auto& chemin : m_chemins) {
-        EffaceFichier(chemin);
+std::vector<NomJournalLu> Journal::noms() const {
+    std::vector<NomJournalLu> noms;
+    for (const auto& nom : m_noms) {
+        Lecture lu = Fn_LitFichierRegulier(Fn_CheminFichier(m_dossier, nom), kGenreJournal);
+        noms.push_back(
+            {nom, std::make_shared<const std::vector<Evenement>>(Fn_EvenementsDuTexte(lu.octets)),
+             std::move(lu.proprietaire)});
+    }
+    return noms;
+}
+
+void Journal::efface(const DossierOuvert& dossier) const {
+    for (const auto& nom : m_noms) {
+        dossier.retireFichier(Fn_CheminFichier("", nom));
     }
 }

@@ -7,10 +7,13 @@
 #pragma once
 
 #include "moment.hpp"
+#include "systeme_fichiers.hpp"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,14 +46,48 @@ std::optional<Evenement> Fn_EvenementDeLigne(std::string_view ligne);
 // Every event of a journal's bytes, in the file's order.
 std::vector<Evenement> Fn_EvenementsDuTexte(std::string_view texte);
 
-// The seconds already spent on `niveau`: those of its last event, or 0 when it has
-// none or was passed at its last one (a record restored from an older backup plays
-// a level again from the start).
+// The seconds on one level that a journal may carry over: a day of play. More is a
+// forged line, which would follow the pupil from level to level.
+inline constexpr std::int64_t kSecondesNiveauMax = 24 * 3600;
+
+// The seconds already spent on `niveau`: those of its last event, within
+// kSecondesNiveauMax, or 0 when it has none or was passed at its last one (a record
+// restored from an older backup plays a level again from the start).
 std::int64_t Fn_SecondesSurNiveau(const std::vector<Evenement>& evenements, int niveau);
 
 // Adds `autres` to `evenements`, in time order: the journal's two names, each in the
 // order written; of two events at the same moment, those already there come first.
 void Fusionne(std::vector<Evenement>& evenements, const std::vector<Evenement>& autres);
+
+// Dated this far past the reading, an event is not believed: the clocks of a class's
+// computers differ by a few minutes, not more.
+inline constexpr std::chrono::minutes kAvanceHorlogeMax{10};
+
+// One of a journal's two names as read: its events and its file's owner.
+// The events are shared, never copied: one file under a thousand names (hard links)
+// is held once.
+struct NomJournalLu {
+    std::string nom; // the file's name (Windows-1252)
+    std::shared_ptr<const std::vector<Evenement>> evenements;
+    Compte proprietaire = {}; // empty when the file could not be opened
+};
+
+// What the teacher's views keep of a record's journal.
+struct JournalRetenu {
+    // In time order; the very events of the one name kept whole, when only one is.
+    std::shared_ptr<const std::vector<Evenement>> evenements;
+    std::vector<std::string> etrangers; // names of another account than the record's
+    int futurs = 0;                     // events dated after the reading, beyond kAvanceHorlogeMax
+};
+
+// The events of a record's journal that the teacher can trust: in a folder shared by
+// accounts (`partage`), only the names whose owner is the record's (`proprietaire`),
+// as the game writes them, the others named; of those, only the events dated up to
+// `maintenant` and kAvanceHorlogeMax, the others counted. A classmate's line dated
+// 2099 would hide a stuck pupil, and forged failures would show one stuck who never
+// played.
+JournalRetenu Fn_JournalRetenu(const std::vector<NomJournalLu>& noms, const Compte& proprietaire,
+                               bool partage, std::chrono::system_clock::time_point maintenant);
 
 // The journal of the record `fichierFiche` (Windows-1252) of the reports folder
 // `dossier` (with its final separator).
@@ -64,11 +101,17 @@ public:
     // is first rewritten with its last events. Nothing is said when neither can be
     // written: the event is lost, and the game plays on.
     void ecrit(const Evenement& evenement) const;
-    // The events of both names, in time order.
+    // The events of both names that this account wrote (files it owns, or any where
+    // the folder keeps no owner), in time order: another account's lines never steer
+    // this account's game.
     std::vector<Evenement> evenements() const;
-    // Removes the journal under both names (regular files only).
-    void efface() const;
+    // Both names as they are, for the teacher's views.
+    std::vector<NomJournalLu> noms() const;
+    // Removes the journal under both names (regular files only) from `dossier`, the
+    // reports folder opened before the teacher was asked.
+    void efface(const DossierOuvert& dossier) const;
 
 private:
-    std::array<std::string, 2> m_chemins; // the journal's own name, then the one aside
+    std::string m_dossier;
+    std::array<std::string, 2> m_noms; // the journal's own name, then the one aside
 };

@@ -72,8 +72,15 @@ std::optional<Moment> Fn_LitMoment(std::string_view texte) {
     }
     const seconds decalage =
         (texte[19] == '-' ? -1 : 1) * (hours(*decalageH) + minutes(*decalageM));
-    const sys_seconds local = sys_days(date) + hours(*h) + minutes(*min) + seconds(*s);
-    return Moment{local - decalage, decalage};
+    const sys_seconds instant = sys_days(date) + hours(*h) + minutes(*min) + seconds(*s) - decalage;
+    // The clock counts nanoseconds in 64 bits: from 1677 to 2262. A year outside would
+    // wrap round (1600 read as 2184), so it is no moment of the class.
+    constexpr auto kPremier = time_point_cast<seconds>(system_clock::time_point::min());
+    constexpr auto kDernier = time_point_cast<seconds>(system_clock::time_point::max());
+    if (instant < kPremier || instant > kDernier) {
+        return std::nullopt;
+    }
+    return Moment{instant, decalage};
 }
 
 year_month_day Fn_JourLocal(const Moment& moment) {

@@ -18,7 +18,8 @@ struct Moment {
 std::string Fn_TexteMoment(const Moment& moment);
 
 // The moment a text of Fn_TexteMoment's form gives; nothing for any other text
-// (a date that does not exist, an offset past 18 hours, a sign or a digit missing).
+// (a date that does not exist, an offset past 18 hours, a sign or a digit missing, a
+// year the clock cannot hold).
 std::optional<Moment> Fn_LitMoment(std::string_view texte);
 
 // The local calendar day of the moment.

@@ -15,11 +15,35 @@ std::string Fn_SansBlancs(const std::string& texte) {
     return texte.substr(debut, texte.find_last_not_of(kBlancs) - debut + 1);
 }
 
+// Why a settings file read is not to be trusted; empty when it is.
+std::string Fn_Refus(const std::string& chemin, const Lecture& lu,
+                     const Compte& proprietaireProgramme) {
+    const std::string fichier = "Le fichier de réglages " + chemin;
+    if (lu.issue == IssueLecture::Illisible) {
+        return fichier + " ne peut pas être lu (" + lu.raison + ") : il est ignoré.";
+    }
+    const bool proprietaireSur = lu.proprietaire.empty() ||
+                                 lu.proprietaire == Fn_CompteAdministrateur() ||
+                                 lu.proprietaire == proprietaireProgramme;
+    if (lu.issue == IssueLecture::Lu && (lu.ecritureOuverte || !proprietaireSur)) {
+        return fichier +
+               " peut être modifié par d'autres comptes que celui de l'administrateur : il est "
+               "ignoré. Rendez-le à l'administrateur, retirez aux autres comptes le droit de le "
+               "modifier, puis relancez le jeu.";
+    }
+    return {};
+}
+
 } // namespace
 
-std::map<std::string, std::string> Fn_LitReglages(const std::string& chemin) {
-    std::map<std::string, std::string> reglages;
+Reglages Fn_LitReglages(const std::string& chemin, const Compte& proprietaireProgramme) {
+    Reglages lus;
     const Lecture lu = Fn_LitFichierRegulier(chemin, kGenreReglages);
+    lus.refus = Fn_Refus(chemin, lu, proprietaireProgramme);
+    if (!lus.refus.empty()) {
+        return lus;
+    }
+    auto& reglages = lus.valeurs;
     // Notepad may start the file with a byte-order mark.
     constexpr std::string_view kMarqueUtf8 = "\xEF\xBB\xBF";
     std::size_t debut = lu.octets.starts_with(kMarqueUtf8) ? kMarqueUtf8.size() : 0;
@@ -40,10 +64,10 @@ std::map<std::string, std::string> Fn_LitReglages(const std::string& chemin) {
         reglages[Fn_SansBlancs(ligne.substr(0, egal))] =
             Fn_EstUtf8(valeur) ? valeur : Fn_Cp1252VersUtf8(valeur);
     }
-    return reglages;
+    return lus;
 }
 
-std::string Fn_Reglage(const std::map<std::string, std::string>& reglages, const std::string& cle) {
-    const auto trouve = reglages.find(cle);
-    return trouve == reglages.end() ? std::string() : trouve->second;
+std::string Fn_Reglage(const Reglages& reglages, const std::string& cle) {
+    const auto trouve = reglages.valeurs.find(cle);
+    return trouve == reglages.valeurs.end() ? std::string() : trouve->second;
 }

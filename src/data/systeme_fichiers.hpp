@@ -47,7 +47,16 @@ struct Lecture {
     // The owner of the very file opened (not of what stands at its name afterwards),
     // whenever it could be opened; a Windows implementation asks it of the open handle.
     Compte proprietaire = {};
+    // Whether the file's rights let accounts other than its owner write it: on POSIX a
+    // mode writable by its group or by everyone. A Windows implementation leaves it
+    // false: files there take their rights from their folder's access list.
+    bool ecritureOuverte = false;
 };
+
+// The account of the system's administrator, as files' owners are named: "0" (root)
+// on POSIX; a Windows implementation gives the Administrators group's SID
+// ("S-1-5-32-544"), the owner of what an elevated administrator makes.
+Compte Fn_CompteAdministrateur();
 
 // Reads the whole regular file at `chemin`, opened once: every check is made on the
 // open file, never again on its name, which a classmate may change meanwhile.
@@ -137,6 +146,34 @@ IssueRenommage Fn_Renomme(const std::string& source, const std::string& cible, b
 // Removes the name (a link itself, never what it points to); nothing when absent.
 void Retire(const std::string& chemin);
 
+// A folder opened once, whose files are then removed through it: a question asked
+// between the opening and the removal leaves a classmate time to put another folder,
+// or a link, at the folder's path, and a path rebuilt afterwards would then remove a
+// file outside the class's folder with the rights of whoever answered.
+// A Windows implementation holds the folder's handle without FILE_SHARE_DELETE: the
+// folder, and every folder above it, can then be neither renamed nor removed, so the
+// path keeps naming it; each file to remove is opened without following a link.
+class DossierOuvert {
+public:
+    // Opens the folder at `chemin` (a link to it followed: the administrator may have
+    // made one); nothing is opened when it cannot be.
+    explicit DossierOuvert(const std::string& chemin);
+    ~DossierOuvert();
+    DossierOuvert(const DossierOuvert&) = delete;
+    DossierOuvert& operator=(const DossierOuvert&) = delete;
+
+    // Whether the path still names the very folder opened.
+    bool estToujoursLa() const;
+    // Removes the regular file named `nom` (the file system's encoding) from the
+    // folder opened; a link, a folder or anything else at that name stays.
+    void retireFichier(const std::string& nom) const;
+
+private:
+    std::string m_chemin;
+    std::intptr_t m_poignee = -1;
+    IdentiteFichier m_identite;
+};
+
 // Fills `octets` from the system's source of randomness, which no one can guess or
 // replay; false when the system gives none.
 bool Fn_OctetsAleatoires(std::span<unsigned char> octets);
@@ -153,16 +190,19 @@ struct EntreeDossier {
 
 // Goes through the folder's entries once; for each name that `retenu` keeps, asks
 // the system about the entry itself and removes it when `aRetirer` says so. Names
-// not kept cost no question to the system. Nothing for a missing folder.
-void RetireEntrees(const std::string& dossier, const std::function<bool(std::string_view)>& retenu,
-                   const std::function<bool(const EntreeDossier&)>& aRetirer);
+// not kept cost no question to the system. Nothing for a folder that cannot be
+// listed (missing included), and the system's reason is given; empty when listed.
+std::string Fn_RetireEntrees(const std::string& dossier,
+                             const std::function<bool(std::string_view)>& retenu,
+                             const std::function<bool(const EntreeDossier&)>& aRetirer);
 
 // Goes through the folder's entries once, and tells `voit` what the system says of
-// each name that `retenu` keeps. Nothing for a missing folder.
-inline void ParcourtDossier(const std::string& dossier,
-                            const std::function<bool(std::string_view)>& retenu,
-                            const std::function<void(const EntreeDossier&)>& voit) {
-    RetireEntrees(dossier, retenu, [&voit](const EntreeDossier& entree) {
+// each name that `retenu` keeps. As Fn_RetireEntrees, the reason of a folder that
+// cannot be listed; empty when listed.
+inline std::string Fn_ParcourtDossier(const std::string& dossier,
+                                      const std::function<bool(std::string_view)>& retenu,
+                                      const std::function<void(const EntreeDossier&)>& voit) {
+    return Fn_RetireEntrees(dossier, retenu, [&voit](const EntreeDossier& entree) {
         voit(entree);
         return false;
     });

@@ -105,7 +105,12 @@ Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, 
     }
     Lecture lu = Fn_LitOuvert(fichier.fd(), etat, tailleMax);
     lu.proprietaire = std::to_string(etat.st_uid);
+    lu.ecritureOuverte = (etat.st_mode & (S_IWGRP | S_IWOTH)) != 0;
     return lu;
+}
+
+Compte Fn_CompteAdministrateur() {
+    return "0";
 }
 
 FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
@@ -257,6 +262,36 @@ void Retire(const std::string& chemin) {
     ::unlink(chemin.c_str());
 }
 
+DossierOuvert::DossierOuvert(const std::string& chemin)
+    : m_chemin(chemin), m_poignee(::open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    struct stat etat {};
+    if (m_poignee >= 0 && ::fstat(static_cast<int>(m_poignee), &etat) == 0) {
+        m_identite = Fn_Identite(etat);
+    }
+}
+
+DossierOuvert::~DossierOuvert() {
+    if (m_poignee >= 0) {
+        ::close(static_cast<int>(m_poignee));
+    }
+}
+
+bool DossierOuvert::estToujoursLa() const {
+    struct stat etat {};
+    return m_poignee >= 0 && ::stat(m_chemin.c_str(), &etat) == 0 &&
+           Fn_Identite(etat) == m_identite;
+}
+
+void DossierOuvert::retireFichier(const std::string& nom) const {
+    const int dossier = static_cast<int>(m_poignee);
+    struct stat etat {};
+    // unlinkat never follows a link at the name; only a file of the folder goes.
+    if (dossier >= 0 && ::fstatat(dossier, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(etat.st_mode)) {
+        ::unlinkat(dossier, nom.c_str(), 0);
+    }
+}
+
 bool Fn_OctetsAleatoires(std::span<unsigned char> octets) {
     std::size_t tires = 0;
     while (tires < octets.size()) {
@@ -269,14 +304,15 @@ bool Fn_OctetsAleatoires(std::span<unsigned char> octets) {
     return true;
 }
 
-void RetireEntrees(const std::string& dossier, const std::function<bool(std::string_view)>& retenu,
-                   const std::function<bool(const EntreeDossier&)>& aRetirer) {
+std::string Fn_RetireEntrees(const std::string& dossier,
+                             const std::function<bool(std::string_view)>& retenu,
+                             const std::function<bool(const EntreeDossier&)>& aRetirer) {
     // The folder is listed with the system's own calls, each name looked at as it
     // comes: a path object made for every record cost more than the look itself, on
     // the roster's start, thousands of times in a large class's folder.
     const std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(dossier.c_str()), &::closedir);
     if (!flux) {
-        return;
+        return Fn_Raison(errno);
     }
     const int fd = ::dirfd(flux.get());
     const uid_t compte = ::geteuid();
@@ -303,6 +339,7 @@ void RetireEntrees(const std::string& dossier, const std::function<bool(std::str
             ::unlinkat(fd, entree->d_name, 0);
         }
     }
+    return {};
 }
 
 std::size_t Fn_LongueurNomMax(const std::string& dossier) {

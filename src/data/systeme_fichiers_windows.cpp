@@ -385,13 +385,70 @@ void Retire(const std::string& chemin) {
     DeleteFileW(Fn_Utf16(chemin).c_str());
 }
 
+Compte Fn_CompteAdministrateur() {
+    return "S-1-5-32-544";
+}
+
+DossierOuvert::DossierOuvert(const std::string& chemin) : m_chemin(chemin) {
+    const HANDLE dossier = CreateFileW(Fn_Utf16(chemin).c_str(), FILE_READ_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION infos{};
+    if (dossier == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    if (!GetFileInformationByHandle(dossier, &infos) ||
+        (infos.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        CloseHandle(dossier);
+        return;
+    }
+    m_poignee = reinterpret_cast<std::intptr_t>(dossier);
+    m_identite = Fn_Identite(infos);
+}
+
+DossierOuvert::~DossierOuvert() {
+    if (m_poignee != -1) {
+        CloseHandle(reinterpret_cast<HANDLE>(m_poignee));
+    }
+}
+
+bool DossierOuvert::estToujoursLa() const {
+    const Poignee dossier(CreateFileW(Fn_Utf16(m_chemin).c_str(), FILE_READ_ATTRIBUTES,
+                                      kPartageTout, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION infos{};
+    return m_poignee != -1 && dossier.valide() &&
+           GetFileInformationByHandle(dossier.get(), &infos) && Fn_Identite(infos) == m_identite;
+}
+
+void DossierOuvert::retireFichier(const std::string& nom) const {
+    if (m_poignee == -1) {
+        return;
+    }
+    std::wstring chemin = Fn_Utf16(m_chemin);
+    if (!chemin.empty() && chemin.back() != L'\\' && chemin.back() != L'/') {
+        chemin += L'\\';
+    }
+    const Poignee fichier(
+        Fn_OuvreSansSuivre(chemin + Fn_Utf16(nom), DELETE | FILE_READ_ATTRIBUTES));
+    BY_HANDLE_FILE_INFORMATION infos{};
+    if (!fichier.valide() || !GetFileInformationByHandle(fichier.get(), &infos) ||
+        (infos.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        Fn_EstLien(fichier.get(), infos.dwFileAttributes)) {
+        return;
+    }
+    FILE_DISPOSITION_INFO effacer{TRUE};
+    SetFileInformationByHandle(fichier.get(), FileDispositionInfo, &effacer, sizeof effacer);
+}
+
 bool Fn_OctetsAleatoires(std::span<unsigned char> octets) {
     return BCryptGenRandom(nullptr, octets.data(), static_cast<ULONG>(octets.size()),
                            BCRYPT_USE_SYSTEM_PREFERRED_RNG) >= 0;
 }
 
-void RetireEntrees(const std::string& dossier, const std::function<bool(std::string_view)>& retenu,
-                   const std::function<bool(const EntreeDossier&)>& aRetirer) {
+std::string Fn_RetireEntrees(const std::string& dossier,
+                             const std::function<bool(std::string_view)>& retenu,
+                             const std::function<bool(const EntreeDossier&)>& aRetirer) {
     std::wstring prefixe = Fn_Utf16(dossier);
     if (!prefixe.empty() && prefixe.back() != L'\\' && prefixe.back() != L'/') {
         prefixe += L'\\';
@@ -401,7 +458,7 @@ void RetireEntrees(const std::string& dossier, const std::function<bool(std::str
         FindFirstFileExW((prefixe + L"*").c_str(), FindExInfoBasic, &trouve, FindExSearchNameMatch,
                          nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (recherche == INVALID_HANDLE_VALUE) {
-        return;
+        return Fn_RaisonSysteme(GetLastError());
     }
     const std::unique_ptr<void, decltype(&FindClose)> garde(recherche, &FindClose);
     do {
@@ -431,6 +488,7 @@ void RetireEntrees(const std::string& dossier, const std::function<bool(std::str
             DeleteFileW(chemin.c_str());
         }
     } while (FindNextFileW(recherche, &trouve));
+    return {};
 }
 
 std::size_t Fn_LongueurNomMax(const std::string& dossier) {

@@ -50,10 +50,19 @@ Chemins Fn_Chemins(const std::string& dossierProgramme, const std::string& regla
     return chemins;
 }
 
+Reglages Fn_ReglagesInstallation(const std::string& dossierProgramme) {
+    return Fn_LitReglages(Fn_CheminReglages(dossierProgramme),
+                          Fn_DecritDossier(dossierProgramme).proprietaire);
+}
+
+Chemins Fn_CheminsInstallation(const std::string& dossierProgramme, const Reglages& reglages) {
+    Chemins chemins = Fn_Chemins(dossierProgramme, Fn_Reglage(reglages, kReglageBilans));
+    chemins.reglagesIgnores = reglages.refus;
+    return chemins;
+}
+
 Chemins Fn_CheminsInstallation(const std::string& dossierProgramme) {
-    return Fn_Chemins(
-        dossierProgramme,
-        Fn_Reglage(Fn_LitReglages(Fn_CheminReglages(dossierProgramme)), kReglageBilans));
+    return Fn_CheminsInstallation(dossierProgramme, Fn_ReglagesInstallation(dossierProgramme));
 }
 
 CheminDecoupe Fn_DecoupeChemin(const std::string& chemin, char separateur) {

@@ -3,6 +3,8 @@
 // missing folders.
 #pragma once
 
+#include "reglages.hpp"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@ struct Chemins {
     std::string app;        // the program's own folder
     std::string ressources; // pictures, sounds, the catalogue and the texts, read only
     std::string bilans;     // one record per player
+    // Why the installation's settings were ignored (French, for the teacher), when
+    // they were: `bilans` is then the folder beside the program, which the game must
+    // not make, since the settings may have named another.
+    std::string reglagesIgnores = {};
 };
 
 // The key of the installation's settings that names the records' folder: a share such
@@ -25,9 +31,14 @@ std::string Fn_CheminReglages(const std::string& dossierProgramme);
 // setting `reglageBilans` names, else in bilans/ beside the program.
 Chemins Fn_Chemins(const std::string& dossierProgramme, const std::string& reglageBilans = {});
 
-// The three folders as the installation beside the program sets them: the teacher's
-// tools find the records where the game keeps them.
+// The three folders as the installation beside the program sets them (its settings
+// read with Fn_LitReglages, the program's folder's owner trusted): the game and the
+// teacher's tools find the records in one place.
 Chemins Fn_CheminsInstallation(const std::string& dossierProgramme);
+// The same, with the settings already read.
+Chemins Fn_CheminsInstallation(const std::string& dossierProgramme, const Reglages& reglages);
+// The installation's settings beside the program.
+Reglages Fn_ReglagesInstallation(const std::string& dossierProgramme);
 
 struct CheminDecoupe {
     std::string racine;

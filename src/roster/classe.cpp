@@ -79,9 +79,10 @@ Droits Classe::droits(const Comptes& comptes, const Compte& proprietaire) {
     return {false, enseignant};
 }
 
-ResultatCreation Classe::prepare(std::chrono::system_clock::time_point maintenant) const {
+ResultatCreation Classe::prepare(std::chrono::system_clock::time_point maintenant,
+                                 bool creeDossier) const {
     ResultatCreation creation;
-    if (!Fn_EstDossier(m_bilans)) {
+    if (creeDossier && !Fn_EstDossier(m_bilans)) {
         creation = CreeDossier(m_bilans);
     }
     EffaceProvisoiresAbandonnes(m_bilans, maintenant);
@@ -166,8 +167,11 @@ Depart Classe::depart(const std::string& entree) const {
 }
 
 QuestionEffacement Classe::questionEffacement(const std::string& entree) const {
+    // Opened before the record is read: what the teacher is asked about is in it.
+    auto dossier = std::make_shared<const DossierOuvert>(m_bilans);
     const Lecture lu = lecture(entree);
-    QuestionEffacement question{IssueQuestion::Demander, Fn_NomDeEntree(entree)};
+    QuestionEffacement question{
+        IssueQuestion::Demander, Fn_NomDeEntree(entree), {}, std::move(dossier)};
     if (lu.issue == IssueLecture::Absent) {
         question.issue = IssueQuestion::Absente;
     } else if (lu.issue == IssueLecture::Illisible) {
@@ -182,9 +186,14 @@ QuestionEffacement Classe::questionEffacement(const std::string& entree) const {
     return question;
 }
 
-void Classe::efface(const std::string& entree) const {
-    EffaceFichier(chemin(entree));
-    Journal(m_bilans, Fn_FichierDeEntree(entree)).efface();
+bool Classe::efface(const QuestionEffacement& question, const std::string& entree) const {
+    if (!question.dossier || !question.dossier->estToujoursLa()) {
+        return false;
+    }
+    const std::string fichier = Fn_FichierDeEntree(entree);
+    question.dossier->retireFichier(Fn_CheminFichier("", fichier));
+    Journal(m_bilans, fichier).efface(*question.dossier);
+    return true;
 }
 
 std::string Classe::chemin(const std::string& entree) const {

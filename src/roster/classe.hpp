@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,8 +22,9 @@ enum class IssueAjout {
     Ajoute,
     // Nothing but spaces, no-break spaces included.
     Vide,
-    // A character below code 32 or code 127: a line break would let the name write
-    // keys of its own into the record, a NUL would cut the file's name.
+    // A character below code 32 or code 127, or a sign that shows nothing (the soft
+    // hyphen): a line break would let the name write keys of its own into the record,
+    // a NUL would cut the file's name, a soft hyphen would make a second "Bob".
     SigneInvisible,
     // "[" or "]": the record's keys are found anywhere in its text, a name's too.
     Crochet,
@@ -115,6 +117,8 @@ struct QuestionEffacement {
     IssueQuestion issue = IssueQuestion::Demander;
     std::string nom;            // Windows-1252: the record's own name, or the entry's
     std::string precision = {}; // as EntreeClasse's
+    // The reports folder, opened before the question: the answer deletes there.
+    std::shared_ptr<const DossierOuvert> dossier = {};
 };
 
 class Classe {
@@ -136,10 +140,12 @@ public:
     // What the account running the game may do with a record owned by `proprietaire`.
     static Droits droits(const Comptes& comptes, const Compte& proprietaire);
 
-    // Makes the reports folder, level by level, when it is missing, and removes the
-    // temporary files that saves interrupted by a crash left there before `maintenant`.
-    // The failure of the folder's creation, when there is one.
-    ResultatCreation prepare(std::chrono::system_clock::time_point maintenant) const;
+    // Makes the reports folder, level by level, when it is missing and `creeDossier`
+    // (not when the settings that name it were ignored), and removes the temporary
+    // files that saves interrupted by a crash left there before `maintenant`. The
+    // failure of the folder's creation, when there is one.
+    ResultatCreation prepare(std::chrono::system_clock::time_point maintenant,
+                             bool creeDossier = true) const;
 
     // The class's records, read from now on threads of their own.
     FichesEnLecture lisEnFond() const;
@@ -158,8 +164,9 @@ public:
 
     // What F8 on that entry does; only Demander lets efface() go on.
     QuestionEffacement questionEffacement(const std::string& entree) const;
-    // Deletes the pupil's record and journal.
-    void efface(const std::string& entree) const;
+    // Deletes the pupil's record and journal from the folder the question opened;
+    // false, and nothing deleted, when another folder or a link has taken its place.
+    bool efface(const QuestionEffacement& question, const std::string& entree) const;
 
 private:
     std::string chemin(const std::string& entree) const;

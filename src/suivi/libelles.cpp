@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -118,4 +119,35 @@ std::string Fn_LibelleRegles() {
            " jours. Temps : sur le niveau en cours, toutes les s\xE9"
            "ances compt\xE9"
            "es.";
+}
+
+std::vector<std::string>
+Fn_NomsDistincts(const std::vector<std::pair<std::string, std::string>>& nomsEtFichiers) {
+    std::map<std::string, int> lus;
+    for (const auto& [nom, fichier] : nomsEtFichiers) {
+        ++lus[Fn_NomVu(nom)];
+    }
+    std::vector<std::string> noms;
+    for (const auto& [nom, fichier] : nomsEtFichiers) {
+        if (lus[Fn_NomVu(nom)] < 2) {
+            noms.push_back(nom);
+            continue;
+        }
+        noms.push_back(nom + " (" + Fn_TexteVisible(fichier) + ")");
+    }
+    return noms;
+}
+
+std::string Fn_TexteVisible(const std::string& texte) {
+    std::string visible;
+    for (const char c : texte) {
+        if (!Fn_EstSigneInvisible(c)) {
+            visible += c;
+            continue;
+        }
+        char code[8];
+        std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(c));
+        visible += code;
+    }
+    return visible;
 }

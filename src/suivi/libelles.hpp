@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // "aujourd'hui", "hier", "lun. 09/03" within the week, "09/03" within the year,
 // "09/03/2025" before; "jamais" for no day.
@@ -26,3 +28,15 @@ std::string Fn_LibelleNiveau(const LigneClasse& ligne);
 std::string Fn_LibelleEtat(const LigneClasse& ligne);
 // What "bloqué" and "inactif" mean, and what the time counts.
 std::string Fn_LibelleRegles();
+
+// The names (Windows-1252) of records, given with their files, as the teacher's views
+// show them: a name that reads like another's (Fn_NomVu) gets its record's file after
+// it, its invisible signs written out, "Bob (bob\xAD.txt)": a classmate's second
+// "Bob" never passes for the first.
+std::vector<std::string>
+Fn_NomsDistincts(const std::vector<std::pair<std::string, std::string>>& nomsEtFichiers);
+
+// The text (Windows-1252) with each sign that shows nothing (Fn_EstSigneInvisible)
+// written out as \xHH: an escape sequence rewriting a terminal's lines, a CR or a NUL
+// splitting a spreadsheet's row, a soft hyphen, stay visible as what they are.
+std::string Fn_TexteVisible(const std::string& texte);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,18 @@
 // next reading waits on the folder.
 struct ReleveVu {
     Moment maintenant;
+    // Why the folder could not be listed (the system's words), missing included; empty
+    // when it was. An empty class is then no class, not a class without pupils.
+    std::string dossierIllisible;
     std::vector<LigneClasse> lignes;
-    std::map<std::string, std::vector<Evenement>> evenements; // by record file name
+    // By record file name; shared with the reading, never copied per pupil.
+    std::map<std::string, std::shared_ptr<const std::vector<Evenement>>> evenements;
     std::vector<std::string> illisibles;
+    // Journal files of another account than their record's, left out (Windows-1252).
+    std::vector<std::string> journauxEtrangers;
+    // Records whose journal holds events dated after the reading, left out, with
+    // their number: "lea.txt (3)" (Windows-1252).
+    std::vector<std::string> evenementsFuturs;
 };
 
 class ReleveClasse {
@@ -36,7 +46,8 @@ public:
     // One row per record whose name is not empty, in the order of names, as seen at
     // the last reading.
     std::vector<LigneClasse> lignes() const;
-    // The events of a record's journal (both its names), in time order.
+    // The events of a record's journal (both its names) that the teacher can trust
+    // (Fn_JournalRetenu), in time order.
     std::vector<Evenement> evenements(const std::string& fichier) const;
     // Records that could not be read at the last reading (Windows-1252 names).
     std::vector<std::string> illisibles() const;
@@ -50,14 +61,25 @@ private:
         std::uint64_t taille = 0;
         IdentiteFichier identite;
         std::chrono::system_clock::time_point modification;
-        std::string texte;                 // a record's plain text
-        std::vector<Evenement> evenements; // a journal's
+        std::string texte; // a record's plain text
+        // A journal's, shared by the names of one file.
+        std::shared_ptr<const std::vector<Evenement>> evenements;
         bool illisible = false;
+        Compte proprietaire = {};
     };
+
+    JournalRetenu journal(const std::string& fichier) const;
+    // Moves the file `nom` listed as `entree` from `avant` to `apres` when it has not
+    // changed, or takes it from another name of the same file already in `apres`,
+    // else reads it into `apres`; 1 when it was read.
+    int garde(std::map<std::string, FichierLu>& avant, std::map<std::string, FichierLu>& apres,
+              const std::string& nom, const EntreeDossier& entree) const;
 
     std::string m_dossier;
     const Horloge& m_horloge;
     Moment m_maintenant;
+    bool m_partage = false; // the folder is shared by accounts (Fn_DecritDossier)
+    std::string m_dossierIllisible;
     std::map<std::string, FichierLu> m_fiches;   // by Windows-1252 file name
     std::map<std::string, FichierLu> m_journaux; // by Windows-1252 file name
 };

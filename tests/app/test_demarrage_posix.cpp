@@ -120,7 +120,7 @@ class TestDemarrage : public QObject {
             QCoreApplication::exit(99);
         });
         garde.start(20000);
-        const Chemins chemins = Fn_Chemins(programme());
+        const Chemins chemins = Fn_CheminsInstallation(programme());
         return Fn_Demarre(m_messages, m_verrou, chemins, FichesEnLecture(chemins.bilans), portee);
     }
 
@@ -195,6 +195,38 @@ private slots:
         QVERIFY(verrouTenu);
         // Closed normally, it leaves the lock free for the next start.
         QVERIFY(CopieUnique(m_verrou).prend());
+    }
+
+    // Settings that a classmate could have written, or that cannot be read whole, are
+    // named to the teacher and ignored; no records' folder is made in their stead.
+    void reglagesIgnores_data() {
+        QTest::addColumn<int>("cas");
+        QTest::newRow("trop grand") << 0;
+        QTest::newRow("ouvert au groupe") << 1;
+        QTest::newRow("ouvert à tous") << 2;
+        QTest::newRow("dossier") << 3;
+    }
+    void reglagesIgnores() {
+        QFETCH(int, cas);
+        const std::string conf = programme() + "/zapelo.conf";
+        const std::string ailleurs = m_dossier->fichier("ailleurs");
+        if (cas == 3) {
+            std::filesystem::create_directory(conf);
+        } else {
+            EcritOctets(conf, "bilans=" + ailleurs + "\n" + std::string(cas == 0 ? 8192 : 0, '#'));
+            QCOMPARE(::chmod(conf.c_str(), cas == 1 ? 0664 : cas == 2 ? 0646 : 0644), 0);
+        }
+        QCOMPARE(demarre(), 0);
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        const auto& message = m_messages.montres.front();
+        QVERIFY2(message.texte.startsWith(QStringLiteral("Le fichier de réglages ") +
+                                          QString::fromStdString(conf)),
+                 qPrintable(message.texte));
+        QVERIFY2(message.texte.contains(QStringLiteral("il est ignoré")),
+                 qPrintable(message.texte));
+        QCOMPARE(message.icone, IconeMessage::Exclamation);
+        QVERIFY(!std::filesystem::exists(programme() + "/bilans"));
+        QVERIFY(!std::filesystem::exists(ailleurs));
     }
 
     void bilansImpossiblesACreer_data() {

@@ -1,5 +1,6 @@
 // The file-system probes and the plain-text file reader.
 #include "fichiers.hpp"
+#include "systeme_fichiers.hpp"
 
 #include "fichiers_temporaires.hpp"
 
@@ -17,11 +18,12 @@ TEST(Sondes, FichiersDossiersEtEffacement) {
     EXPECT_FALSE(Fn_EstDossier(fichier));
     EXPECT_TRUE(Fn_FichierExiste(dossier.chemin()));
     EXPECT_TRUE(Fn_EstDossier(dossier.chemin()));
-    EffaceFichier(fichier);
+    const DossierOuvert ouvert(dossier.chemin());
+    ouvert.retireFichier(".cache.txt");
     EXPECT_FALSE(Fn_FichierExiste(fichier));
-    EffaceFichier(fichier);
+    ouvert.retireFichier(".cache.txt");
     std::filesystem::create_directory(dossier.fichier("d.txt"));
-    EffaceFichier(dossier.fichier("d.txt"));
+    ouvert.retireFichier("d.txt");
     EXPECT_TRUE(Fn_EstDossier(dossier.fichier("d.txt")));
 }
 

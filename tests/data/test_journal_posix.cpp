@@ -4,6 +4,7 @@
 #include "journal.hpp"
 
 #include "fichiers.hpp"
+#include "systeme_fichiers.hpp"
 
 #include "fichiers_temporaires.hpp"
 
@@ -36,6 +37,9 @@ TEST(Journal, MomentsEcritsEtRelus) {
         {{kMidi, -hours(4) - minutes(30)}, "2026-03-12T07:30:00-04:30", 2026y / 3 / 12},
         {{kMidi - hours(12), hours(14)}, "2026-03-12T14:00:00+14:00", 2026y / 3 / 12},
     };
+    // The clock's own ends still read.
+    EXPECT_TRUE(Fn_LitMoment("1677-09-22T00:00:00+00:00"));
+    EXPECT_TRUE(Fn_LitMoment("2262-04-11T00:00:00+00:00"));
     for (const auto& c : cas) {
         EXPECT_EQ(Fn_TexteMoment(c.moment), c.texte);
         EXPECT_EQ(Fn_LitMoment(c.texte), c.moment) << c.texte;
@@ -44,7 +48,10 @@ TEST(Journal, MomentsEcritsEtRelus) {
     for (const char* faux :
          {"", "2026-02-30T10:00:00+01:00", "2026-03-12T24:00:00+01:00", "2026-03-12T10:00:00+19:00",
           "2026-03-12 10:00:00+01:00", "2026-03-12T10:00:00Z", "2026-03-12T10:00:00+01:00 ",
-          "2026-03-1xT10:00:00+01:00"}) {
+          "2026-03-1xT10:00:00+01:00",
+          // Years the clock cannot hold: refused, never wrapped round.
+          "1600-01-01T00:00:00+00:00", "1677-09-21T00:00:00+00:00", "2262-04-12T00:00:00+00:00",
+          "9999-12-31T23:59:59-18:00", "0000-01-01T00:00:00+00:00"}) {
         EXPECT_FALSE(Fn_LitMoment(faux)) << faux;
     }
 }
@@ -76,6 +83,9 @@ TEST(Journal, SecondesDejaPasseesSurUnNiveau) {
     // Passed: a level played again after a restored backup starts from nothing.
     EXPECT_EQ(Fn_SecondesSurNiveau(evenements, 4), 0);
     EXPECT_EQ(Fn_SecondesSurNiveau(evenements, 5), 0);
+    // A forged count of seconds is bounded: it would follow the pupil for good.
+    EXPECT_EQ(Fn_SecondesSurNiveau({Fn_Evenement(6, GenreEvenement::Sortie, 3'000'000'000)}, 6),
+              kSecondesNiveauMax);
 }
 
 class JournalSurDisque : public ::testing::Test {
@@ -110,7 +120,7 @@ TEST_F(JournalSurDisque, EcritUneLigneParEvenement) {
     journal.ecrit(Fn_Evenement(2, GenreEvenement::Debut, 0));
     EXPECT_EQ(journal.evenements().size(), 3u);
 
-    journal.efface();
+    journal.efface(DossierOuvert(bilans.chemin()));
     EXPECT_FALSE(fs::exists(principal()));
 }
 
@@ -196,10 +206,28 @@ TEST_F(JournalSurDisque, NomHostileJamaisEcrit) {
                   (std::vector<Evenement>{Fn_Evenement(1, GenreEvenement::Debut, 0),
                                           Fn_Evenement(1, GenreEvenement::Reussite, 30)}));
         // Deleting the pupil takes their journal, and only what is theirs.
-        journal.efface();
+        journal.efface(DossierOuvert(bilans.chemin()));
         EXPECT_FALSE(fs::exists(aCote()));
         EXPECT_EQ(LitOctets(secret), kSecret);
     }
+}
+
+// The game takes its seconds only from the journal names its own account wrote: a
+// classmate's file under the name aside never steers them.
+TEST_F(JournalSurDisque, SecondesSeulementDeSesPropresNoms) {
+    journal.ecrit(Fn_Evenement(3, GenreEvenement::Sortie, 135));
+    EcritOctets(aCote(), "2026-03-12T13:30:00+01:00;3;sortie;0;80000\n");
+    EXPECT_EQ(Fn_SecondesSurNiveau(journal.evenements(), 3), 80000);
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a file of another account is made by root";
+    }
+    ASSERT_EQ(::chown(aCote().c_str(), 4242, 4242), 0);
+    EXPECT_EQ(Fn_SecondesSurNiveau(journal.evenements(), 3), 135);
+    // The teacher's views still see both names, with their owners.
+    const auto noms = journal.noms();
+    ASSERT_EQ(noms.size(), 2u);
+    EXPECT_EQ(noms[1].nom, "lea.txt.bis.journal");
+    EXPECT_EQ(noms[1].proprietaire, "4242");
 }
 
 } // namespace

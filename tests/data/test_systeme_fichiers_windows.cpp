@@ -141,7 +141,7 @@ TEST(FicheWindows, EnregistreeEtRelueDansLesDossiersDeLEcole) {
         EXPECT_EQ(Fn_LitFichierCode(chemin), kTexte + "[indice]1\r\n") << chemin;
         EXPECT_EQ(CreeFichierCode(chemin, kTexte).issue, IssueCreation::NomPris) << chemin;
         std::vector<std::string> noms;
-        ParcourtDossier(
+        Fn_ParcourtDossier(
             d, [](std::string_view) { return true; },
             [&noms](const EntreeDossier& entree) {
                 if (entree.reguliere && entree.aCeCompte) {
@@ -149,7 +149,7 @@ TEST(FicheWindows, EnregistreeEtRelueDansLesDossiersDeLEcole) {
                 }
             });
         EXPECT_EQ(noms, std::vector<std::string>{"zoé.txt"}) << d;
-        EffaceFichier(chemin);
+        DossierOuvert(d).retireFichier("zoé.txt");
         EXPECT_FALSE(Fn_FichierExiste(chemin)) << chemin;
     }
 }

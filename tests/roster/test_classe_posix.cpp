@@ -5,6 +5,9 @@
 
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
+#include "fiche_joueur.hpp"
+#include "texte_balise.hpp"
+#include "journal.hpp"
 
 #include "fichiers_temporaires.hpp"
 
@@ -92,6 +95,12 @@ TEST(Classe, IssuesDUnAjout) {
         {"tabulation", kLea + "\tB", nullptr, IssueAjout::SigneInvisible},
         {"code 31", kLea + "\x1F", nullptr, IssueAjout::SigneInvisible},
         {"code 127", kLea + "\x7F", nullptr, IssueAjout::SigneInvisible},
+        {"trait d'union conditionnel", "Bob\xAD", nullptr, IssueAjout::SigneInvisible},
+        {"trait d'union conditionnel au milieu", "B\xADob", nullptr, IssueAjout::SigneInvisible},
+        {"insecable au milieu, nom pris",
+         "L\xE9"
+         "a\xA0Martin",
+         "lea_martin.txt", IssueAjout::Pris},
         {"cle dans le nom", "y[score]999999", nullptr, IssueAjout::Crochet},
         {"crochet fermant", "  " + kLea + "] ", nullptr, IssueAjout::Crochet},
         {"signe hors de Windows-1252", std::nullopt, nullptr, IssueAjout::SigneIntraduisible},
@@ -212,12 +221,45 @@ TEST_F(ClasseDuDossier, EffaceLaFicheDuNomDemande) {
     EXPECT_EQ(question.issue, IssueQuestion::Demander);
     EXPECT_EQ(question.nom, kLea);
 
-    classe.efface(lea);
+    EXPECT_TRUE(classe.efface(question, lea));
     EXPECT_EQ(Fn_Noms(bilans), std::set<std::string>{"theo.txt"});
     // Deleted meanwhile by a classmate's roster: nothing to ask, the list catches up.
     EXPECT_EQ(classe.questionEffacement(lea).issue, IssueQuestion::Absente);
-    classe.efface(lea);
+    EXPECT_TRUE(classe.efface(classe.questionEffacement(lea), lea));
     EXPECT_EQ(Fn_Noms(bilans), std::set<std::string>{"theo.txt"});
+}
+
+// While the question is open, a classmate puts a link to the teacher's folder, or a
+// folder of their own, where the reports folder was: the answer deletes nothing
+// outside the folder that was asked about.
+TEST_F(ClasseDuDossier, EffacementResteDansLeDossierDeLaQuestion) {
+    for (const bool lien : {true, false}) {
+        SCOPED_TRACE(lien ? "lien" : "dossier");
+        DossierTemporaire maison;
+        fs::create_directories(bilans);
+        ASSERT_EQ(classe.ajoute(kLea).issue, IssueAjout::Ajoute);
+        EcritOctets(bilans + "lea.txt.journal", "2026-03-12T13:00:00+01:00;1;debut;0;0\n");
+        EcritOctets(maison.fichier("lea.txt"), "notes");
+        EcritOctets(maison.fichier("lea.txt.journal"), "notes");
+        const std::string lea = Fn_Entree(kLea, "lea.txt");
+        const auto question = classe.questionEffacement(lea);
+        ASSERT_EQ(question.issue, IssueQuestion::Demander);
+
+        fs::rename(bilans, programme.chemin() + "ancien");
+        if (lien) {
+            fs::create_directory_symlink(maison.chemin(), programme.chemin() + "bilans");
+        } else {
+            fs::create_directory(bilans);
+            EcritOctets(bilans + "lea.txt", "autre");
+        }
+        EXPECT_FALSE(classe.efface(question, lea));
+        EXPECT_EQ(LitOctets(maison.fichier("lea.txt")), "notes");
+        EXPECT_EQ(LitOctets(maison.fichier("lea.txt.journal")), "notes");
+        EXPECT_EQ(Fn_Noms(programme.chemin() + "ancien"),
+                  (std::set<std::string>{"lea.txt", "lea.txt.journal"}));
+        fs::remove_all(programme.chemin() + "bilans");
+        fs::remove_all(programme.chemin() + "ancien");
+    }
 }
 
 // The list's order whatever the files' order; a record that has lost its name is no
@@ -499,6 +541,86 @@ TEST(Classe, ChaqueFicheASonCompte) {
                                                   "\nZoe a un autre -E " + cl + "\n");
     EXPECT_EQ(Classe(bilans).questionEffacement(Fn_Entree("Tom", "tom.txt")).issue,
               IssueQuestion::Demander);
+}
+
+// The class folder with the sticky bit as well (3775): each pupil's account saves,
+// writes its journal, cleans its interrupted saves and deletes its own records; a
+// classmate's shell can no longer remove or replace another's record; the teacher,
+// owner of the folder, still deletes any pupil.
+TEST(Classe, DossierCollantDeLaClasse) {
+    if (::geteuid() != 0 || ::access("/usr/sbin/useradd", X_OK) != 0) {
+        GTEST_SKIP() << "real accounts need root and useradd";
+    }
+    ComptesDEssai comptes({"lea", "tom", "ens"});
+    ASSERT_TRUE(comptes.prets(3)) << "useradd or groupadd failed";
+    DossierTemporaire programme;
+    fs::permissions(programme.chemin(), fs::perms::others_exec, fs::perm_options::add);
+    const std::string bilans = programme.chemin() + "bilans/";
+    fs::create_directory(bilans);
+    ASSERT_EQ(::chown(bilans.c_str(), comptes.uid(2), comptes.gid()), 0);
+    ASSERT_EQ(::chmod(bilans.c_str(), 03775), 0);
+    const std::string lea = Fn_Entree("Lea", "lea.txt"), tom = Fn_Entree("Tom", "tom.txt");
+
+    // Léa adds herself, saves twice, writes her journal, and her interrupted save of
+    // two days ago goes at the next start.
+    EXPECT_EQ(comptes.enTantQue(
+                  0,
+                  [&] {
+                      const Classe classe(bilans);
+                      std::string issues;
+                      issues +=
+                          classe.ajoute(std::string("Lea")).issue == IssueAjout::Ajoute ? "+" : "x";
+                      for (int niveau : {2, 3}) {
+                          issues += EcritFichierCode(bilans + "lea.txt",
+                                                     Fn_TexteSauvegarde("Lea", niveau, 10))
+                                            .reussi
+                                        ? "s"
+                                        : "x";
+                      }
+                      Journal(bilans, "lea.txt")
+                          .ecrit({{kMaintenant, hours(1)}, 3, GenreEvenement::Debut, 0, 0});
+                      EcritOctets(bilans + "lea.txt.AbCdEf123456.part", "x");
+                      classe.prepare(kMaintenant + hours(48));
+                      return issues;
+                  }),
+              "+ss");
+    EXPECT_EQ(Fn_Noms(bilans), (std::set<std::string>{"lea.txt", "lea.txt.journal"}));
+    EXPECT_EQ(Fn_LitCle(kCleCourant, Fn_LitFichierCode(bilans + "lea.txt")), "3");
+
+    // Tom, from a shell, can neither remove nor replace Léa's record.
+    EXPECT_EQ(comptes.enTantQue(1,
+                                [&] {
+                                    std::string issues;
+                                    issues += ::unlink((bilans + "lea.txt").c_str()) == 0
+                                                  ? "retiree"
+                                                  : "refusee";
+                                    EcritOctets(bilans + "faux", "x");
+                                    issues += ::rename((bilans + "faux").c_str(),
+                                                       (bilans + "lea.txt").c_str()) == 0
+                                                  ? " remplacee"
+                                                  : " refusee";
+                                    issues += Classe(bilans).ajoute(std::string("Tom")).issue ==
+                                                      IssueAjout::Ajoute
+                                                  ? " +"
+                                                  : " x";
+                                    return issues;
+                                }),
+              "refusee refusee +");
+    EXPECT_EQ(Fn_LitCle(kCleCourant, Fn_LitFichierCode(bilans + "lea.txt")), "3");
+
+    // Léa deletes her own record and journal (F8); the teacher deletes Tom's.
+    const auto efface = [&](std::size_t compte, const std::string& entree) {
+        return comptes.enTantQue(compte, [&] {
+            const Classe classe(bilans);
+            const auto question = classe.questionEffacement(entree);
+            return std::to_string(int(question.issue)) +
+                   (classe.efface(question, entree) ? "e" : "-");
+        });
+    };
+    const std::string efface0 = std::to_string(int(IssueQuestion::Demander)) + "e";
+    EXPECT_EQ(efface(0, lea), efface0);
+    EXPECT_EQ(efface(2, tom), efface0);
+    EXPECT_EQ(Fn_Noms(bilans), (std::set<std::string>{"faux"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "piste.hpp"
 #include "regle_blocage.hpp"
 #include "releve_classe.hpp"
+#include "systeme_fichiers.hpp"
 
 #include "classe_de_trente.hpp"
 #include "fichiers_temporaires.hpp"
@@ -129,7 +130,7 @@ TEST_F(ClasseDeTrente, RelitSeulementCeQuiAChange) {
     EXPECT_TRUE(lea->enJeu);
 
     // A pupil deleted (F8): gone from the picture; a hostile name: never a row.
-    Journal(bilans.chemin(), "zoe.txt").efface();
+    Journal(bilans.chemin(), "zoe.txt").efface(DossierOuvert(bilans.chemin()));
     fs::remove(bilans.fichier("zoe.txt"));
     // Where this account may make no link (Windows without developer mode), none is planted.
     std::error_code sansLien;

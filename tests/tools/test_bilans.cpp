@@ -121,6 +121,30 @@ TEST(Bilans, NomsEtValeursHostiles) {
     EXPECT_FALSE(bilans.fichesLaissees);
 }
 
+// Two pupils that would read the same, a soft hyphen or a no-break space apart: each
+// row says its file, the invisible sign written out.
+TEST(Bilans, HomonymesDistingues) {
+    DossierTemporaire dossier;
+    EcritOctets(dossier.fichier("bob.txt"), Fn_Fiche("Bob", "3", "1"));
+    EcritOctets(dossier.fichier("bob\xC2\xAD.txt"), Fn_Fiche("Bob\xAD", "4", "1"));
+    EcritOctets(dossier.fichier("lea_m.txt"), Fn_Fiche("L\xE9"
+                                                       "a M",
+                                                       "5", "1"));
+    EcritOctets(dossier.fichier("lea\xC2\xA0m.txt"), Fn_Fiche("L\xE9"
+                                                              "a\xA0M",
+                                                              "6", "1"));
+    EcritOctets(dossier.fichier("zoe.txt"), Fn_Fiche("Zo\xE9", "7", "1"));
+    auto lignes = Fn_Lignes(Fn_Bilans(dossier.chemin(), kMaintenant).csv);
+    std::sort(lignes.begin() + 1, lignes.end());
+    EXPECT_EQ(lignes, (std::vector<std::string>{kEnteteBilans, "Bob (bob.txt);3;1",
+                                                "Bob\\xAD (bob\\xAD.txt);4;1",
+                                                "L\xC3\xA9"
+                                                "a M (lea_m.txt);5;1",
+                                                "L\xC3\xA9"
+                                                "a\xC2\xA0M (lea\xC2\xA0m.txt);6;1",
+                                                "Zo\xC3\xA9;7;1"}));
+}
+
 // What cannot be read is named, with its reason, and counted as left out; a foreign
 // file is not a record and is not named.
 TEST(Bilans, IllisiblesNommes) {

@@ -24,29 +24,10 @@
 
 namespace {
 
-// The bytes of Windows-1252 that a terminal obeys: C0, DEL, and the five undefined
-// bytes, which stand for the C1 controls of the same codes.
-bool Fn_EstControle(unsigned char octet) {
-    return octet < 0x20 || octet == 0x7F || octet == 0x81 || octet == 0x8D || octet == 0x8F ||
-           octet == 0x90 || octet == 0x9D;
-}
-
 // A text of a record (Windows-1252) as UTF-8 that neither a terminal nor a CSV reader
-// obeys: each control as \xHH. An escape sequence rewriting the lines above, a CR or
-// a NUL splitting a row, stay visible as what they are.
+// obeys.
 std::string Fn_Lisible(const std::string& texte) {
-    std::string sur;
-    for (const char c : texte) {
-        const auto octet = static_cast<unsigned char>(c);
-        if (Fn_EstControle(octet)) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02X", octet);
-            sur += code;
-        } else {
-            sur += c;
-        }
-    }
-    return Fn_Cp1252VersUtf8(sur);
+    return Fn_Cp1252VersUtf8(Fn_TexteVisible(texte));
 }
 
 // A text cell: a cell that a spreadsheet would take for a formula (=, +, -, @, a tab
@@ -109,64 +90,12 @@ Lecture Fn_LectureFiche(const std::string& chemin) {
     return Fn_LectureFichierCode(chemin);
 }
 
-// What the table needs of a record besides its text: its journal, and when it was
-// last saved.
-struct Suite {
-    std::vector<Evenement> evenements;
-    std::optional<std::chrono::system_clock::time_point> sauvegarde;
-};
-
-// The journals of the records, read with the records' limit: a share that hangs in
-// one names it in the remarks, and its record's row goes without it.
-std::vector<Suite> Fn_Suites(const std::string& dossier, const std::vector<FicheLue>& fiches,
-                             std::chrono::milliseconds delai, Bilans& bilans) {
-    // Owned with the readers, which may outlive the call.
-    auto suites = std::make_shared<std::vector<Suite>>(fiches.size());
-    auto fichiers = std::make_shared<std::vector<std::string>>();
-    for (const auto& fiche : fiches) {
-        fichiers->push_back(fiche.fichier);
-    }
-    LecturesEnFond lectures(
-        [n = fiches.size()] { return n; },
-        [dossier, suites, fichiers](std::size_t i) {
-            Suite suite{Journal(dossier, (*fichiers)[i]).evenements(), std::nullopt};
-            std::error_code erreur;
-            const auto date =
-                std::filesystem::last_write_time(Fn_CheminFichier(dossier, (*fichiers)[i]), erreur);
-            if (!erreur) {
-                suite.sauvegarde =
-                    std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-                        std::chrono::file_clock::to_sys(date));
-            }
-            (*suites)[i] = std::move(suite);
-        });
-    lectures.attendsSansProgres(delai);
-    const auto enAttente = lectures.enCours();
-    // A read that still hangs may yet write its own entry: only the others are taken.
-    std::vector<Suite> lues(fiches.size());
-    for (std::size_t i = 0, k = 0; i < fiches.size(); ++i) {
-        if (k < enAttente.size() && enAttente[k] == i) {
-            ++k;
-            continue;
-        }
-        lues[i] = std::move((*suites)[i]);
-    }
-    for (const std::size_t i : enAttente) {
-        bilans.remarques.push_back(
-            Fn_Lisible((*fichiers)[i]) + " : journal toujours en attente de lecture après " +
-            std::to_string(std::chrono::ceil<std::chrono::seconds>(delai).count()) +
-            " s, ses colonnes laissées vides");
-    }
-    bilans.fichesLaissees = bilans.fichesLaissees || !enAttente.empty();
-    bilans.lecturesEnCours = bilans.lecturesEnCours || !enAttente.empty();
-    return lues;
-}
-
-// The journal's columns of a record's row.
-std::string Fn_ColonnesJournal(const FicheLue& fiche, const Suite& suite,
+// The journal's columns of a record's row, from the events kept of its journal.
+std::string Fn_ColonnesJournal(const FicheLue& fiche, const std::vector<Evenement>& evenements,
+                               std::optional<std::chrono::system_clock::time_point> sauvegarde,
                                const Moment& maintenant) {
     const LigneClasse ligne =
-        Fn_LigneClasse(fiche.fichier, fiche.texte, suite.evenements, suite.sauvegarde, maintenant);
+        Fn_LigneClasse(fiche.fichier, fiche.texte, evenements, sauvegarde, maintenant);
     const bool enCours = ligne.niveau >= 1 && ligne.niveau < kNiveauTermine;
     // Appended cell by cell, not ";" + ...: GCC 12's -Wrestrict at -O3.
     std::string colonnes;
@@ -181,12 +110,96 @@ std::string Fn_ColonnesJournal(const FicheLue& fiche, const Suite& suite,
     return colonnes;
 }
 
+// What the table keeps of a record's journal: its columns, made on the reader's
+// thread, never its events: a class of 2,000 names linked to one full journal would
+// otherwise hold 2,000 copies of it.
+struct Suite {
+    std::string colonnes;
+    std::vector<std::string> etrangers;
+    int futurs = 0;
+};
+
+// What the table left out of a record's journal, named for the teacher.
+void NommeLaisses(const std::string& fichier, const Suite& suite, Bilans& bilans) {
+    for (const auto& nom : suite.etrangers) {
+        bilans.remarques.push_back(Fn_Lisible(nom) +
+                                   " : journal d'un autre compte que sa fiche, laissé de côté");
+    }
+    if (suite.futurs > 0) {
+        bilans.remarques.push_back(Fn_Lisible(fichier) + " : " + std::to_string(suite.futurs) +
+                                   " événement(s) daté(s) après la lecture, laissé(s) de côté");
+    }
+    bilans.fichesLaissees = bilans.fichesLaissees || !suite.etrangers.empty() || suite.futurs > 0;
+}
+
+// When the record was last saved.
+std::optional<std::chrono::system_clock::time_point> Fn_Sauvegarde(const std::string& chemin) {
+    std::error_code erreur;
+    const auto date = std::filesystem::last_write_time(chemin, erreur);
+    if (erreur) {
+        return std::nullopt;
+    }
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::file_clock::to_sys(date));
+}
+
+// The journals of the records, read with the records' limit: a share that hangs in
+// one names it in the remarks, and its record's row goes without it.
+std::vector<Suite> Fn_Suites(const std::string& dossier, const std::vector<FicheLue>& fiches,
+                             const Moment& maintenant, std::chrono::milliseconds delai,
+                             Bilans& bilans) {
+    // Owned with the readers, which may outlive the call.
+    auto suites = std::make_shared<std::vector<Suite>>(fiches.size());
+    auto lues = std::make_shared<const std::vector<FicheLue>>(fiches);
+    const bool partage = Fn_DecritDossier(dossier).partageParComptes;
+    LecturesEnFond lectures(
+        [n = fiches.size()] { return n; },
+        [dossier, suites, lues, partage, maintenant](std::size_t i) {
+            const FicheLue& fiche = (*lues)[i];
+            JournalRetenu journal =
+                Fn_JournalRetenu(Journal(dossier, fiche.fichier).noms(), fiche.proprietaire,
+                                 partage, maintenant.instant);
+            (*suites)[i] = {
+                Fn_ColonnesJournal(fiche, *journal.evenements,
+                                   Fn_Sauvegarde(Fn_CheminFichier(dossier, fiche.fichier)),
+                                   maintenant),
+                std::move(journal.etrangers), journal.futurs};
+        });
+    lectures.attendsSansProgres(delai);
+    const auto enAttente = lectures.enCours();
+    // A read that still hangs may yet write its own entry: only the others are taken.
+    std::vector<Suite> prises(fiches.size());
+    for (std::size_t i = 0, k = 0; i < fiches.size(); ++i) {
+        if (k < enAttente.size() && enAttente[k] == i) {
+            ++k;
+            continue;
+        }
+        prises[i] = std::move((*suites)[i]);
+        NommeLaisses(fiches[i].fichier, prises[i], bilans);
+    }
+    for (const std::size_t i : enAttente) {
+        bilans.remarques.push_back(
+            Fn_Lisible(fiches[i].fichier) + " : journal toujours en attente de lecture après " +
+            std::to_string(std::chrono::ceil<std::chrono::seconds>(delai).count()) +
+            " s, ses colonnes laissées vides");
+        prises[i].colonnes = Fn_ColonnesJournal(fiches[i], {}, std::nullopt, maintenant);
+    }
+    bilans.fichesLaissees = bilans.fichesLaissees || !enAttente.empty();
+    bilans.lecturesEnCours = bilans.lecturesEnCours || !enAttente.empty();
+    return prises;
+}
+
 } // namespace
 
 Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant,
                  std::chrono::milliseconds delai, const LectureFiche& lecture) {
-    auto lues = Fn_LitFichesAuPlus(dossier, delai, lecture);
     Bilans bilans;
+    bilans.dossierIllisible = Fn_ParcourtDossier(
+        dossier, [](std::string_view) { return false; }, [](const EntreeDossier&) {});
+    if (!bilans.dossierIllisible.empty()) {
+        return bilans;
+    }
+    auto lues = Fn_LitFichesAuPlus(dossier, delai, lecture);
     for (const auto& fiche : lues.fiches) {
         if (!fiche.illisible.empty()) {
             bilans.remarques.push_back(Fn_Designation(fiche) + " : illisible (" + fiche.illisible +
@@ -214,15 +227,19 @@ Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant,
     // line gives it either way.
     const std::string avecSeparateur =
         dossier.empty() || dossier.ends_with(kSeparateur) ? dossier : dossier + kSeparateur;
-    const auto suites = Fn_Suites(avecSeparateur, fiches, delai, bilans);
+    const auto suites = Fn_Suites(avecSeparateur, fiches, maintenant, delai, bilans);
+    std::vector<std::pair<std::string, std::string>> nomsEtFichiers;
+    for (const auto& fiche : fiches) {
+        nomsEtFichiers.emplace_back(Fn_LitCle(kCleNom, fiche.texte), fiche.fichier);
+    }
+    const auto noms = Fn_NomsDistincts(nomsEtFichiers);
     bilans.csv = std::string(kEnteteBilans) + "\n";
     for (std::size_t i = 0; i < fiches.size(); ++i) {
         const auto& fiche = fiches[i];
-        const std::string nom = Fn_LitCle(kCleNom, fiche.texte);
-        const std::string nomLisible = Fn_Lisible(nom);
-        bilans.csv += Fn_ChampCsv(nom) + ";" + Fn_Niveau(fiche, nomLisible, bilans.remarques) +
-                      ";" + Fn_Score(fiche, nomLisible, bilans.remarques) +
-                      Fn_ColonnesJournal(fiche, suites[i], maintenant) + "\n";
+        const std::string nomLisible = Fn_Lisible(nomsEtFichiers[i].first);
+        bilans.csv += Fn_ChampCsv(noms[i]) + ";" + Fn_Niveau(fiche, nomLisible, bilans.remarques) +
+                      ";" + Fn_Score(fiche, nomLisible, bilans.remarques) + suites[i].colonnes +
+                      "\n";
     }
     return bilans;
 }
@@ -234,6 +251,11 @@ Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant) {
 int Fn_EcritBilans(const std::string& dossier, const Moment& maintenant,
                    const std::string& programme) {
     const Bilans bilans = Fn_Bilans(dossier, maintenant);
+    if (!bilans.dossierIllisible.empty()) {
+        std::cerr << programme << " : " << dossier << " : dossier absent ou illisible ("
+                  << bilans.dossierIllisible << ")\n";
+        return kSortieFichier;
+    }
     std::cout << bilans.csv << std::flush;
     for (const auto& remarque : bilans.remarques) {
         std::cerr << programme << " : " << remarque << "\n";

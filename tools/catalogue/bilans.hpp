@@ -13,6 +13,10 @@
 inline constexpr std::chrono::seconds kDelaiLectures{10};
 
 struct Bilans {
+    // Why the folder could not be listed (the system's words), a missing one included:
+    // the table is then not made, rather than an empty class that passes for one
+    // without pupils. Empty when it was.
+    std::string dossierIllisible;
     // kEnteteBilans then one line per player record (UTF-8), sorted by name: the
     // record's name, level and score, then from the pupil's journal the figures of the
     // teacher's window: the last day played (ISO), the minutes and the failed checks on
@@ -24,7 +28,9 @@ struct Bilans {
     // For the teacher (UTF-8): each record left out (unreadable, or still awaited) and
     // why, and each level or score that the game does not read as it is written.
     std::vector<std::string> remarques;
-    bool fichesLaissees = false;  // a record was left out
+    // A record was left out, or part of a journal: a file of another account than its
+    // record's in a folder shared by accounts, events dated after the reading.
+    bool fichesLaissees = false;
     bool lecturesEnCours = false; // a read still hangs, on a thread no one waits for
 };
 
@@ -40,9 +46,9 @@ Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant,
 Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant);
 
 // Writes the CSV on standard output and the remarks, each after `programme` and
-// " : ", on standard error; gives the exit code: 0, or kSortieFichesLaissees when a
-// record was left out. When a read still hangs, ends the program there and then
-// with that code, after writing everything: a thread stuck in a read never keeps it
-// alive.
+// " : ", on standard error; gives the exit code: 0, kSortieFichier when the folder is
+// missing or cannot be listed, or kSortieFichesLaissees when a record was left out. When a read
+// still hangs, ends the program there and then with that code, after writing everything: a thread
+// stuck in a read never keeps it alive.
 int Fn_EcritBilans(const std::string& dossier, const Moment& maintenant,
                    const std::string& programme);

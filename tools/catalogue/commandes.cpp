@@ -257,8 +257,5 @@ int Fn_CommandeDecrypte(const std::string& chemin) {
 }
 
 int Fn_CommandeBilans(const std::string& dossier) {
-    if (!Fn_EstDossier(dossier)) {
-        return Fn_ErreurFichier(dossier, "dossier absent");
-    }
     return Fn_EcritBilans(dossier, HorlogeSysteme().maintenant(), "zapelo-catalogue");
 }

@@ -32,16 +32,22 @@ const char* kAide =
     "\n"
     "Sur la sortie d'erreur : chaque fiche laissée de côté (illisible, ou dont la\n"
     "lecture n'a pas abouti 10 secondes après la dernière fiche lue) avec la raison,\n"
-    "et chaque niveau ou score que le jeu ne lit pas comme il est écrit.\n"
+    "chaque niveau ou score que le jeu ne lit pas comme il est écrit, chaque journal\n"
+    "d'un autre compte que sa fiche et chaque événement daté après la lecture,\n"
+    "laissés de côté.\n"
     "\n"
-    "Codes de sortie : 0 réussi, 2 erreur d'usage, 3 dossier absent,\n"
-    "4 des fiches ont été laissées de côté (les autres sont écrites).\n";
+    "Codes de sortie : 0 réussi, 2 erreur d'usage, 3 dossier absent ou illisible,\n"
+    "4 des fiches ou des journaux ont été laissés de côté (le reste est écrit).\n";
 
 // The records' folder as the game finds it: the program's real folder (a link that
 // starts the program, /usr/games/zapelo-bilans, leads to the same one), then the
 // installation's settings there.
 std::string Fn_DossierBilansDuJeu(const char* argv0) {
-    return Fn_CheminsInstallation(Fn_DossierProgramme(argv0)).bilans;
+    const Chemins chemins = Fn_CheminsInstallation(Fn_DossierProgramme(argv0));
+    if (!chemins.reglagesIgnores.empty()) {
+        std::cerr << "zapelo-bilans : " << chemins.reglagesIgnores << "\n";
+    }
+    return chemins.bilans;
 }
 
 } // namespace
@@ -57,9 +63,5 @@ int main(int argc, char** argv) {
         return kSortieUsage;
     }
     const std::string dossier = args.empty() ? Fn_DossierBilansDuJeu(argv[0]) : args[0];
-    if (!Fn_EstDossier(dossier)) {
-        std::cerr << "zapelo-bilans : " << dossier << " : dossier absent\n";
-        return kSortieFichier;
-    }
     return Fn_EcritBilans(dossier, HorlogeSysteme().maintenant(), "zapelo-bilans");
 }

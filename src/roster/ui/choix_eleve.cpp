@@ -176,7 +176,8 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
         m_fond->setPixmap(
             Fn_ImageRessource(m_chemins.ressources, "accueil.bmp", finesse(nouvelle)));
     });
-    if (const auto creation = m_classe.prepare(std::chrono::system_clock::now());
+    if (const auto creation =
+            m_classe.prepare(std::chrono::system_clock::now(), m_chemins.reglagesIgnores.empty());
         !creation.reussi) {
         m_messages.affiche(
             this, QStringLiteral("Problème !"),
@@ -463,7 +464,13 @@ void ChoixEleve::EffaceJoueur() {
     if (!m_messages.demande(this, kTitre, QStringLiteral("Voulez-vous effacer %1 ?").arg(nom))) {
         return;
     }
-    m_classe.efface(entree);
+    if (!m_classe.efface(question, entree)) {
+        m_messages.affiche(this, kTitre,
+                           QStringLiteral("Le dossier des bilans a changé de place pendant la "
+                                          "question : %1 n'est pas effacé.")
+                               .arg(nom),
+                           IconeMessage::Exclamation);
+    }
     QApplication::processEvents();
     Chargejoueurs();
 }

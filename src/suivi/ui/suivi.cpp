@@ -2,15 +2,19 @@
 #include "suivi.hpp"
 
 #include "libelles.hpp"
+#include "page_enregistree.hpp"
 #include "texte_qt.hpp"
 #include "vues_suivi.hpp"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -37,6 +41,10 @@ constexpr std::array<ChoixTri, 4> kTris{{
 
 // The PNG's pixels for the page's units: 192 per inch.
 constexpr int kFinessePng = 2;
+
+bool Fn_Ecrit(const QString& chemin, const QByteArray& octets) {
+    return Fn_EnregistrePage(QDir::toNativeSeparators(chemin).toStdString(), octets.toStdString());
+}
 
 } // namespace
 
@@ -151,17 +159,39 @@ void Suivi::montre() {
     if (m_vu.maintenant == Moment{}) {
         return;
     }
+    if (!m_vu.dossierIllisible.empty()) {
+        m_etat->setText(QStringLiteral("Le dossier des bilans %1 est absent ou ne peut pas être "
+                                       "lu (%2) : la classe ne peut pas être montrée. Vérifiez "
+                                       "le dossier et ses droits ; il est relu toutes les %3 "
+                                       "secondes.")
+                            .arg(m_image.dossier, QString::fromStdString(m_vu.dossierIllisible))
+                            .arg(kIntervalleMs / 1000));
+        return;
+    }
     QString etat = QStringLiteral("Lu à %1 dans %2 ; relu toutes les %3 secondes, sans rien "
                                   "changer.")
                        .arg(Fn_VersQString(Fn_LibelleHeure(m_image.maintenant)))
                        .arg(m_image.dossier)
                        .arg(kIntervalleMs / 1000);
-    if (!m_vu.illisibles.empty()) {
-        QStringList noms;
-        for (const auto& nom : m_vu.illisibles) {
-            noms << Fn_VersQString(nom);
+    const struct {
+        const std::vector<std::string>& noms;
+        QString libelle;
+    } laisses[] = {
+        {m_vu.illisibles, QStringLiteral("Fiches illisibles, laissées de côté : %1")},
+        {m_vu.journauxEtrangers,
+         QStringLiteral("Journaux d'un autre compte que leur élève, laissés de côté : %1")},
+        {m_vu.evenementsFuturs,
+         QStringLiteral("Événements datés après la lecture, laissés de côté : %1")},
+    };
+    for (const auto& laisse : laisses) {
+        if (laisse.noms.empty()) {
+            continue;
         }
-        etat += QStringLiteral("\nFiches illisibles, laissées de côté : %1").arg(noms.join(", "));
+        QStringList noms;
+        for (const auto& nom : laisse.noms) {
+            noms << Fn_VersQString(Fn_TexteVisible(nom));
+        }
+        etat += '\n' + laisse.libelle.arg(noms.join(", "));
     }
     m_etat->setText(etat);
 }
@@ -199,13 +229,16 @@ void Suivi::choisit(const std::string& fichier) {
         m_parcours->hide();
         return;
     }
-    m_parcours->montre(&m_image, Fn_VersQString(ligne->nom), Fn_Parcours(m_vu.evenements[fichier]));
+    m_parcours->montre(&m_image, Fn_VersQString(ligne->nom),
+                       Fn_Parcours(*m_vu.evenements[fichier]));
     m_parcours->show();
     m_vue->update();
 }
 
 bool Suivi::exportePdf(const QString& chemin) {
-    QPdfWriter pdf(chemin);
+    QBuffer octets;
+    octets.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&octets);
     pdf.setTitle(QStringLiteral("Zapelo — suivi de la classe"));
     pdf.setCreator(QStringLiteral("zapelo-suivi"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -219,7 +252,7 @@ bool Suivi::exportePdf(const QString& chemin) {
     ImageClasse page = m_image;
     page.selection.clear();
     DessinePage(peintre, page);
-    return peintre.end();
+    return peintre.end() && Fn_Ecrit(chemin, octets.data());
 }
 
 bool Suivi::exportePng(const QString& chemin) {
@@ -232,7 +265,9 @@ bool Suivi::exportePng(const QString& chemin) {
     page.selection.clear();
     DessinePage(peintre, page);
     peintre.end();
-    return image.save(chemin, "PNG");
+    QBuffer octets;
+    octets.open(QIODevice::WriteOnly);
+    return image.save(&octets, "PNG") && Fn_Ecrit(chemin, octets.data());
 }
 
 void Suivi::demandeExport(bool pdf) {
@@ -240,9 +275,32 @@ void Suivi::demandeExport(bool pdf) {
     const QString chemin = QFileDialog::getSaveFileName(
         this, pdf ? QStringLiteral("Enregistrer en PDF") : QStringLiteral("Enregistrer en PNG"),
         QDir::home().filePath(QStringLiteral("suivi-classe-%1.%2").arg(jour, pdf ? "pdf" : "png")),
-        pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("PNG (*.png)"));
+        pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("PNG (*.png)"), nullptr,
+        QFileDialog::DontConfirmOverwrite);
     if (chemin.isEmpty()) {
         return;
+    }
+    // The dialog's own question follows a link at the name, and asks nothing for one
+    // that leads nowhere: a classmate's link would then have the teacher's file
+    // written over. Only a file of the teacher's own is replaced, after asking.
+    const QFileInfo choisi(chemin);
+    const QString nom = QDir::toNativeSeparators(chemin);
+    switch (Fn_PlacePage(choisi.absolutePath().toStdString(), choisi.fileName().toStdString())) {
+    case PlacePage::Autre:
+        m_etat->setText(QStringLiteral("%1 n'est pas un de vos fichiers : il n'est pas remplacé. "
+                                       "Choisissez un autre nom.")
+                            .arg(nom));
+        return;
+    case PlacePage::FichierDeLEnseignant:
+        if (QMessageBox::question(
+                this, windowTitle(),
+                QStringLiteral("%1 existe déjà. Voulez-vous le remplacer ?").arg(nom)) !=
+            QMessageBox::Yes) {
+            return;
+        }
+        break;
+    case PlacePage::Libre:
+        break;
     }
     if (!(pdf ? exportePdf(chemin) : exportePng(chemin))) {
         m_etat->setText(QStringLiteral("Impossible d'écrire %1.").arg(chemin));

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <filesystem>
+
 class TestSuivi : public QObject {
     Q_OBJECT
 
@@ -89,6 +91,18 @@ private slots:
         }
         QVERIFY2(lignesRouges > 6 * 40, qPrintable(QString::number(lignesRouges)));
         QVERIFY(!fenetre.findChild<QLabel*>(QStringLiteral("Etat"))->text().isEmpty());
+
+        // A link planted at the name is replaced by the page, never written through.
+        DossierTemporaire maison;
+        EcritOctets(maison.fichier("notes.txt"), "mes notes");
+        const std::string lien = bilans.fichier("lien.pdf");
+        std::error_code sansLien;
+        std::filesystem::create_symlink(maison.fichier("notes.txt"), lien, sansLien);
+        if (!sansLien) {
+            QVERIFY(fenetre.exportePdf(QString::fromStdString(lien)));
+            QCOMPARE(LitOctets(maison.fichier("notes.txt")), std::string("mes notes"));
+            QVERIFY(LitOctets(lien).starts_with("%PDF-"));
+        }
     }
 };
 
