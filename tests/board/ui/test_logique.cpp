@@ -420,7 +420,9 @@ private slots:
         QVERIFY(cadre->geometry().contains(bouton("Btn_Vérifier")->geometry()));
         touche(Qt::Key_Return);
         QCOMPARE(fiche(), Fn_TexteFiche("Léa", 2, 27));
-        // Suite, then STOP, are reached by the arrows.
+        // Once the marks and their sounds are through, Suite, then STOP, are reached
+        // by the arrows.
+        m_pilote->attendsLaFin();
         QVERIFY(cadre->geometry().contains(bouton("Btn_Commencer")->geometry()));
         touche(Qt::Key_Right);
         QVERIFY(cadre->geometry().contains(bouton("Btn_Quitter")->geometry()));
