@@ -103,8 +103,21 @@ public:
     bool aideVisible() const;
 
     const Progression& progression() const { return m_progression; }
-    ModelePlateau& modele() { return m_modele; }
+    // The board as it stands: the session is its one writer, the window reads it.
     const ModelePlateau& modele() const { return m_modele; }
+
+    // ---- placing, as the pupil's gestures ask it of the board
+    void choisit(int k) { m_modele.choisit(k); }
+    void allumeCibles() { m_modele.allumeCibles(); }
+    void eteintCibles() { m_modele.eteintCibles(); }
+    // A press on scene s: the character picked put down there, or the one there taken back.
+    ClicScene presseScene(int s) { return m_modele.clicScene(s); }
+    void arreteClignotementChoix() { m_modele.arreteClignotementChoix(); }
+    // One step of the blink of the pick, of the false marks and of a hint's character.
+    void clignote() { m_modele.clignote(); }
+    // No scene takes a character: before the first level and once the game is over.
+    void verrouille() { m_modele.verrouille(); }
+    void effaceMarques() { m_modele.effaceMarques(); }
     const std::string& cheminFiche() const { return m_cheminFiche; }
     // The native path of a resource from its Windows-1252 name.
     std::string cheminRessource(const std::string& nom) const;

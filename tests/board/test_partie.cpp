@@ -58,12 +58,11 @@ protected:
 
     // Every character put down, one letter per scene in play.
     static void Pose(Partie& partie, const std::string& placement) {
-        ModelePlateau& modele = partie.modele();
-        const auto scenes = Fn_ScenesUtiles(modele.taille());
+        const auto scenes = Fn_ScenesUtiles(partie.modele().taille());
         for (std::size_t i = 0; i < placement.size(); ++i) {
-            modele.choisit(modele.Fn_IndicePersonnage(placement[i]));
-            modele.allumeCibles();
-            ASSERT_EQ(modele.clicScene(scenes[i]), ClicScene::Place) << placement[i];
+            partie.choisit(partie.modele().Fn_IndicePersonnage(placement[i]));
+            partie.allumeCibles();
+            ASSERT_EQ(partie.presseScene(scenes[i]), ClicScene::Place) << placement[i];
         }
     }
 
@@ -231,29 +230,29 @@ TEST_F(PartieSurPlateau, UnIndiceCouteUneLigneFausseSauveeAussitot) {
     EXPECT_EQ(partie.progression().score, 60);
 
     // The hedgehog where Zapelo belongs: named, and nothing else.
-    ModelePlateau& modele = partie.modele();
-    modele.choisit(modele.Fn_IndicePersonnage('A'));
-    modele.allumeCibles();
-    ASSERT_EQ(modele.clicScene(0), ClicScene::Place);
+    const ModelePlateau& modele = partie.modele();
+    partie.choisit(modele.Fn_IndicePersonnage('A'));
+    partie.allumeCibles();
+    ASSERT_EQ(partie.presseScene(0), ClicScene::Place);
     demande = partie.demandeIndice();
     EXPECT_EQ(demande.indice, (Indice{GenreIndice::Deplace, 'A', 0, {}, {}}));
     EXPECT_EQ(noms(demande), (Mots{"indice depuis 60", "A.wav", "pas_a_sa_place.wav~"}));
     EXPECT_EQ(partie.progression().score, 39);
 
     // One free scene left to the hedgehog: no line to read, its name is heard.
-    ASSERT_EQ(modele.clicScene(0), ClicScene::Reprend);
+    ASSERT_EQ(partie.presseScene(0), ClicScene::Reprend);
     for (const auto& [lettre, scene] : {std::pair('@', 0), std::pair('B', 2)}) {
-        modele.choisit(modele.Fn_IndicePersonnage(lettre));
-        modele.allumeCibles();
-        ASSERT_EQ(modele.clicScene(scene), ClicScene::Place);
+        partie.choisit(modele.Fn_IndicePersonnage(lettre));
+        partie.allumeCibles();
+        ASSERT_EQ(partie.presseScene(scene), ClicScene::Place);
     }
     demande = partie.demandeIndice();
     EXPECT_EQ(demande.indice, (Indice{GenreIndice::Place, 'A', 1, {}, {}}));
     EXPECT_EQ(noms(demande), (Mots{"indice depuis 39", "AF.wav~"}));
 
-    modele.choisit(modele.Fn_IndicePersonnage('A'));
-    modele.allumeCibles();
-    ASSERT_EQ(modele.clicScene(1), ClicScene::Place);
+    partie.choisit(modele.Fn_IndicePersonnage('A'));
+    partie.allumeCibles();
+    ASSERT_EQ(partie.presseScene(1), ClicScene::Place);
     demande = partie.demandeIndice();
     EXPECT_EQ(demande.indice.genre, GenreIndice::ToutPlace);
     EXPECT_EQ(noms(demande), (Mots{"indice depuis 18", "tout_place.wav~"}));

@@ -250,7 +250,7 @@ void Logique::Place_Fond() {
         m_fonds[static_cast<std::size_t>(s)]->move(kOrigineFond0.x() + (s % 4) * kCoteScene,
                                                    kOrigineFond0.y() - (s / 4) * kCoteScene);
     }
-    m_modele.verrouille();
+    m_partie.verrouille();
     montrePointeurs();
 }
 
@@ -459,20 +459,20 @@ void Logique::choisit(int k) {
     m_cadreSelection->move(boite->x() - 4, m_cadreSelection->y());
     m_cadreSelection->show();
     m_cadreSelection->raise();
-    m_modele.choisit(k);
+    m_partie.choisit(k);
     montreBoites();
     m_timerClignote.start();
 }
 
 void Logique::survoleScene(int) {
-    m_modele.allumeCibles();
+    m_partie.allumeCibles();
     montrePointeurs();
 }
 
 bool Logique::eventFilter(QObject* objet, QEvent* evenement) {
     // The pointer over the board's own surface, outside every scene, box and sheet.
     if (objet == m_toile && evenement->type() == QEvent::MouseMove) {
-        m_modele.eteintCibles();
+        m_partie.eteintCibles();
         montrePointeurs();
     }
     if (objet == m_toile && evenement->type() == QEvent::KeyPress) {
@@ -498,13 +498,13 @@ void Logique::place(int s) {
     const char lettre = m_modele.lettre(m_modele.personnageChoisi());
 
     m_timerClignote.stop();
-    m_modele.arreteClignotementChoix();
+    m_partie.arreteClignotementChoix();
     for (auto* autre : m_fonds) {
         autre->setPointeurVisible(false);
     }
     dessinePersonnage(s, lettre);
 
-    m_modele.clicScene(s);
+    m_partie.presseScene(s);
     m_cadreSelection->hide();
     montreBoites();
     montreIndice();
@@ -542,7 +542,7 @@ void Logique::dessinePersonnage(int s, char lettre) {
 }
 
 void Logique::reprend(int s) {
-    if (m_modele.clicScene(s) == ClicScene::Reprend) {
+    if (m_partie.presseScene(s) == ClicScene::Reprend) {
         m_fonds[static_cast<std::size_t>(s)]->setImage(imageScene(s));
         m_dessins[static_cast<std::size_t>(s)] = 0;
     }
@@ -554,7 +554,7 @@ void Logique::reprend(int s) {
 }
 
 void Logique::clignote() {
-    m_modele.clignote();
+    m_partie.clignote();
     montreBoites();
     montreMarques();
     montreIndice();
@@ -737,7 +737,7 @@ void Logique::finDePartie() {
         fond->image().fill(Qt::white);
         fond->update();
     }
-    m_modele.effaceMarques();
+    m_partie.effaceMarques();
     montreMarques();
     m_resultatsAttendus = true;
     releveEnvois();

@@ -162,7 +162,7 @@ private:
     Messages& m_messages;
     Fenetres& m_fenetres;
     Partie m_partie;
-    ModelePlateau& m_modele;
+    const ModelePlateau& m_modele;
     Clavier m_clavier;
     const std::string m_ressources;
     // Pixels of the pictures for each of the board's own: 2 on a screen that doubles.
