@@ -3,6 +3,7 @@
 
 #include "choix_eleve.hpp"
 #include "copie_unique.hpp"
+#include "dossier_classe_fil.hpp"
 #include "fenetres_jeu.hpp"
 #include "horloge_systeme.hpp"
 #include "messages.hpp"
@@ -48,7 +49,10 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
     // Measured once: every window of the game is fitted into this free area.
     const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
     const HorlogeSysteme horloge;
-    FenetresJeu fenetres(*son, messages, horloge, chemins, ecran);
+    // Made after the lock and so ended before it: the saves still on their way land
+    // while this copy still holds the records.
+    DossierClasseFil dossier;
+    FenetresJeu fenetres(*son, messages, horloge, dossier, chemins, ecran);
     ChoixEleve roster(messages, fenetres, chemins, std::move(fiches), ecran);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));

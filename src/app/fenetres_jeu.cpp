@@ -5,7 +5,8 @@
 #include "logique.hpp"
 
 void FenetresJeu::ouvrePlateau(QWidget* parent, const std::string& fichier) {
-    Logique plateau(m_son, m_messages, *this, m_horloge, m_chemins, fichier, parent, m_ecran);
+    Logique plateau(m_son, m_messages, *this, m_horloge, m_dossier, m_chemins, fichier, parent,
+                    m_ecran);
     plateau.exec();
 }
 

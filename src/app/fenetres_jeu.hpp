@@ -6,6 +6,7 @@
 
 #include <QSize>
 
+class DossierClasse;
 class Horloge;
 class LecteurSon;
 class Messages;
@@ -13,10 +14,10 @@ class Messages;
 class FenetresJeu : public Fenetres {
 public:
     // `ecran`: the free area of the screen the windows are fitted into; empty for none.
-    FenetresJeu(LecteurSon& son, Messages& messages, const Horloge& horloge, const Chemins& chemins,
-                QSize ecran = {})
-        : m_son(son), m_messages(messages), m_horloge(horloge), m_chemins(chemins), m_ecran(ecran) {
-    }
+    FenetresJeu(LecteurSon& son, Messages& messages, const Horloge& horloge, DossierClasse& dossier,
+                const Chemins& chemins, QSize ecran = {})
+        : m_son(son), m_messages(messages), m_horloge(horloge), m_dossier(dossier),
+          m_chemins(chemins), m_ecran(ecran) {}
 
     void ouvrePlateau(QWidget* parent, const std::string& fichier) override;
     void ouvreResultats(QWidget* parent) override;
@@ -25,6 +26,7 @@ private:
     LecteurSon& m_son;
     Messages& m_messages;
     const Horloge& m_horloge;
+    DossierClasse& m_dossier;
     const Chemins& m_chemins;
     const QSize m_ecran;
 };

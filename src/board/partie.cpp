@@ -26,21 +26,27 @@ constexpr const char* kSonToutPlace = "tout_place.wav";
 // The help text is shown on the first two levels only.
 constexpr int kDernierNiveauAide = 2;
 
+Effet Fn_Effet(GenreEffet genre) {
+    Effet effet;
+    effet.genre = genre;
+    return effet;
+}
+
 } // namespace
 
 Partie::Partie(std::string dossierRessources, const std::string& dossierBilans,
-               const std::string& fichier, const Horloge& horloge)
+               const std::string& fichier, const Horloge& horloge, DossierClasse& dossier)
     : m_dossierRessources(std::move(dossierRessources)),
       m_cheminFiche(Fn_CheminFichier(dossierBilans, fichier)),
       m_etiquettes(Fn_LitTexte(cheminRessource("etiquettes.txt"))), m_horloge(horloge),
-      m_journal(dossierBilans, fichier) {}
+      m_dossier(dossier), m_journal(dossierBilans, fichier) {}
 
 std::string Partie::cheminRessource(const std::string& nom) const {
     return Fn_CheminFichier(m_dossierRessources, nom);
 }
 
 void Partie::commenceNiveau() {
-    ChargeCourant(m_cheminFiche, m_progression);
+    m_dossier.charge(m_cheminFiche, m_progression);
     m_script = Fn_ScriptNiveau(
         Fn_SansBarres(Fn_ChargeScriptFiche(m_dossierRessources, m_progression.courant)));
     m_solution = Fn_SolutionRaisonnee(Fn_ProblemeDuScript(m_script));
@@ -71,8 +77,31 @@ void Partie::note(GenreEvenement genre, int fausses) {
     // A clock put back while the level was played takes nothing away.
     const auto ecoulees =
         std::chrono::duration_cast<std::chrono::seconds>(maintenant.instant - m_debut.instant);
-    m_journal.ecrit({maintenant, m_niveauEnJeu, genre, fausses,
-                     m_secondesAvant + std::max<std::int64_t>(ecoulees.count(), 0)});
+    m_dossier.note(m_journal, {maintenant, m_niveauEnJeu, genre, fausses,
+                               m_secondesAvant + std::max<std::int64_t>(ecoulees.count(), 0)});
+}
+
+// ============================================================ the saves
+
+void Partie::sauve() {
+    m_envois.emplace_back(m_dossier.sauve(m_cheminFiche, m_progression), m_horloge.maintenant());
+}
+
+ReleveEnvois Partie::releveEnvois() {
+    ReleveEnvois releve;
+    const Moment maintenant = m_horloge.maintenant();
+    std::erase_if(m_envois, [&](const std::pair<Envoi, Moment>& envoi) {
+        if (Fn_Fini(envoi.first)) {
+            if (const ResultatEcriture& resultat = envoi.first.get(); !resultat.reussi) {
+                releve.echecs.push_back(resultat);
+            }
+            return true;
+        }
+        releve.enRoute = true;
+        releve.lent = releve.lent || maintenant.instant - envoi.second.instant >= kDelaiDossier;
+        return false;
+    });
+    return releve;
 }
 
 // ============================================================ the check
@@ -81,7 +110,7 @@ Verification Partie::verifie() {
     const Verdicts verdicts = Fn_JugeScript(m_modele.chaine(), m_script);
     m_nbErreurs = static_cast<int>(std::count(verdicts.begin(), verdicts.end(), Verdict::Faux));
     Verification verification;
-    verification.annonces = annonce(verdicts);
+    verification.effets = annonce(verdicts);
     verification.reussie = m_nbErreurs == 0;
     if (verification.reussie) {
         m_modele.verrouille();
@@ -92,31 +121,41 @@ Verification Partie::verifie() {
         m_progression.score =
             Fn_ScoreApresEchec(m_progression.score, m_nbErreurs, m_progression.courant);
     }
-    verification.sauvegarde = SauveCourant(m_cheminFiche, m_progression);
+    sauve();
     if (verification.reussie) {
         note(GenreEvenement::Reussite);
         m_niveauEnJeu = 0;
     } else {
         note(GenreEvenement::Echec, m_nbErreurs);
     }
-    verification.son = cheminRessource(verification.reussie ? kSonReussite : kSonEchec);
+    auto& effets = verification.effets;
+    if (verification.reussie) {
+        effets.push_back(Fn_Effet(GenreEffet::Verrou));
+    }
+    effets.push_back(Fn_Effet(GenreEffet::Score));
+    effets.back().reussi = verification.reussie;
+    effets.push_back(son(verification.reussie ? kSonReussite : kSonEchec, false));
+    if (verification.reussie && !verification.partieFinie) {
+        effets.push_back(Fn_Effet(GenreEffet::Suite));
+    }
     return verification;
 }
 
-// Every line of the sheet gets its mark on the board, with the sound that follows it.
-std::vector<Annonce> Partie::annonce(const Verdicts& verdicts) {
-    std::vector<Annonce> annonces;
+// Every line of the sheet gets its mark on the board, then the sound that follows it.
+std::vector<Effet> Partie::annonce(const Verdicts& verdicts) {
+    std::vector<Effet> effets;
     for (int ligne = 1; ligne <= kLignesParFiche; ++ligne) {
         const Verdict verdict = verdicts[static_cast<std::size_t>(ligne - 1)];
         if (verdict == Verdict::Absent) {
             continue;
         }
         const bool vraie = verdict == Verdict::Vrai;
-        const Marque marque = vraie ? Marque::Oui : Marque::Non;
-        m_modele.metMarque(ligne, marque);
-        annonces.push_back({ligne, marque, cheminRessource(vraie ? kSonVrai : kSonFaux)});
+        m_modele.metMarque(ligne, vraie ? Marque::Oui : Marque::Non);
+        effets.push_back(Fn_Effet(GenreEffet::Marque));
+        effets.back().ligne = ligne;
+        effets.push_back(son(vraie ? kSonVrai : kSonFaux, true));
     }
-    return annonces;
+    return effets;
 }
 
 // ============================================================ the hint
@@ -138,33 +177,35 @@ DemandeIndice Partie::demandeIndice() {
     if (demande.indice.genre == GenreIndice::Aucun) {
         return demande;
     }
-    demande.sons = sonsIndice(demande.indice);
+    demande.effets = sonsIndice(demande.indice);
     if (demande.indice == m_modele.indice()) {
         return demande;
     }
     m_modele.metIndice(demande.indice);
     demande.payee = true;
+    Effet marques = Fn_Effet(GenreEffet::Indice);
+    marques.de = m_progression.score;
+    demande.effets.insert(demande.effets.begin(), marques);
     m_progression.score =
         Fn_ScoreApresEchec(m_progression.score, kLignesFaussesParIndice, m_progression.courant);
-    demande.sauvegarde = SauveCourant(m_cheminFiche, m_progression);
+    sauve();
     note(GenreEvenement::Indice);
     return demande;
 }
 
 // The deciding line spoken as on a click; with no line, the character's name. A
 // character out of place: its name and "n'est pas à sa place".
-std::vector<SonLigne> Partie::sonsIndice(const Indice& indice) const {
+std::vector<Effet> Partie::sonsIndice(const Indice& indice) const {
     switch (indice.genre) {
     case GenreIndice::Place:
         if (indice.lignes.empty()) {
             return {sonFinal(indice.personnage)};
         }
-        return sonsLigne(indice.lignes.back());
+        return ecoute(indice.lignes.back());
     case GenreIndice::Deplace:
-        return {{cheminRessource(std::string(1, indice.personnage) + ".wav"), true},
-                {cheminRessource(kSonPasASaPlace), false}};
+        return {son(std::string(1, indice.personnage) + ".wav", true), son(kSonPasASaPlace, false)};
     case GenreIndice::ToutPlace:
-        return {{cheminRessource(kSonToutPlace), false}};
+        return {son(kSonToutPlace, false)};
     case GenreIndice::Aucun:
         break;
     }
@@ -173,11 +214,11 @@ std::vector<SonLigne> Partie::sonsIndice(const Indice& indice) const {
 
 // ============================================================ the sheet
 
-std::vector<SonLigne> Partie::sonsLigne(int ligne) const {
+std::vector<Effet> Partie::ecoute(int ligne) const {
     const std::string& code = m_script.ligne(ligne).code;
-    std::vector<SonLigne> sons;
+    std::vector<Effet> sons;
     for (std::size_t i = 0; i + 1 < code.size(); ++i) {
-        sons.push_back({cheminRessource(std::string(1, code[i]) + ".wav"), true});
+        sons.push_back(son(std::string(1, code[i]) + ".wav", true));
     }
     if (!code.empty()) {
         sons.push_back(sonFinal(code.back()));
@@ -185,11 +226,18 @@ std::vector<SonLigne> Partie::sonsLigne(int ligne) const {
     return sons;
 }
 
-SonLigne Partie::sonFinal(char lettre) const {
-    const std::string finDeLigne = cheminRessource(std::string(1, lettre) + "F.wav");
-    return {Fn_FichierExiste(finDeLigne) ? finDeLigne
-                                         : cheminRessource(std::string(1, lettre) + ".wav"),
-            false};
+Effet Partie::son(const std::string& nom, bool jusquAuBout) const {
+    Effet effet = Fn_Effet(GenreEffet::Son);
+    effet.son = cheminRessource(nom);
+    effet.jusquAuBout = jusquAuBout;
+    return effet;
+}
+
+Effet Partie::sonFinal(char lettre) const {
+    const std::string finDeLigne = std::string(1, lettre) + "F.wav";
+    return son(Fn_FichierExiste(cheminRessource(finDeLigne)) ? finDeLigne
+                                                             : std::string(1, lettre) + ".wav",
+               false);
 }
 
 std::string Partie::bulle(int ligne) const {

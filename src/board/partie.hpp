@@ -7,8 +7,9 @@
 #pragma once
 
 #include "catalogue.hpp"
+#include "dossier_classe.hpp"
+#include "effet.hpp"
 #include "fiche_joueur.hpp"
-#include "fichier_code.hpp"
 #include "horloge.hpp"
 #include "indice.hpp"
 #include "journal.hpp"
@@ -20,45 +21,39 @@
 #include <string>
 #include <vector>
 
-// One line of a check as the board shows it: the line's mark appears, then its
-// sound is played to its end.
-struct Annonce {
-    int ligne = 0; // 1..11
-    Marque marque = Marque::Aucune;
-    std::string son;
-};
-
-// A check: every line of the sheet announced in order, then its outcome.
+// A check: what the board shows, in order (each line's mark followed by its sound
+// played to its end, then the outcome: on a pass the board locked, the score's roll
+// and the outcome's sound, on a pass Suite offered), and the outcome.
 struct Verification {
-    std::vector<Annonce> annonces;
+    std::vector<Effet> effets;
     bool reussie = false;     // every line holds: the level is passed
     bool partieFinie = false; // the last level has just been passed
-    ResultatEcriture sauvegarde;
-    std::string son; // the outcome's sound, started without waiting
 };
 
-// One sound of a spoken line: a native path, and whether the line waits for its end.
-struct SonLigne {
-    std::string chemin;
-    bool jusquAuBout = false;
+// What became of the saves the session handed to the folder, read by the board.
+struct ReleveEnvois {
+    std::vector<ResultatEcriture> echecs; // saves that failed since the last reading
+    bool lent = false;                    // one has been on its way longer than kDelaiDossier
+    bool enRoute = false;                 // one is still on its way
 };
 
-// A hint asked for: what the board marks (the model holds it too), what is heard,
-// in order, and whether it was paid for, with the save of its cost.
+// A hint asked for: what the board marks (the model holds it too); what the board
+// shows and plays, in order (the marks and the cost's roll when paid, then what is
+// heard); whether it was paid for (its save follows with the others').
 struct DemandeIndice {
     Indice indice;
-    std::vector<SonLigne> sons;
+    std::vector<Effet> effets;
     bool payee = false;
-    ResultatEcriture sauvegarde;
 };
 
 class Partie {
 public:
     // The resource folder and the reports folder, each with its final separator,
     // and the Windows-1252 file name of the player's record; the journal's events
-    // are dated by `horloge`. Reads the label file once.
+    // are dated by `horloge`; the record and the journal are read and written through
+    // `dossier`, which never holds the session. Reads the label file once.
     Partie(std::string dossierRessources, const std::string& dossierBilans,
-           const std::string& fichier, const Horloge& horloge);
+           const std::string& fichier, const Horloge& horloge, DossierClasse& dossier);
 
     // Reads the record afresh (a missing record gives level 0, the name and score
     // staying as they were), takes the level's script out of the catalogue and sets
@@ -71,13 +66,16 @@ public:
 
     // The check: every line judged on the placement and marked on the board, the
     // score rule, the next level and the end of the game, then the save and the
-    // journal's line; a passed level locks every scene.
+    // journal's line handed to the folder; a passed level locks every scene.
     Verification verifie();
     // The false lines of the last check.
     int nbErreurs() const { return m_nbErreurs; }
     // The last level is passed: the roll's end opens the results.
     bool partieFinie() const { return m_progression.courant == kNiveauTermine; }
     static constexpr int nombreNiveaux() { return kNombreNiveaux; }
+
+    // The saves handed to the folder since the last reading, each failure told once.
+    ReleveEnvois releveEnvois();
 
     // ---- the hint
     // A level is in play and the pupil's reasoning reaches its solution.
@@ -95,9 +93,9 @@ public:
     const ScriptNiveau& script() const { return m_script; }
     // The symbol group of line 1..11, as drawn; empty when the sheet has no such line.
     const std::string& groupe(int ligne) const { return m_script.ligne(ligne).groupe; }
-    // The spoken symbols of a line, in order; the last one in its end-of-line form
-    // when the resource folder has it, and not waited for.
-    std::vector<SonLigne> sonsLigne(int ligne) const;
+    // The spoken symbols of a line, in order, each waited for but the last one, in
+    // its end-of-line form when the resource folder has it.
+    std::vector<Effet> ecoute(int ligne) const;
     // The line's symbols named in words from the label file, each after a space.
     std::string bulle(int ligne) const;
     // The help text of the first levels, "|" made into line breaks.
@@ -105,17 +103,32 @@ public:
     bool aideVisible() const;
 
     const Progression& progression() const { return m_progression; }
-    ModelePlateau& modele() { return m_modele; }
+    // The board as it stands: the session is its one writer, the window reads it.
     const ModelePlateau& modele() const { return m_modele; }
+
+    // ---- placing, as the pupil's gestures ask it of the board
+    void choisit(int k) { m_modele.choisit(k); }
+    void allumeCibles() { m_modele.allumeCibles(); }
+    void eteintCibles() { m_modele.eteintCibles(); }
+    // A press on scene s: the character picked put down there, or the one there taken back.
+    ClicScene presseScene(int s) { return m_modele.clicScene(s); }
+    void arreteClignotementChoix() { m_modele.arreteClignotementChoix(); }
+    // One step of the blink of the pick, of the false marks and of a hint's character.
+    void clignote() { m_modele.clignote(); }
+    // No scene takes a character: before the first level and once the game is over.
+    void verrouille() { m_modele.verrouille(); }
+    void effaceMarques() { m_modele.effaceMarques(); }
     const std::string& cheminFiche() const { return m_cheminFiche; }
     // The native path of a resource from its Windows-1252 name.
     std::string cheminRessource(const std::string& nom) const;
 
 private:
-    std::vector<Annonce> annonce(const Verdicts& verdicts);
-    std::vector<SonLigne> sonsIndice(const Indice& indice) const;
+    std::vector<Effet> annonce(const Verdicts& verdicts);
+    std::vector<Effet> sonsIndice(const Indice& indice) const;
+    void sauve();
+    Effet son(const std::string& nom, bool jusquAuBout) const;
     // A letter said as the last word of a sentence, not waited for.
-    SonLigne sonFinal(char lettre) const;
+    Effet sonFinal(char lettre) const;
     // Writes the event of the level in play, dated now, with its seconds so far.
     void note(GenreEvenement genre, int fausses = 0);
 
@@ -129,6 +142,9 @@ private:
     int m_nbErreurs = 0;
 
     const Horloge& m_horloge;
+    DossierClasse& m_dossier;
+    // The saves on their way, each with the moment it was handed over.
+    std::vector<std::pair<Envoi, Moment>> m_envois;
     Journal m_journal;
     // The level started and not yet passed or left (0 for none), since when it has
     // been on the board, and the seconds that earlier sessions spent on it.

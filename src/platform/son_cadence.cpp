@@ -1,23 +1,20 @@
-// The shared course of a sound: read, start, wait.
+// The shared course of a sound: read, start, tell its length.
 #include "son_cadence.hpp"
-
-#include "son_attente.hpp"
 
 #include <cmath>
 
 LecteurSonCadence::LecteurSonCadence(double echelleTemps) : m_echelleTemps(echelleTemps) {}
 
-void LecteurSonCadence::joue(const std::string& chemin, Attente attente) {
+std::chrono::milliseconds LecteurSonCadence::joue(const std::string& chemin, Attente attente) {
     const auto octets = Fn_LitFichierWav(chemin);
     const auto entete = octets ? Fn_LitEnteteWav(*octets) : std::nullopt;
     if (!entete) {
         bip(chemin, attente);
-        return;
+        return std::chrono::milliseconds::zero();
     }
     demarre(chemin, attente, *octets, *entete);
-    if (attente == Attente::JusquAuBout) {
-        AttenteSansSaisie::attends(dureeAttendue(entete->duree));
-    }
+    return attente == Attente::JusquAuBout ? dureeAttendue(entete->duree)
+                                           : std::chrono::milliseconds::zero();
 }
 
 std::chrono::milliseconds LecteurSonCadence::dureeAttendue(std::chrono::milliseconds duree) const {

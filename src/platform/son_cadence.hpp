@@ -1,5 +1,5 @@
 // What every sound player of the game does the same way: read the WAV, beep for
-// a missing or broken one, start it, and wait for its end as long as its header says.
+// a missing or broken one, start it, and tell how long its header says it lasts.
 #pragma once
 
 #include "entete_wav.hpp"
@@ -10,7 +10,7 @@
 
 class LecteurSonCadence : public LecteurSon {
 public:
-    void joue(const std::string& chemin, Attente attente) final;
+    std::chrono::milliseconds joue(const std::string& chemin, Attente attente) final;
 
 protected:
     // `echelleTemps` shortens (below 1) every wait, for long tests only.
@@ -22,7 +22,7 @@ protected:
     // Gives the beep of a missing or broken file, stopping the sound still playing.
     virtual void bip(const std::string& chemin, Attente attente) = 0;
 
-    // How long a sound of this length holds the caller.
+    // How long a sound of this length holds the next step.
     std::chrono::milliseconds dureeAttendue(std::chrono::milliseconds duree) const;
 
 private:

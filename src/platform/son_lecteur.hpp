@@ -5,13 +5,15 @@
 #include <QObject>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 
+// Whether what comes after a sound waits for its end. The player never holds its
+// caller: it says how long the wait is, and the board runs its next step then.
 enum class Attente {
-    // The caller is held until the sound's end, its length read from the WAV header;
-    // repaints and timers go on meanwhile; clicks and keys made meanwhile are dropped.
+    // The next step waits for the sound's end, its length read from the WAV header.
     JusquAuBout,
-    // The sound starts and the caller goes on at once.
+    // The next step comes at once.
     SansAttendre,
 };
 
@@ -20,9 +22,11 @@ class LecteurSon : public QObject {
 public:
     ~LecteurSon() override = default;
 
-    // Plays the WAV file at a native path (UTF-8). Starting a sound stops the one
-    // still playing. A missing or broken file gives the system's beep and no wait.
-    virtual void joue(const std::string& chemin, Attente attente) = 0;
+    // Starts the WAV file at a native path (UTF-8) and returns at once, with how long
+    // the next step waits: the sound's length for JusquAuBout, zero otherwise. Starting
+    // a sound stops the one still playing. A missing or broken file gives the system's
+    // beep and no wait.
+    virtual std::chrono::milliseconds joue(const std::string& chemin, Attente attente) = 0;
 
     // Whether the last sound found no output device that could be opened (none is
     // connected, the system has no sound, or another program holds it): the game then

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fiche_joueur.hpp"
+#include "fiche_lue.hpp"
 #include "lecture_parallele.hpp"
 #include "systeme_fichiers.hpp"
 
@@ -10,16 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-struct FicheLue {
-    std::string fichier; // file name in Windows-1252, such as "lea.txt"
-    std::string texte;   // the record's plain tagged text; empty for a foreign file
-    // Why the file could not be read (French): its rights, an I/O error, a size or a
-    // name too long for a record of ours. Empty when it was read, a foreign one too.
-    std::string illisible = {};
-    // The account that owns the file, as the system names it (Lecture::proprietaire).
-    std::string proprietaire = {};
-};
 
 // What one record reads as: its plain text, or why it is absent or unreadable.
 // It runs on several threads at once.

@@ -2,7 +2,7 @@
 // zero, the champion on its own and the others best first.
 #pragma once
 
-#include "liste_fiches.hpp"
+#include "fiche_lue.hpp"
 
 #include <cstdint>
 #include <string>

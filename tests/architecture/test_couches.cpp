@@ -2,9 +2,10 @@
 // (the composition root to the windows, the windows to the shared widgets, the
 // core and the platform, the platform to the data layer), the level author's room
 // is reached by nothing the game runs, the teacher's picture of the class only by
-// the teacher's windows, the core names no Qt header, and no module
-// (a header with its source) leads back to itself. The rules are tried first on
-// small planted trees, so that a rule that stopped catching anything would show.
+// the teacher's windows, the core names no Qt header, no module
+// (a header with its source) leads back to itself, the board, the roster and the
+// scores keep to their own rooms, and no window holds the board model to write it. The rules are
+// tried first on small planted trees, so that a rule that stopped catching anything would show.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,6 +42,8 @@ struct Source {
     Couche couche;
     std::vector<std::string> inclusLocaux;  // "x.hpp"
     std::vector<std::string> inclusSysteme; // <x>
+    // A line holds the board model by a reference it may write through.
+    bool modeleEnEcriture = false;
 };
 
 using Sources = std::map<std::string, Source>; // by file name
@@ -71,6 +74,7 @@ Couche Fn_Couche(const fs::path& relatif) {
 // One source from its path under src/ and its text.
 Source Fn_Source(const std::string& relatif, std::istream& texte) {
     static const std::regex inclusion(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    static const std::regex modeleEnEcriture(R"((^|[^\w])ModelePlateau\s*[&*])");
     Source source{relatif, Fn_Couche(relatif), {}, {}};
     std::string ligne;
     std::smatch trouve;
@@ -78,6 +82,9 @@ Source Fn_Source(const std::string& relatif, std::istream& texte) {
         if (std::regex_search(ligne, trouve, inclusion)) {
             (trouve[1] == "\"" ? source.inclusLocaux : source.inclusSysteme).push_back(trouve[2]);
         }
+        source.modeleEnEcriture =
+            source.modeleEnEcriture || (std::regex_search(ligne, modeleEnEcriture) &&
+                                        ligne.find("const ModelePlateau") == std::string::npos);
     }
     return source;
 }
@@ -135,6 +142,18 @@ bool Fn_Permis(Couche de, Couche vers) {
     return false;
 }
 
+// The core's own rooms keep apart: the roster reaches neither the board nor the
+// scores, the scores reach neither, and the board reaches the scores only for the
+// score rule its session applies.
+bool Fn_PiecesPermises(const Source& de, const Source& vers) {
+    if (de.couche != Couche::Coeur || vers.couche != Couche::Coeur) {
+        return true;
+    }
+    const std::string piece = fs::path(de.chemin).begin()->string();
+    const std::string autre = fs::path(vers.chemin).begin()->string();
+    return piece == autre || (piece == "board" && autre == "scoring");
+}
+
 bool Fn_EnTeteQt(const std::string& inclus) {
     return inclus.rfind("Q", 0) == 0 || inclus.rfind("qt", 0) == 0;
 }
@@ -147,9 +166,14 @@ std::vector<std::string> Fn_FlechesInterdites(const Sources& sources) {
             const auto cible = sources.find(inclus);
             if (cible == sources.end()) {
                 fautes.push_back(source.chemin + " includes " + inclus + ", which is nowhere");
-            } else if (!Fn_Permis(source.couche, cible->second.couche)) {
+            } else if (!Fn_Permis(source.couche, cible->second.couche) ||
+                       !Fn_PiecesPermises(source, cible->second)) {
                 fautes.push_back(source.chemin + " includes " + cible->second.chemin);
             }
+        }
+        // The session is the board model's one writer; a window reads it.
+        if (source.couche == Couche::Fenetres && source.modeleEnEcriture) {
+            fautes.push_back(source.chemin + " holds the board model to write it");
         }
         const bool pur = source.couche == Couche::Donnees || source.couche == Couche::Coeur ||
                          source.couche == Couche::Niveaux || source.couche == Couche::Suivi;
@@ -278,6 +302,22 @@ TEST(Couches, LesReglesAttrapentCeQuOnPlante) {
          1,
          0},
         {"Qt in the core", {{"board/regle.hpp", "#include <QString>\n"}}, 1, 0},
+        {"the board's core reaching the roster's",
+         {{"board/partie.hpp", "#include \"liste.hpp\"\n"}, {"roster/liste.hpp", ""}},
+         1,
+         0},
+        {"the scores reaching the roster, and the board's session the score rule",
+         {{"scoring/palmares.hpp", "#include \"liste.hpp\"\n"},
+          {"roster/liste.hpp", ""},
+          {"board/partie.hpp", "#include \"regle_score.hpp\"\n"},
+          {"scoring/regle_score.hpp", ""}},
+         1,
+         0},
+        {"a window holding the board model to write it",
+         {{"board/ui/vue.hpp", "class Vue {\n    ModelePlateau& m_modele;\n};\n"},
+          {"board/ui/vue_lue.hpp", "const ModelePlateau& modele;\n"}},
+         1,
+         0},
         {"the game's window reaching the teacher's picture of the class",
          {{"board/ui/vue.hpp", "#include \"ligne.hpp\"\n"}, {"suivi/ligne.hpp", ""}},
          1,

@@ -6,6 +6,7 @@
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
 
+#include "dossier_classe_de_test.hpp"
 #include "fichiers_temporaires.hpp"
 #include "horloge_de_test.hpp"
 #include "texte_de_test.hpp"
@@ -48,36 +49,57 @@ protected:
     std::string bilans() const { return m_dossier.chemin() + "bilans/"; }
     std::string fiche() const { return bilans() + "lea.txt"; }
 
-    Partie Fn_Partie(int courant, int score) const {
+    Partie Fn_Partie(int courant, int score) {
         EcritFichierCode(fiche(), Fn_TexteFiche("Léa", courant, score));
-        Partie partie(ressources(), bilans(), "lea.txt", m_horloge);
+        Partie partie(ressources(), bilans(), "lea.txt", m_horloge, m_classe);
         partie.commenceNiveau();
         return partie;
     }
 
     // Every character put down, one letter per scene in play.
     static void Pose(Partie& partie, const std::string& placement) {
-        ModelePlateau& modele = partie.modele();
-        const auto scenes = Fn_ScenesUtiles(modele.taille());
+        const auto scenes = Fn_ScenesUtiles(partie.modele().taille());
         for (std::size_t i = 0; i < placement.size(); ++i) {
-            modele.choisit(modele.Fn_IndicePersonnage(placement[i]));
-            modele.allumeCibles();
-            ASSERT_EQ(modele.clicScene(scenes[i]), ClicScene::Place) << placement[i];
+            partie.choisit(partie.modele().Fn_IndicePersonnage(placement[i]));
+            partie.allumeCibles();
+            ASSERT_EQ(partie.presseScene(scenes[i]), ClicScene::Place) << placement[i];
         }
     }
 
-    // The check as the board plays it: every line's sound in order, then the outcome's.
-    static Verification Verifie(Partie& partie, std::vector<std::string>& sons) {
-        Verification verification = partie.verifie();
-        for (const Annonce& annonce : verification.annonces) {
-            sons.push_back(std::filesystem::path(annonce.son).filename().string());
+    // What the board runs, in words: a sound by its file, "~" when nothing waits
+    // for its end.
+    static std::vector<std::string> Noms(const std::vector<Effet>& effets) {
+        std::vector<std::string> noms;
+        for (const Effet& effet : effets) {
+            switch (effet.genre) {
+            case GenreEffet::Marque:
+                noms.push_back("marque " + std::to_string(effet.ligne));
+                break;
+            case GenreEffet::Son:
+                noms.push_back(std::filesystem::path(effet.son).filename().string() +
+                               (effet.jusquAuBout ? "" : "~"));
+                break;
+            case GenreEffet::Verrou:
+                noms.push_back("verrou");
+                break;
+            case GenreEffet::Score:
+                noms.push_back(effet.reussi ? "score vert" : "score rouge");
+                break;
+            case GenreEffet::Suite:
+                noms.push_back("suite");
+                break;
+            case GenreEffet::Indice:
+                noms.push_back("indice depuis " + std::to_string(effet.de));
+                break;
+            }
         }
-        sons.push_back(std::filesystem::path(verification.son).filename().string());
-        return verification;
+        return noms;
     }
+    using Mots = std::vector<std::string>;
 
     DossierTemporaire m_dossier;
     HorlogeDeTest m_horloge;
+    DossierClasseDeTest m_classe;
 };
 
 TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
@@ -88,13 +110,13 @@ TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
     Pose(partie, "@DB");
     ASSERT_TRUE(partie.modele().tousPlaces());
 
-    std::vector<std::string> sons;
-    const Verification issue = Verifie(partie, sons);
+    const Verification issue = partie.verifie();
     EXPECT_TRUE(issue.reussie);
     EXPECT_FALSE(issue.partieFinie);
-    EXPECT_TRUE(issue.sauvegarde.reussi);
+    EXPECT_TRUE(partie.releveEnvois().echecs.empty());
     EXPECT_EQ(partie.nbErreurs(), 0);
-    EXPECT_EQ(sons, (std::vector<std::string>{"Reussi.wav", "Reussi.wav", "b_glissad.wav"}));
+    EXPECT_EQ(Noms(issue.effets), (Mots{"marque 1", "Reussi.wav", "marque 2", "Reussi.wav",
+                                        "verrou", "score vert", "b_glissad.wav~", "suite"}));
     EXPECT_EQ(partie.modele().marque(1), Marque::Oui);
     EXPECT_EQ(partie.modele().marque(3), Marque::Aucune);
     EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 2, 27));
@@ -113,16 +135,11 @@ TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
 TEST_F(PartieSurPlateau, LigneFausseAbaisseLeScoreEtGardeLeNiveau) {
     Partie partie = Fn_Partie(3, 81);
     Pose(partie, "A@B");
-    std::vector<std::string> sons;
-    const Verification issue = Verifie(partie, sons);
+    const Verification issue = partie.verifie();
     EXPECT_FALSE(issue.reussie);
     EXPECT_EQ(partie.nbErreurs(), 1);
-    ASSERT_EQ(issue.annonces.size(), 2u);
-    EXPECT_EQ(issue.annonces[0].ligne, 1);
-    EXPECT_EQ(issue.annonces[0].marque, Marque::Non);
-    EXPECT_EQ(issue.annonces[1].ligne, 2);
-    EXPECT_EQ(issue.annonces[1].marque, Marque::Oui);
-    EXPECT_EQ(sons, (std::vector<std::string>{"B_CAMEL.wav", "Reussi.wav", "b_goiing.wav"}));
+    EXPECT_EQ(Noms(issue.effets), (Mots{"marque 1", "B_CAMEL.wav", "marque 2", "Reussi.wav",
+                                        "score rouge", "b_goiing.wav~"}));
     EXPECT_EQ(partie.modele().marque(1), Marque::Non);
     EXPECT_EQ(partie.modele().marque(2), Marque::Oui);
     EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 3, 60));
@@ -135,11 +152,14 @@ TEST_F(PartieSurPlateau, SauvegardeImpossibleDiteEtPartieQuiContinue) {
     Partie partie = Fn_Partie(1, 0);
     Pose(partie, "@DB");
     std::filesystem::remove_all(m_dossier.chemin() + "bilans");
-    std::vector<std::string> sons;
-    const Verification issue = Verifie(partie, sons);
+    const Verification issue = partie.verifie();
     EXPECT_TRUE(issue.reussie);
-    EXPECT_FALSE(issue.sauvegarde.reussi);
-    EXPECT_FALSE(issue.sauvegarde.raison.empty());
+    const ReleveEnvois releve = partie.releveEnvois();
+    ASSERT_EQ(releve.echecs.size(), 1u);
+    EXPECT_FALSE(releve.echecs[0].reussi);
+    EXPECT_FALSE(releve.echecs[0].raison.empty());
+    // Told once.
+    EXPECT_TRUE(partie.releveEnvois().echecs.empty());
     EXPECT_EQ(partie.progression().courant, 2);
     EXPECT_EQ(partie.progression().score, 27);
     // With no record left, the next start is the empty level 0, keeping the name.
@@ -148,11 +168,38 @@ TEST_F(PartieSurPlateau, SauvegardeImpossibleDiteEtPartieQuiContinue) {
     EXPECT_EQ(partie.modele().nombreBoites(), 0);
 }
 
+// A class folder that stops answering holds neither the check nor the next level:
+// the save is followed until it lands, said slow past its delay, and the next level
+// starts from what is on its way.
+TEST_F(PartieSurPlateau, SauvegardeRetenueNeRetientPasLaPartie) {
+    Partie partie = Fn_Partie(1, 0);
+    Pose(partie, "@DB");
+    m_classe.retiens();
+    EXPECT_TRUE(partie.verifie().reussie);
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 1, 0));
+    // The save, then the journal's line.
+    EXPECT_EQ(m_classe.retenues(), 2u);
+    ReleveEnvois releve = partie.releveEnvois();
+    EXPECT_TRUE(releve.enRoute);
+    EXPECT_FALSE(releve.lent);
+    m_horloge.avance(std::chrono::seconds(2));
+    EXPECT_TRUE(partie.releveEnvois().lent);
+
+    partie.commenceNiveau();
+    EXPECT_EQ(partie.progression().courant, 2);
+    EXPECT_EQ(partie.progression().score, 27);
+
+    m_classe.relache();
+    EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 2, 27));
+    releve = partie.releveEnvois();
+    EXPECT_FALSE(releve.enRoute);
+    EXPECT_TRUE(releve.echecs.empty());
+}
+
 TEST_F(PartieSurPlateau, DernierNiveauReussiFinitLaPartie) {
     Partie partie = Fn_Partie(88, 1000);
     Pose(partie, "@AB");
-    std::vector<std::string> sons;
-    const Verification issue = Verifie(partie, sons);
+    const Verification issue = partie.verifie();
     EXPECT_TRUE(issue.reussie);
     EXPECT_TRUE(issue.partieFinie);
     EXPECT_TRUE(partie.partieFinie());
@@ -164,58 +211,51 @@ TEST_F(PartieSurPlateau, UnIndiceCouteUneLigneFausseSauveeAussitot) {
     Partie partie = Fn_Partie(3, 81);
     ASSERT_TRUE(partie.indicePossible());
     EXPECT_EQ(partie.coutIndice(), 21);
-    const auto noms = [](const DemandeIndice& demande) {
-        std::vector<std::string> noms;
-        for (const SonLigne& son : demande.sons) {
-            noms.push_back(std::filesystem::path(son.chemin).filename().string() +
-                           (son.jusquAuBout ? "" : "~"));
-        }
-        return noms;
-    };
+    const auto noms = [](const DemandeIndice& demande) { return Noms(demande.effets); };
 
     // Zapelo in tree 1 by line 1, which is heard as on a click.
     DemandeIndice demande = partie.demandeIndice();
     EXPECT_EQ(demande.indice, (Indice{GenreIndice::Place, '@', 0, {1}, {1, 2}}));
-    EXPECT_EQ(noms(demande), (std::vector<std::string>{"@.wav", "M.wav~"}));
+    EXPECT_EQ(noms(demande), (Mots{"indice depuis 81", "@.wav", "M.wav~"}));
     EXPECT_TRUE(partie.modele().ligneEncadree(1));
     EXPECT_TRUE(demande.payee);
-    EXPECT_TRUE(demande.sauvegarde.reussi);
+    EXPECT_TRUE(partie.releveEnvois().echecs.empty());
     EXPECT_EQ(Fn_LitFichierCode(fiche()), "[nom]L\xE9"
                                           "a\r\n[courant]3\r\n[score]60");
     // Asked again while its marks are up: heard again, not paid twice.
     const DemandeIndice encore = partie.demandeIndice();
     EXPECT_EQ(encore.indice, demande.indice);
-    EXPECT_EQ(noms(encore), noms(demande));
+    EXPECT_EQ(noms(encore), (Mots{"@.wav", "M.wav~"}));
     EXPECT_FALSE(encore.payee);
     EXPECT_EQ(partie.progression().score, 60);
 
     // The hedgehog where Zapelo belongs: named, and nothing else.
-    ModelePlateau& modele = partie.modele();
-    modele.choisit(modele.Fn_IndicePersonnage('A'));
-    modele.allumeCibles();
-    ASSERT_EQ(modele.clicScene(0), ClicScene::Place);
+    const ModelePlateau& modele = partie.modele();
+    partie.choisit(modele.Fn_IndicePersonnage('A'));
+    partie.allumeCibles();
+    ASSERT_EQ(partie.presseScene(0), ClicScene::Place);
     demande = partie.demandeIndice();
     EXPECT_EQ(demande.indice, (Indice{GenreIndice::Deplace, 'A', 0, {}, {}}));
-    EXPECT_EQ(noms(demande), (std::vector<std::string>{"A.wav", "pas_a_sa_place.wav~"}));
+    EXPECT_EQ(noms(demande), (Mots{"indice depuis 60", "A.wav", "pas_a_sa_place.wav~"}));
     EXPECT_EQ(partie.progression().score, 39);
 
     // One free scene left to the hedgehog: no line to read, its name is heard.
-    ASSERT_EQ(modele.clicScene(0), ClicScene::Reprend);
+    ASSERT_EQ(partie.presseScene(0), ClicScene::Reprend);
     for (const auto& [lettre, scene] : {std::pair('@', 0), std::pair('B', 2)}) {
-        modele.choisit(modele.Fn_IndicePersonnage(lettre));
-        modele.allumeCibles();
-        ASSERT_EQ(modele.clicScene(scene), ClicScene::Place);
+        partie.choisit(modele.Fn_IndicePersonnage(lettre));
+        partie.allumeCibles();
+        ASSERT_EQ(partie.presseScene(scene), ClicScene::Place);
     }
     demande = partie.demandeIndice();
     EXPECT_EQ(demande.indice, (Indice{GenreIndice::Place, 'A', 1, {}, {}}));
-    EXPECT_EQ(noms(demande), (std::vector<std::string>{"AF.wav~"}));
+    EXPECT_EQ(noms(demande), (Mots{"indice depuis 39", "AF.wav~"}));
 
-    modele.choisit(modele.Fn_IndicePersonnage('A'));
-    modele.allumeCibles();
-    ASSERT_EQ(modele.clicScene(1), ClicScene::Place);
+    partie.choisit(modele.Fn_IndicePersonnage('A'));
+    partie.allumeCibles();
+    ASSERT_EQ(partie.presseScene(1), ClicScene::Place);
     demande = partie.demandeIndice();
     EXPECT_EQ(demande.indice.genre, GenreIndice::ToutPlace);
-    EXPECT_EQ(noms(demande), (std::vector<std::string>{"tout_place.wav~"}));
+    EXPECT_EQ(noms(demande), (Mots{"indice depuis 18", "tout_place.wav~"}));
     EXPECT_EQ(partie.progression().score, -3);
 
     // A passed level takes no hint, and costs nothing more.
@@ -243,7 +283,7 @@ TEST_F(PartieSurPlateau, LeJournalRaconteLeNiveau) {
         partie.quitte();
     }
     m_horloge.avance(std::chrono::hours(24));
-    Partie partie(ressources(), bilans(), "lea.txt", m_horloge);
+    Partie partie(ressources(), bilans(), "lea.txt", m_horloge, m_classe);
     partie.commenceNiveau();
     m_horloge.avance(seconds(20));
     Pose(partie, "@AB");
@@ -270,16 +310,12 @@ TEST_F(PartieSurPlateau, LignesDeLaFiche) {
 
     // Every symbol but the last is waited for; the last one ends the line when its
     // end-of-line sound is there, and starts in its plain form otherwise.
-    const auto sons = partie.sonsLigne(1);
-    ASSERT_EQ(sons.size(), 3u);
-    EXPECT_EQ(sons[0].chemin, ressource("@.wav"));
-    EXPECT_TRUE(sons[0].jusquAuBout);
-    EXPECT_EQ(sons[1].chemin, ressource("R.wav"));
-    EXPECT_EQ(sons[2].chemin, ressource("AF.wav"));
-    EXPECT_FALSE(sons[2].jusquAuBout);
+    const auto sons = partie.ecoute(1);
+    EXPECT_EQ(Noms(sons), (Mots{"@.wav", "R.wav", "AF.wav~"}));
+    EXPECT_EQ(sons[0].son, ressource("@.wav"));
     std::filesystem::remove(ressource("AF.wav"));
-    EXPECT_EQ(partie.sonsLigne(1).back().chemin, ressource("A.wav"));
-    EXPECT_TRUE(partie.sonsLigne(2).empty());
+    EXPECT_EQ(partie.ecoute(1).back().son, ressource("A.wav"));
+    EXPECT_TRUE(partie.ecoute(2).empty());
 
     EXPECT_EQ(partie.aide(), "Clique\r\npuis v\xE9rifie.\r\n");
     EXPECT_TRUE(partie.aideVisible());
@@ -287,7 +323,7 @@ TEST_F(PartieSurPlateau, LignesDeLaFiche) {
 }
 
 TEST_F(PartieSurPlateau, FicheAbsenteDonneLeNiveauZero) {
-    Partie partie(ressources(), bilans(), "absent.txt", m_horloge);
+    Partie partie(ressources(), bilans(), "absent.txt", m_horloge, m_classe);
     partie.commenceNiveau();
     EXPECT_EQ(partie.progression().courant, 0);
     EXPECT_EQ(partie.modele().nombreBoites(), 0);

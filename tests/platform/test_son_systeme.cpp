@@ -34,9 +34,9 @@ private slots:
         EcritOctets(dossier.fichier("casse.wav"), "RIFF");
 
         auto lecteur = Fn_LecteurSonSysteme();
-        const qint64 attendu = Fn_Duree([&] { lecteur->joue(long300, Attente::JusquAuBout); });
-        QVERIFY(attendu >= 300);
-        QVERIFY(attendu < 800);
+        std::chrono::milliseconds attente{};
+        QVERIFY(Fn_Duree([&] { attente = lecteur->joue(long300, Attente::JusquAuBout); }) < 200);
+        QCOMPARE(attente, std::chrono::milliseconds(300));
 
         // Each start stops the sound before it; none of that may hold the game.
         const qint64 enchaine = Fn_Duree([&] {

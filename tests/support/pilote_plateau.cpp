@@ -77,4 +77,11 @@ void PilotePlateau::poseTout(const std::string& placement) {
 
 void PilotePlateau::verifie() {
     QTest::mouseClick(bouton("Btn_Vérifier"), Qt::LeftButton);
+    attendsLaFin();
+}
+
+void PilotePlateau::attendsLaFin() const {
+    if (!QTest::qWaitFor([this] { return !m_plateau.occupe(); }, 60000)) {
+        qFatal("the board never came to the end of its effects");
+    }
 }

@@ -48,7 +48,10 @@ public:
     void pose(char lettre, int s);
     // One letter per scene in play, in scene order, as the check reads a placement.
     void poseTout(const std::string& placement);
+    // The check asked, and its marks, sounds and outcome run to their end.
     void verifie();
+    // Until what the last command asked for has run (a check, a spoken line, a hint).
+    void attendsLaFin() const;
 
 private:
     Logique& m_plateau;

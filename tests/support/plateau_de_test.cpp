@@ -13,8 +13,8 @@ Logique& PlateauDeTest::ouvre(const std::string& fichier, QSize ecran) {
     // The board before is gone before the next is made, as the roster opens one at a time.
     pilote.reset();
     plateau.reset();
-    plateau = std::make_unique<Logique>(*lecteur, messages, *fenetres, horloge, dossiers.chemins,
-                                        fichier, nullptr, ecran);
+    plateau = std::make_unique<Logique>(*lecteur, messages, *fenetres, horloge, classe,
+                                        dossiers.chemins, fichier, nullptr, ecran);
     pilote = std::make_unique<PilotePlateau>(*plateau);
     plateau->show();
     if (!QTest::qWaitForWindowExposed(plateau.get())) {

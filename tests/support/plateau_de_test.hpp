@@ -3,6 +3,7 @@
 // each of which a test may swap for its own before opening.
 #pragma once
 
+#include "dossier_classe_de_test.hpp"
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
 #include "horloge_de_test.hpp"
@@ -35,6 +36,7 @@ public:
     DossiersDeTest dossiers;
     MessagesEnregistres messages;
     HorlogeDeTest horloge;
+    DossierClasseDeTest classe;
     LecteurSonMuet son;
     FenetresEnregistrees fenetresEnregistrees;
     LecteurSon* lecteur = &son;

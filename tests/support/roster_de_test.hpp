@@ -4,6 +4,7 @@
 #pragma once
 
 #include "choix_eleve.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
@@ -44,6 +45,7 @@ public:
     MessagesEnregistres messages;
     LecteurSonMuet son{0.01};
     HorlogeDeTest horloge;
-    FenetresJeu fenetres{son, messages, horloge, dossiers.chemins};
+    DossierClasseDeTest classe;
+    FenetresJeu fenetres{son, messages, horloge, classe, dossiers.chemins};
     std::unique_ptr<ChoixEleve> roster;
 };

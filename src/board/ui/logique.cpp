@@ -10,6 +10,7 @@
 #include "polices_qt.hpp"
 #include "regles_plateau.hpp"
 #include "relations.hpp"
+#include "saisie_retenue.hpp"
 #include "son_lecteur.hpp"
 #include "ressources_qt.hpp"
 #include "texte_qt.hpp"
@@ -50,6 +51,13 @@ constexpr int kMargeAmpoule = 6;
 // The sign of a board without sound, above the column of the sheet's marks.
 constexpr QRect kSansSon(206, 1, 28, 22);
 constexpr int kEcartSerre = 4;
+// The six score digits where the emptied row stood, and above the row, over the foot
+// of the first tree, while a hint's cost rolls.
+constexpr QPoint kScore(36, 584);
+constexpr QPoint kScoreAuDessusDeLaRangee(268, 520);
+constexpr int kPasChiffres = 28;
+// The word of a slow save, above the scenes.
+constexpr QRect kEnregistrement(260, 0, 720, 16);
 
 const QColor kRouge(255, 0, 0);
 const QColor kVert(0, 128, 0);
@@ -79,13 +87,14 @@ std::pair<int, int> Fn_Rangee(int n) {
 } // namespace
 
 Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
-                 const Chemins& chemins, const std::string& fichier, QWidget* parent, QSize ecran)
+                 DossierClasse& dossier, const Chemins& chemins, const std::string& fichier,
+                 QWidget* parent, QSize ecran)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
-      m_partie(chemins.ressources, chemins.bilans, fichier, horloge), m_modele(m_partie.modele()),
-      m_clavier(m_partie.modele(), m_partie.script()), m_ressources(chemins.ressources),
-      m_toile(new QWidget) {
+      m_partie(chemins.ressources, chemins.bilans, fichier, horloge, dossier),
+      m_modele(m_partie.modele()), m_clavier(m_partie.modele(), m_partie.script()),
+      m_ressources(chemins.ressources), m_toile(new QWidget) {
     setObjectName(QStringLiteral("logique"));
     setWindowTitle(QStringLiteral("Zapelo"));
     m_toile->setFixedSize(kTaille);
@@ -125,6 +134,7 @@ void Logique::construit() {
     construitBoutons();
     construitIndice();
     construitSansSon();
+    construitEnregistrement();
     m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
     m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
     m_cadreClavier->hide();
@@ -133,6 +143,12 @@ void Logique::construit() {
     m_timerClignote.setInterval(300);
     connect(&m_minuterieScore, &QTimer::timeout, this, &Logique::roule);
     connect(&m_timerClignote, &QTimer::timeout, this, &Logique::clignote);
+    m_attenteEffet.setSingleShot(true);
+    // A coarse timer may fire a little early, and the sound's end would be cut.
+    m_attenteEffet.setTimerType(Qt::PreciseTimer);
+    connect(&m_attenteEffet, &QTimer::timeout, this, &Logique::effetSuivant);
+    m_minuterieEnvois.setInterval(200);
+    connect(&m_minuterieEnvois, &QTimer::timeout, this, &Logique::releveEnvois);
 }
 
 void Logique::construitJauge() {
@@ -192,7 +208,7 @@ void Logique::construitScore() {
     for (int i = 1; i <= 6; ++i) {
         auto* chiffre = new QLabel(QStringLiteral("0"), m_toile);
         chiffre->setObjectName(QStringLiteral("etiq_score(%1)").arg(i));
-        chiffre->setGeometry(36 + 28 * (i - 1), 584, 25, 33);
+        chiffre->setGeometry(kScore.x() + kPasChiffres * (i - 1), kScore.y(), 25, 33);
         chiffre->setAlignment(Qt::AlignCenter);
         chiffre->setFont(Fn_PoliceArial(21.75, true));
         // A hint's cost rolls over the row: a click there still reaches the character.
@@ -234,7 +250,7 @@ void Logique::Place_Fond() {
         m_fonds[static_cast<std::size_t>(s)]->move(kOrigineFond0.x() + (s % 4) * kCoteScene,
                                                    kOrigineFond0.y() - (s / 4) * kCoteScene);
     }
-    m_modele.verrouille();
+    m_partie.verrouille();
     montrePointeurs();
 }
 
@@ -352,13 +368,9 @@ void Logique::Charge_Personnages() {
             m_personnages.push_back(boite);
         }
         m_personnages[static_cast<std::size_t>(k)]->show();
-        m_cadreSelection->raise();
-        attendsDessin();
         peintPersonnage(k);
-        attendsDessin();
     }
     m_cadreSelection->hide();
-    attendsDessin();
 }
 
 void Logique::peintPersonnage(int k) {
@@ -447,21 +459,20 @@ void Logique::choisit(int k) {
     m_cadreSelection->move(boite->x() - 4, m_cadreSelection->y());
     m_cadreSelection->show();
     m_cadreSelection->raise();
-    m_modele.choisit(k);
+    m_partie.choisit(k);
     montreBoites();
-    attendsDessin();
     m_timerClignote.start();
 }
 
 void Logique::survoleScene(int) {
-    m_modele.allumeCibles();
+    m_partie.allumeCibles();
     montrePointeurs();
 }
 
 bool Logique::eventFilter(QObject* objet, QEvent* evenement) {
     // The pointer over the board's own surface, outside every scene, box and sheet.
     if (objet == m_toile && evenement->type() == QEvent::MouseMove) {
-        m_modele.eteintCibles();
+        m_partie.eteintCibles();
         montrePointeurs();
     }
     if (objet == m_toile && evenement->type() == QEvent::KeyPress) {
@@ -487,18 +498,13 @@ void Logique::place(int s) {
     const char lettre = m_modele.lettre(m_modele.personnageChoisi());
 
     m_timerClignote.stop();
-    attendsDessin();
-    m_modele.arreteClignotementChoix();
-    montreBoites();
-    attendsDessin();
+    m_partie.arreteClignotementChoix();
     for (auto* autre : m_fonds) {
         autre->setPointeurVisible(false);
     }
-    attendsDessin();
     dessinePersonnage(s, lettre);
-    attendsDessin();
 
-    m_modele.clicScene(s);
+    m_partie.presseScene(s);
     m_cadreSelection->hide();
     montreBoites();
     montreIndice();
@@ -536,7 +542,7 @@ void Logique::dessinePersonnage(int s, char lettre) {
 }
 
 void Logique::reprend(int s) {
-    if (m_modele.clicScene(s) == ClicScene::Reprend) {
+    if (m_partie.presseScene(s) == ClicScene::Reprend) {
         m_fonds[static_cast<std::size_t>(s)]->setImage(imageScene(s));
         m_dessins[static_cast<std::size_t>(s)] = 0;
     }
@@ -548,7 +554,7 @@ void Logique::reprend(int s) {
 }
 
 void Logique::clignote() {
-    m_modele.clignote();
+    m_partie.clignote();
     montreBoites();
     montreMarques();
     montreIndice();
@@ -563,15 +569,11 @@ void Logique::clignote() {
 
 void Logique::verifie() {
     m_btnVerifier->hide();
-    const Verification verification = m_partie.verifie();
-    AnnoteCarte(verification.annonces);
-    signaleSauvegarde(verification.sauvegarde);
-    if (!verification.reussie) {
-        colorieScore(kRouge);
-        m_son.joue(verification.son, Attente::SansAttendre);
-        m_minuterieScore.start();
-        return;
-    }
+    deroule(m_partie.verifie().effets);
+}
+
+// A passed level: nothing more to place, the row emptied, no bulb.
+void Logique::verrouille() {
     montrePointeurs();
     montreAmpoule();
     montreIndice();
@@ -579,31 +581,99 @@ void Logique::verifie() {
         delete m_personnages.back();
         m_personnages.pop_back();
     }
-    colorieScore(kVert);
-    m_son.joue(verification.son, Attente::SansAttendre);
-    m_minuterieScore.start();
-    if (!verification.partieFinie) {
-        m_btnCommencer->show();
-        m_btnQuitter->show();
+}
+
+// ============================================================ the effects
+
+void Logique::deroule(const std::vector<Effet>& effets) {
+    const bool libre = !occupe();
+    m_effets.insert(m_effets.end(), effets.begin(), effets.end());
+    if (libre) {
+        effetSuivant();
     }
 }
 
-// The marks appear one line at a time, each with its sound played to its end.
-void Logique::AnnoteCarte(const std::vector<Annonce>& annonces) {
-    for (const Annonce& annonce : annonces) {
-        montreMarques(annonce.ligne);
-        attendsDessin();
-        m_son.joue(annonce.son, Attente::JusquAuBout);
+// The effects run in order until one waits for a sound's end: the next runs then,
+// from the event loop, the pupil's clicks and keys dropped meanwhile.
+void Logique::effetSuivant() {
+    while (!m_effets.empty()) {
+        const Effet effet = m_effets.front();
+        m_effets.pop_front();
+        if (const auto attente = applique(effet); attente.count() > 0) {
+            if (!m_saisieRetenue) {
+                m_saisieRetenue = std::make_unique<SaisieRetenue>();
+            }
+            m_attenteEffet.start(attente);
+            return;
+        }
     }
+    m_saisieRetenue.reset();
     if (m_modele.quelqueChoseClignote()) {
         m_timerClignote.start();
+    }
+    releveEnvois();
+    if (const auto faite = std::exchange(m_clavierEnAttente, std::nullopt)) {
+        enchaine(m_clavier.suite(*faite, boutonsVisibles()));
+    }
+}
+
+std::chrono::milliseconds Logique::applique(const Effet& effet) {
+    switch (effet.genre) {
+    case GenreEffet::Marque:
+        montreMarques(effet.ligne);
+        break;
+    case GenreEffet::Son:
+        return m_son.joue(effet.son,
+                          effet.jusquAuBout ? Attente::JusquAuBout : Attente::SansAttendre);
+    case GenreEffet::Verrou:
+        verrouille();
+        break;
+    case GenreEffet::Score:
+        colorieScore(effet.reussi ? kVert : kRouge);
+        m_minuterieScore.start();
+        break;
+    case GenreEffet::Suite:
+        m_btnCommencer->show();
+        m_btnQuitter->show();
+        break;
+    case GenreEffet::Indice:
+        montreIndice();
+        rouleCout(effet.de);
+        break;
+    }
+    return std::chrono::milliseconds::zero();
+}
+
+bool Logique::occupe() const {
+    return !m_effets.empty() || m_attenteEffet.isActive();
+}
+
+void Logique::releveEnvois() {
+    // The effects' end asks again: a message opened in their middle would cut them.
+    if (occupe()) {
+        return;
+    }
+    const ReleveEnvois releve = m_partie.releveEnvois();
+    m_etiqEnregistrement->setVisible(releve.lent);
+    if (!releve.enRoute) {
+        m_minuterieEnvois.stop();
+    } else if (!m_minuterieEnvois.isActive()) {
+        m_minuterieEnvois.start();
+    }
+    for (const ResultatEcriture& echec : releve.echecs) {
+        signaleSauvegarde(echec);
+    }
+    if (m_resultatsAttendus && !releve.enRoute) {
+        m_resultatsAttendus = false;
+        // Opened once this tick has returned, not from inside the timer's handler.
+        QTimer::singleShot(0, this, [this] {
+            m_fenetres.ouvreResultats(this);
+            close();
+        });
     }
 }
 
 void Logique::signaleSauvegarde(const ResultatEcriture& sauvegarde) {
-    if (sauvegarde.reussi) {
-        return;
-    }
     m_messages.affiche(this, QStringLiteral("Zapelo"),
                        QStringLiteral("La progression n'a pas pu être enregistrée dans :\n%1\n%2\n"
                                       "Le jeu continue ; préviens ton enseignant.")
@@ -615,11 +685,18 @@ void Logique::signaleSauvegarde(const ResultatEcriture& sauvegarde) {
 void Logique::Affiche_Score(bool etat) {
     m_cases = Fn_AffichageScore(m_partie.progression().score);
     montreCases();
+    placeScore(kScore);
     for (auto* chiffre : m_etiqScore) {
         chiffre->setVisible(etat);
     }
     if (!etat) {
         colorieScore(kNoir);
+    }
+}
+
+void Logique::placeScore(QPoint origine) {
+    for (std::size_t i = 0; i < m_etiqScore.size(); ++i) {
+        m_etiqScore[i]->move(origine + QPoint(kPasChiffres * static_cast<int>(i), 0));
     }
 }
 
@@ -660,13 +737,10 @@ void Logique::finDePartie() {
         fond->image().fill(Qt::white);
         fond->update();
     }
-    m_modele.effaceMarques();
+    m_partie.effaceMarques();
     montreMarques();
-    // Opened once this tick has returned, not from inside the timer's handler.
-    QTimer::singleShot(0, this, [this] {
-        m_fenetres.ouvreResultats(this);
-        close();
-    });
+    m_resultatsAttendus = true;
+    releveEnvois();
 }
 
 // ============================================================ the hint
@@ -700,27 +774,16 @@ void Logique::montreAmpoule() {
 }
 
 void Logique::demandeIndice() {
-    const std::int32_t avant = m_partie.progression().score;
-    const DemandeIndice demande = m_partie.demandeIndice();
-    if (demande.payee) {
-        signaleSauvegarde(demande.sauvegarde);
-        montreIndice();
-        if (m_modele.quelqueChoseClignote()) {
-            m_timerClignote.start();
-        }
-        rouleCout(avant);
-        attendsDessin();
-    }
-    for (const SonLigne& son : demande.sons) {
-        m_son.joue(son.chemin, son.jusquAuBout ? Attente::JusquAuBout : Attente::SansAttendre);
-    }
+    deroule(m_partie.demandeIndice().effets);
 }
 
-// A hint's cost rolls down in red, as a false line's does, over the row if need be.
+// A hint's cost rolls down in red, as a false line's does; while the row still holds
+// characters, above it, so that none is hidden while the pupil picks.
 void Logique::rouleCout(std::int32_t avant) {
     if (!m_etiqScore[0]->isVisible()) {
         m_cases = Fn_AffichageScore(avant);
         montreCases();
+        placeScore(kScoreAuDessusDeLaRangee);
     }
     for (auto* chiffre : m_etiqScore) {
         chiffre->show();
@@ -764,6 +827,21 @@ void Logique::construitSansSon() {
     connect(&m_son, &LecteurSon::sortieChangee, m_sansSon, &QWidget::setVisible);
 }
 
+// A pupil whose class folder is on a share that has stopped answering plays on:
+// the work is saved once the share answers, and meanwhile the board says so.
+void Logique::construitEnregistrement() {
+    m_etiqEnregistrement = new QLabel(
+        QStringLiteral("Ton travail s'enregistre : le dossier de la classe répond lentement. "
+                       "Tu peux continuer à jouer."),
+        m_toile);
+    m_etiqEnregistrement->setObjectName(QStringLiteral("Etiq_Enregistrement"));
+    m_etiqEnregistrement->setGeometry(kEnregistrement);
+    m_etiqEnregistrement->setAlignment(Qt::AlignCenter);
+    m_etiqEnregistrement->setFont(Fn_PoliceArial(9));
+    m_etiqEnregistrement->setStyleSheet(QStringLiteral("background: rgb(255, 243, 176);"));
+    m_etiqEnregistrement->hide();
+}
+
 // ============================================================ listening
 
 int Logique::ligneSousPointeur(int y) const {
@@ -774,9 +852,7 @@ void Logique::ecoute(int ligne) {
     if (ligne < 1 || ligne > kLignesParFiche) {
         return;
     }
-    for (const SonLigne& son : m_partie.sonsLigne(ligne)) {
-        m_son.joue(son.chemin, son.jusquAuBout ? Attente::JusquAuBout : Attente::SansAttendre);
-    }
+    deroule(m_partie.ecoute(ligne));
 }
 
 void Logique::nommeLigne(int y) {
@@ -798,12 +874,22 @@ bool Logique::toucheClavier(int touche) {
     if (trouvee == kTouches.end()) {
         return false;
     }
-    for (Commande commande = m_clavier.touche(trouvee->second, boutonsVisibles());
-         commande.geste != Geste::Aucun; commande = m_clavier.suite(commande, boutonsVisibles())) {
+    enchaine(m_clavier.touche(trouvee->second, boutonsVisibles()));
+    return true;
+}
+
+// The keyboard's commands one after the other; one whose effects wait for a sound
+// is followed up once they are through, when the buttons they show are there.
+void Logique::enchaine(Commande commande) {
+    for (; commande.geste != Geste::Aucun;
+         commande = m_clavier.suite(commande, boutonsVisibles())) {
         execute(commande);
+        if (occupe()) {
+            m_clavierEnAttente = commande;
+            break;
+        }
     }
     montreClavier();
-    return true;
 }
 
 void Logique::execute(const Commande& commande) {
@@ -955,15 +1041,15 @@ void Logique::montreMarques(int derniere) {
     }
 }
 
-void Logique::attendsDessin() {
-    // Repaints run between the drawing steps; the pupil's clicks wait until the end.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 void Logique::closeEvent(QCloseEvent* evenement) {
     // Nothing is saved on leaving: the record keeps what the last check wrote.
     m_minuterieScore.stop();
     m_timerClignote.stop();
+    m_minuterieEnvois.stop();
+    // What was still to run is dropped with the board.
+    m_attenteEffet.stop();
+    m_effets.clear();
+    m_saisieRetenue.reset();
     QDialog::closeEvent(evenement);
 }
 

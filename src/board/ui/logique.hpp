@@ -13,17 +13,23 @@
 #include <QTimer>
 
 #include <array>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class Cadre;
+class DossierClasse;
 class ToileAEchelle;
 class Fenetres;
 class Horloge;
 class LecteurSon;
 class Messages;
+class SaisieRetenue;
 class VueCarte;
 class VuePersonnage;
 class VueScene;
@@ -39,13 +45,17 @@ public:
     // opens through `fenetres` once the last level is passed. The board is drawn
     // smaller where it would not fit `ecran`, the free area of the screen; F11
     // shows it full screen, as large as the screen holds, and opened from a window
-    // shown full screen it opens full screen. The pupil's journal is dated by `horloge`.
+    // shown full screen it opens full screen. The pupil's journal is dated by `horloge`;
+    // the record and the journal go through `dossier`, never waited for.
     Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
-            const Chemins& chemins, const std::string& fichier, QWidget* parent = nullptr,
-            QSize ecran = {});
+            DossierClasse& dossier, const Chemins& chemins, const std::string& fichier,
+            QWidget* parent = nullptr, QSize ecran = {});
     ~Logique() override;
 
     const Partie& partie() const { return m_partie; }
+    // The effects of the pupil's last command are still running (a check's marks and
+    // sounds, a spoken line): the pupil's clicks and keys are dropped meanwhile.
+    bool occupe() const;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -68,6 +78,7 @@ private:
     void construitBoutons();
     void construitIndice();
     void construitSansSon();
+    void construitEnregistrement();
     void Place_Fond();
     void Place_Validation();
     void commenceNiveau();
@@ -94,9 +105,13 @@ private:
 
     // ---- check and score
     void verifie();
-    void AnnoteCarte(const std::vector<Annonce>& annonces);
+    void verrouille();
+    // Follows the saves on their way: the pupil is told when one is slow or failed,
+    // and the results wait for the last one.
+    void releveEnvois();
     void signaleSauvegarde(const ResultatEcriture& sauvegarde);
     void Affiche_Score(bool etat);
+    void placeScore(QPoint origine);
     void colorieScore(const QColor& couleur);
     void montreCases();
     void roule();
@@ -108,6 +123,12 @@ private:
     void rouleCout(std::int32_t avant);
     void montreIndice();
 
+    // ---- the effects of a command, run in order
+    void deroule(const std::vector<Effet>& effets);
+    void effetSuivant();
+    // Shows or plays one effect; how long the next one waits.
+    std::chrono::milliseconds applique(const Effet& effet);
+
     // ---- listening
     int ligneSousPointeur(int y) const;
     void ecoute(int ligne);
@@ -115,6 +136,7 @@ private:
 
     // ---- keyboard
     bool toucheClavier(int touche);
+    void enchaine(Commande commande);
     void execute(const Commande& commande);
     void presse(BoutonPlateau bouton);
     std::vector<BoutonPlateau> boutonsVisibles() const;
@@ -128,7 +150,6 @@ private:
     void montrePointeurs();
     // The marks of lines 1 to `derniere`; the others as if the sheet had none yet.
     void montreMarques(int derniere = kLignesParFiche);
-    void attendsDessin();
     QImage imageScene(int s) const;
     // A picture's pixels at the board's finesse, and a rectangle of the board's
     // own pixels in those.
@@ -141,7 +162,7 @@ private:
     Messages& m_messages;
     Fenetres& m_fenetres;
     Partie m_partie;
-    ModelePlateau& m_modele;
+    const ModelePlateau& m_modele;
     Clavier m_clavier;
     const std::string m_ressources;
     // Pixels of the pictures for each of the board's own: 2 on a screen that doubles.
@@ -170,8 +191,20 @@ private:
     QPushButton* m_btnIndice = nullptr;
     // The crossed loudspeaker, shown while the sound player finds no output device.
     QLabel* m_sansSon = nullptr;
+    // Says that the class folder is slow to take the pupil's work.
+    QLabel* m_etiqEnregistrement = nullptr;
+    // The last level is passed and its roll is down: the results open once the save
+    // has landed, so that they show it.
+    bool m_resultatsAttendus = false;
     std::array<Cadre*, 11> m_cadresIndice{};
     Cadre* m_cadreClavier = nullptr;
     QTimer m_minuterieScore;
     QTimer m_timerClignote;
+    QTimer m_minuterieEnvois;
+    std::deque<Effet> m_effets;
+    // Until the sound an effect waits for is over.
+    QTimer m_attenteEffet;
+    std::unique_ptr<SaisieRetenue> m_saisieRetenue;
+    // A keyboard command whose effects are running, followed up at their end.
+    std::optional<Commande> m_clavierEnAttente;
 };

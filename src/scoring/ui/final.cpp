@@ -13,15 +13,27 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <future>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// What a window shows at once of a reading that comes quickly, as from a local disk.
+constexpr std::chrono::milliseconds kPremierCoupDOeil{200};
+
+} // namespace
 
 Final::Final(const Chemins& chemins, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_chemins(chemins) {
     // Every record is read afresh while the window is built: with many pupils, or on
-    // a network share, the reading is the longest part of the opening.
-    auto palmares = std::async(std::launch::async, [bilans = m_chemins.bilans] {
-        return Fn_Palmares(Fn_LitFiches(bilans));
-    });
+    // a network share, the reading is the longest part of the opening. The reading's
+    // thread is never waited for past a first look: a share that hangs holds it alone,
+    // and the window shows, answers and closes meanwhile.
+    auto lecture = std::make_shared<std::packaged_task<Palmares()>>(
+        [bilans = m_chemins.bilans] { return Fn_Palmares(Fn_LitFiches(bilans)); });
+    m_palmares = lecture->get_future();
+    std::thread([lecture] { (*lecture)(); }).detach();
     setObjectName(QStringLiteral("Final"));
     setWindowTitle(QStringLiteral("Zapelo"));
     setFixedSize(Px(10245), Px(5460));
@@ -65,7 +77,19 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_etiq->setText(QStringLiteral("Zapelo : dessins, sons et niveaux faits par l'équipe Zapelo. "
                                    "Bravo à tous les joueurs !"));
 
-    ChargeScores(palmares.get());
+    if (m_palmares.wait_for(kPremierCoupDOeil) == std::future_status::ready) {
+        ChargeScores(m_palmares.get());
+        return;
+    }
+    m_etiqChampion->setText(QStringLiteral("…"));
+    m_attente.setInterval(50);
+    connect(&m_attente, &QTimer::timeout, this, [this] {
+        if (m_palmares.wait_for(std::chrono::seconds::zero()) == std::future_status::ready) {
+            m_attente.stop();
+            ChargeScores(m_palmares.get());
+        }
+    });
+    m_attente.start();
 }
 
 void Final::ChargeScores(const Palmares& palmares) {

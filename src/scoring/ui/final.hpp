@@ -2,10 +2,13 @@
 #pragma once
 
 #include "chemins.hpp"
+#include "palmares.hpp"
 
 #include <QDialog>
+#include <QTimer>
 
-struct Palmares;
+#include <future>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -13,7 +16,8 @@ class QPushButton;
 class Final : public QDialog {
     Q_OBJECT
 public:
-    // Reads every record of the reports folder afresh.
+    // Reads every record of the reports folder afresh, on a thread of its own: what
+    // has not come after a first look comes into the window when it does.
     explicit Final(const Chemins& chemins, QWidget* parent = nullptr);
 
 private:
@@ -21,6 +25,8 @@ private:
     void ChargeScores(const Palmares& palmares);
 
     const Chemins m_chemins;
+    std::future<Palmares> m_palmares;
+    QTimer m_attente;
     QLabel* m_fond = nullptr;
     QLabel* m_etiqChampion = nullptr;
     QPlainTextEdit* m_saisieScores = nullptr;

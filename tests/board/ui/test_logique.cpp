@@ -89,7 +89,7 @@ class TestLogique : public QObject {
 
     void ouvre() {
         m_fenetres = std::make_unique<FenetresJeu>(m_jeu->son, m_jeu->messages, m_jeu->horloge,
-                                                   m_jeu->dossiers.chemins);
+                                                   m_jeu->classe, m_jeu->dossiers.chemins);
         m_jeu->fenetres = m_fenetres.get();
         m_plateau = &m_jeu->ouvre(m_fichier);
         m_pilote = m_jeu->pilote.get();
@@ -111,7 +111,9 @@ class TestLogique : public QObject {
         m_pilote->pose('B', 2);
         m_pilote->verifie();
     }
+    // The sounds played, once the board has run what was asked to its end.
     QStringList sons() {
+        m_pilote->attendsLaFin();
         QStringList noms;
         for (const auto& son : m_jeu->son.sons()) {
             noms << QString::fromStdString(std::filesystem::path(son.chemin).filename().string()) +
@@ -418,7 +420,9 @@ private slots:
         QVERIFY(cadre->geometry().contains(bouton("Btn_Vérifier")->geometry()));
         touche(Qt::Key_Return);
         QCOMPARE(fiche(), Fn_TexteFiche("Léa", 2, 27));
-        // Suite, then STOP, are reached by the arrows.
+        // Once the marks and their sounds are through, Suite, then STOP, are reached
+        // by the arrows.
+        m_pilote->attendsLaFin();
         QVERIFY(cadre->geometry().contains(bouton("Btn_Commencer")->geometry()));
         touche(Qt::Key_Right);
         QVERIFY(cadre->geometry().contains(bouton("Btn_Quitter")->geometry()));
@@ -695,6 +699,58 @@ private slots:
         QVERIFY(bouton("Btn_Commencer")->isVisible());
     }
 
+    // A class folder on a share that stops answering: the check shows its marks and
+    // plays its sounds at once, the board answers, the pupil is told the save is slow;
+    // once the share answers the record is exact and the word goes. The last level's
+    // results wait for the save, so that they show it.
+    void sauvegardeRetenueNeRetientPasLePlateau() {
+        joueur(1, 0);
+        ouvre();
+        resousLeNiveauUn();
+        m_jeu->classe.retiens();
+        m_pilote->verifie();
+        QCOMPARE(sons(), (QStringList{"Reussi.wav", "Reussi.wav", "b_glissad.wav~"}));
+        QCOMPARE(modele().marque(2), Marque::Oui);
+        QVERIFY(bouton("Btn_Commencer")->isVisible());
+        QCOMPARE(fiche(), Fn_TexteFiche("Léa", 1, 0));
+        auto* lent = enfant<QLabel>("Etiq_Enregistrement");
+        QVERIFY(!lent->isVisible());
+        m_jeu->horloge.avance(std::chrono::seconds(2));
+        QTRY_VERIFY(lent->isVisible());
+        // Above the trees, clear of every scene.
+        QVERIFY(!lent->geometry().intersects(scene(8)->geometry()));
+        // Suite starts level 2 from the save on its way, and the sheet is heard.
+        QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);
+        QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("2/88")));
+        m_jeu->son.efface();
+        QTest::mousePress(enfant<VueCarte>("Carte"), Qt::LeftButton, {}, QPoint(50, 20));
+        QCOMPARE(sons(), (QStringList{"@.wav", "R.wav", "AF.wav~"}));
+
+        m_jeu->classe.relache();
+        QCOMPARE(fiche(), Fn_TexteFiche("Léa", 2, 27));
+        QTRY_VERIFY(!lent->isVisible());
+        QVERIFY(m_jeu->messages.montres.empty());
+    }
+
+    void resultatsApresLaDerniereSauvegarde() {
+        joueur(88, 1000);
+        ouvre();
+        m_pilote->poseTout("@AB");
+        QString ouverte;
+        SurProchaineFenetreModale([&](QWidget* fenetre) {
+            ouverte = fenetre->objectName();
+            QTest::mouseClick(fenetre->findChild<QPushButton*>("Btn_Quitter"), Qt::LeftButton);
+        });
+        m_jeu->classe.retiens();
+        m_pilote->verifie();
+        QTRY_COMPARE_WITH_TIMEOUT(chiffres(), QStringLiteral("003376"), 5000);
+        QTest::qWait(500);
+        QVERIFY(ouverte.isEmpty());
+        m_jeu->classe.relache();
+        QTRY_COMPARE_WITH_TIMEOUT(ouverte, QStringLiteral("Final"), 5000);
+        QCOMPARE(Fn_LitCle("[courant]", fiche()), std::string("89"));
+    }
+
     void sonManquantNeBloqueRien() {
         m_ressources->retire("Reussi.wav");
         joueur(1, 0);
@@ -753,12 +809,12 @@ private slots:
         prepare(1.0);
         joueur(2, 0);
         ouvre();
-        QElapsedTimer chrono;
-        chrono.start();
         QTest::mousePress(enfant<VueCarte>("Carte"), Qt::LeftButton, {}, QPoint(50, 20));
+        QVERIFY(m_plateau->occupe());
+        m_pilote->attendsLaFin();
         const auto& joues = m_jeu->son.sons();
         QCOMPARE(joues.size(), size_t(3));
-        QVERIFY(chrono.elapsed() >= (joues[0].duree + joues[1].duree).count());
+        QVERIFY(joues[1].debut - joues[0].debut >= joues[0].duree);
         QVERIFY(joues[2].debut - joues[1].debut >= joues[1].duree);
     }
 };

@@ -51,7 +51,8 @@ class TestPlateauPleinEcran : public QObject {
     std::unique_ptr<Logique> ouvre(QWidget* parent = nullptr) {
         m_jeu.joueur(1, 0);
         return std::make_unique<Logique>(m_jeu.son, m_jeu.messages, *m_jeu.fenetres, m_jeu.horloge,
-                                         m_jeu.dossiers.chemins, PlateauDeTest::kFichier, parent);
+                                         m_jeu.classe, m_jeu.dossiers.chemins,
+                                         PlateauDeTest::kFichier, parent);
     }
 
 private slots:

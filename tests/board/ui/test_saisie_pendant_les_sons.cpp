@@ -13,17 +13,17 @@
 
 namespace {
 
-// The board's sound player, through which the test acts once, from inside a wait
+// The board's sound player, through which the test acts once, while the board waits
 // for a sound's end: the one numbered `attente` from 1.
 class SonEtGeste : public LecteurSon {
 public:
     explicit SonEtGeste(LecteurSon& son) : m_son(son) {}
 
-    void joue(const std::string& chemin, Attente attente) override {
+    std::chrono::milliseconds joue(const std::string& chemin, Attente attente) override {
         if (attente == Attente::JusquAuBout && --this->attente == 0) {
             QTimer::singleShot(0, std::exchange(geste, {}));
         }
-        m_son.joue(chemin, attente);
+        return m_son.joue(chemin, attente);
     }
 
     std::function<void()> geste;

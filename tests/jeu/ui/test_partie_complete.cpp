@@ -6,6 +6,7 @@
 #include "catalogue.hpp"
 #include "choix_eleve.hpp"
 #include "liste_fiches.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
@@ -287,7 +288,8 @@ private slots:
         QElapsedTimer chrono;
         chrono.start();
         const HorlogeDeTest horloge;
-        FenetresJeu fenetres(*m_son, m_messages, horloge, m_dossiers->chemins);
+        DossierClasseDeTest classe;
+        FenetresJeu fenetres(*m_son, m_messages, horloge, classe, m_dossiers->chemins);
         ChoixEleve roster(m_messages, fenetres, m_dossiers->chemins,
                           FichesEnLecture(m_dossiers->chemins.bilans));
         roster.show();

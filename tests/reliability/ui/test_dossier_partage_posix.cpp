@@ -161,7 +161,7 @@ private slots:
 
         {
             FenetresEnregistrees fenetres;
-            Logique plateau(m_jeu->son, m_jeu->messages, fenetres, m_jeu->horloge,
+            Logique plateau(m_jeu->son, m_jeu->messages, fenetres, m_jeu->horloge, m_jeu->classe,
                             m_jeu->dossiers.chemins, "lea.txt");
             plateau.show();
             QVERIFY(QTest::qWaitForWindowExposed(&plateau));

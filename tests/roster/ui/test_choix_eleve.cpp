@@ -1,6 +1,7 @@
 // The roster window driven as a pupil would: typing, clicking, F8 and Escape.
 #include "choix_eleve.hpp"
 #include "liste_fiches.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "doubles_fenetres.hpp"
 #include "dossiers_de_test.hpp"
 #include "fenetres_jeu.hpp"
@@ -87,9 +88,7 @@ class TestChoixEleve : public QObject {
 private slots:
     // The faces the game ships, loaded as the game loads them where the system lacks
     // its own (Windows without Arial).
-    void initTestCase() {
-        ChargePolicesLivrees(std::string(ZAPELO_RESSOURCES_DIR) + "/polices/");
-    }
+    void initTestCase() { ChargePolicesLivrees(std::string(ZAPELO_RESSOURCES_DIR) + "/polices/"); }
     void init() {
         m_dossiers = std::make_unique<DossiersDeTest>();
         m_messages = {};
@@ -436,7 +435,8 @@ private slots:
         ecritFiche("lea.txt", Fn_TexteFiche("Léa", 89, 500));
         LecteurSonMuet son;
         const HorlogeDeTest horloge;
-        FenetresJeu vraies(son, m_messages, horloge, m_dossiers->chemins);
+        DossierClasseDeTest classe;
+        FenetresJeu vraies(son, m_messages, horloge, classe, m_dossiers->chemins);
         ChoixEleve roster(m_messages, vraies, m_dossiers->chemins,
                           FichesEnLecture(m_dossiers->chemins.bilans));
         roster.show();
