@@ -51,10 +51,10 @@ constexpr int kMargeAmpoule = 6;
 // The sign of a board without sound, above the column of the sheet's marks.
 constexpr QRect kSansSon(206, 1, 28, 22);
 constexpr int kEcartSerre = 4;
-// The six score digits where the emptied row stood, and above the row, over the foot
-// of the first tree, while a hint's cost rolls.
+// The six score digits where the emptied row stood; while a hint's cost rolls, above
+// the row and the trees' numbers, over the foot of the first tree.
 constexpr QPoint kScore(36, 584);
-constexpr QPoint kScoreAuDessusDeLaRangee(268, 520);
+constexpr QPoint kScoreAuDessusDeLaRangee(268, 474);
 constexpr int kPasChiffres = 28;
 // The word of a slow save, above the scenes.
 constexpr QRect kEnregistrement(260, 0, 720, 16);
