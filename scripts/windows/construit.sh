@@ -48,7 +48,10 @@ qt_windows() {
 # slower.
 configure_et_construit() {
     local lanceur=()
-    command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # ccache caches what uses the precompiled headers only when told that their macros
+    # and the time macros may be left out of its key.
+    command -v ccache >/dev/null &&
+        lanceur=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache")
     "$qt/bin/qt-cmake" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${lanceur[@]}" \
         ${ZAPELO_CMAKE_ARGS:-}
     cmake --build "$build_dir" -j"$(nproc)"
