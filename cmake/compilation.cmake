@@ -19,10 +19,12 @@ set(ZAPELO_ENTETES_GTEST ${ZAPELO_ENTETES_STANDARD} <gtest/gtest.h>)
 set(ZAPELO_ENTETES_QTTEST ${ZAPELO_ENTETES_QT} <QTest>)
 
 # zapelo_compilation_rapide(cible SORTE), once the target's own macros are defined: SORTE
-# names the headers (STANDARD, QT, GTEST, QTTEST). The precompiled headers of the first
-# target of a sort, a type (library or program: their code is not compiled alike, -fPIC
-# or -fPIE) and the same macros serve the others; the first one must therefore be one
-# that the others may wait for.
+# names the headers (STANDARD, QT, GTEST, QTTEST), or is SANS for a unity build alone,
+# where no other target would share them: compiling them costs a target of one or two
+# batches more than it saves. The precompiled headers of the first target of a sort, a
+# type (library or program: their code is not compiled alike, -fPIC or -fPIE) and the
+# same macros serve the others; the first one must therefore be one that the others may
+# wait for.
 function(zapelo_compilation_rapide cible sorte)
   if(NOT ZAPELO_COMPILATION_RAPIDE)
     return()
@@ -34,6 +36,9 @@ function(zapelo_compilation_rapide cible sorte)
     # class of a .cpp holding its own file's private type, the right design there, would
     # be taken for one.
     target_compile_options(${cible} PRIVATE -Wno-subobject-linkage)
+  endif()
+  if(sorte STREQUAL "SANS")
+    return()
   endif()
   # GCC uses precompiled headers only under the macros they were compiled with.
   get_target_property(type ${cible} TYPE)
