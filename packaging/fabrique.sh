@@ -17,9 +17,8 @@ drapeau() {
     DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"
 }
 # CMake reads no CPPFLAGS: _FORTIFY_SOURCE goes in with the compiler's flags. The
-# package keeps -O3, where the other Release builds compile faster at -O2: at -O3 the
-# resource folder's French name is built into the code, and lintian does not take it
-# for a misspelt word (packaging/essai_paquet.cmake).
+# package keeps the -O3 it has always had; the Release builds that a developer waits
+# for compile faster at -O2.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" \
     -DZAPELO_BUILD_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="$(drapeau CPPFLAGS) $(drapeau CXXFLAGS)" \
