@@ -77,16 +77,15 @@ foreach(script postinst prerm postrm)
 endforeach()
 
 # lintian with its informational and pedantic tags: nothing but what the package
-# overrides, and two notes that only a build made otherwise than the package to
-# hand out (packaging/fabrique.sh) earns: no immediate binding, which only its
-# linker flags bring, and the resource folder's French name "ressources" as a
-# string of its own, which its -O3 builds into the code.
+# overrides, and a note that only a build made otherwise than the package to hand
+# out (packaging/fabrique.sh) earns: no immediate binding, which only its linker
+# flags bring.
 find_program(LINTIAN lintian)
 if(LINTIAN)
   execute_process(COMMAND "${LINTIAN}" -I --pedantic --fail-on none "${paquets}"
     OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
   string(REGEX REPLACE
-    "(^|\n)I: zapelo: (hardening-no-bindnow|spelling-error-in-binary ressources resources) [^\n]*"
+    "(^|\n)I: zapelo: hardening-no-bindnow [^\n]*"
     "" reste "${sortie}")
   if(reste MATCHES "(^|\n)[EWIPX]: ")
     message(FATAL_ERROR "lintian -I --pedantic:\n${sortie}${erreurs}")

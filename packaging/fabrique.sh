@@ -16,8 +16,11 @@ install_missing cmake make g++ qt6-base-dev libfontconfig-dev fonts-dejavu-core 
 drapeau() {
     DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"
 }
-# CMake reads no CPPFLAGS: _FORTIFY_SOURCE goes in with the compiler's flags.
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DZAPELO_BUILD_TESTS=OFF \
+# CMake reads no CPPFLAGS: _FORTIFY_SOURCE goes in with the compiler's flags. The
+# package keeps the -O3 it has always had; the Release builds that a developer waits
+# for compile faster at -O2.
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" \
+    -DZAPELO_BUILD_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="$(drapeau CPPFLAGS) $(drapeau CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(drapeau LDFLAGS)" ${ZAPELO_CMAKE_ARGS:-}
 cmake --build "$build_dir" -j"$(nproc)"

@@ -42,12 +42,17 @@ trap bilan EXIT
 qt_windows() {
     qt=$(bash scripts/windows/qt.sh | tail -1)
 }
-# RelWithDebInfo (-O2), as the Linux tests: at -O3 GCC 12 gives a false -Wrestrict
-# alarm on string concatenation. The packages are stripped.
+# Release, -O2 as on Linux (at -O3 GCC 12 gives a false -Wrestrict alarm on string
+# concatenation), without debug information: the packages are stripped, and the
+# information would only make the compiling and the static linking of every program
+# slower.
 configure_et_construit() {
     local lanceur=()
-    command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    "$qt/bin/qt-cmake" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lanceur[@]}" \
+    # ccache caches what uses the precompiled headers only when told that their macros
+    # and the time macros may be left out of its key.
+    command -v ccache >/dev/null &&
+        lanceur=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache")
+    "$qt/bin/qt-cmake" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${lanceur[@]}" \
         ${ZAPELO_CMAKE_ARGS:-}
     cmake --build "$build_dir" -j"$(nproc)"
 }

@@ -51,8 +51,8 @@ bool Fn_EstPlace(unsigned places) {
 // out, with their reasons: the first found in the round, or, when `remplace`, a
 // later one resting on fewer lines, so that a hint never names a line it needs not.
 template <class RaisonDe>
-void Retire(Etat& apres, const Etat& avant, int i, unsigned garder, bool remplace,
-            RaisonDe raisonDe) {
+void RetirePlaces(Etat& apres, const Etat& avant, int i, unsigned garder, bool remplace,
+                  RaisonDe raisonDe) {
     const auto k = static_cast<std::size_t>(i);
     const unsigned otees = avant.places[k] & ~garder;
     for (int j = 0; j < kNombreScenes; ++j) {
@@ -176,16 +176,17 @@ void Raisonneur::retireNonSoutenues(Etat& apres, const Etat& avant, const LigneD
                                     bool pourPremier, int tour) const {
     const auto autre = static_cast<std::size_t>(pourPremier ? ligne.b : ligne.a);
     const unsigned autres = avant.places[autre];
-    Retire(apres, avant, pourPremier ? ligne.a : ligne.b, soutenues(ligne, pourPremier, autres),
-           true, [&](int i) {
-               Raison raison{Fn_Ligne(ligne.numero), ligne.numero, tour, false};
-               for (int j = 0; j < m_taille; ++j) {
-                   if ((autres >> j & 1u) == 0 && vraie(ligne, pourPremier, i, j)) {
-                       raison.lignes |= avant.raisons[autre][static_cast<std::size_t>(j)].lignes;
-                   }
-               }
-               return raison;
-           });
+    RetirePlaces(apres, avant, pourPremier ? ligne.a : ligne.b,
+                 soutenues(ligne, pourPremier, autres), true, [&](int i) {
+                     Raison raison{Fn_Ligne(ligne.numero), ligne.numero, tour, false};
+                     for (int j = 0; j < m_taille; ++j) {
+                         if ((autres >> j & 1u) == 0 && vraie(ligne, pourPremier, i, j)) {
+                             raison.lignes |=
+                                 avant.raisons[autre][static_cast<std::size_t>(j)].lignes;
+                         }
+                     }
+                     return raison;
+                 });
 }
 
 // Rules (a) to (d), each read on the state at the start of the round.
@@ -193,7 +194,7 @@ Etat Raisonneur::tourEtapes(const Etat& avant, int tour) const {
     Etat apres = avant;
     const auto n = static_cast<std::size_t>(m_taille);
     for (const auto& ligne : m_simples) {
-        Retire(apres, avant, ligne.a, ligne.permises, true, [&](int) {
+        RetirePlaces(apres, avant, ligne.a, ligne.permises, true, [&](int) {
             return Raison{Fn_Ligne(ligne.numero), ligne.numero, tour, false};
         });
     }
@@ -216,8 +217,8 @@ Etat Raisonneur::tourEtapes(const Etat& avant, int tour) const {
         }
         for (std::size_t k = 0; k < n; ++k) {
             if (k != i) {
-                Retire(apres, avant, static_cast<int>(k), ~avant.places[i], true,
-                       [&](int) { return raison; });
+                RetirePlaces(apres, avant, static_cast<int>(k), ~avant.places[i], true,
+                             [&](int) { return raison; });
             }
         }
     }
@@ -238,7 +239,8 @@ Etat Raisonneur::tourEtapes(const Etat& avant, int tour) const {
         for (std::size_t i = 0; i < n; ++i) {
             raison.lignes |= i == seul ? 0 : avant.raisons[i][static_cast<std::size_t>(j)].lignes;
         }
-        Retire(apres, avant, static_cast<int>(seul), 1u << j, false, [&](int) { return raison; });
+        RetirePlaces(apres, avant, static_cast<int>(seul), 1u << j, false,
+                     [&](int) { return raison; });
     }
     return apres;
 }

@@ -3,13 +3,9 @@
 
 #include <algorithm>
 
-namespace {
-
 Lecture Fn_Illisible(std::string raison) {
     return {IssueLecture::Illisible, {}, std::move(raison)};
 }
-
-} // namespace
 
 std::string Fn_TropGrand(std::size_t tailleMax) {
     return "plus de " + std::to_string(tailleMax) + " octets : ce n'est pas un fichier du jeu";

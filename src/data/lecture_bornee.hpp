@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+// A file that is not read, and why (the system's words, or ours).
+Lecture Fn_Illisible(std::string raison);
+
 // Why a file larger than its kind is not read.
 std::string Fn_TropGrand(std::size_t tailleMax);
 

@@ -43,10 +43,6 @@ private:
     int m_fd;
 };
 
-Lecture Fn_Illisible(std::string raison) {
-    return {IssueLecture::Illisible, {}, std::move(raison)};
-}
-
 IdentiteFichier Fn_Identite(const struct stat& etat) {
     return {static_cast<std::uint64_t>(etat.st_dev), static_cast<std::uint64_t>(etat.st_ino)};
 }

@@ -67,10 +67,6 @@ IdentiteFichier Fn_Identite(const BY_HANDLE_FILE_INFORMATION& infos) {
             (static_cast<std::uint64_t>(infos.nFileIndexHigh) << 32) | infos.nFileIndexLow};
 }
 
-Lecture Fn_Illisible(std::string raison) {
-    return {IssueLecture::Illisible, {}, std::move(raison)};
-}
-
 bool Fn_EstAbsent(DWORD erreur) {
     return erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND;
 }

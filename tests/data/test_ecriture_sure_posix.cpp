@@ -23,9 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kSecret = "le journal de Lea, que personne d'autre ne peut lire\n";
+const std::string kJournalSecret = "le journal de Lea, que personne d'autre ne peut lire\n";
 
-std::set<std::string> Fn_Noms(const std::string& dossier) {
+std::set<std::string> Fn_NomsDuDossier(const std::string& dossier) {
     std::set<std::string> noms;
     for (const auto& entree : fs::directory_iterator(dossier)) {
         noms.insert(entree.path().filename().string());
@@ -49,7 +49,7 @@ void Vieillit(const std::string& chemin, std::chrono::hours age) {
 // cannot write it would like the game to overwrite.
 class EcritureSure : public ::testing::Test {
 protected:
-    EcritureSure() { EcritOctets(journal, kSecret); }
+    EcritureSure() { EcritOctets(journal, kJournalSecret); }
 
     DossierTemporaire bilans;
     DossierTemporaire maison;
@@ -65,17 +65,18 @@ TEST_F(EcritureSure, LiensPlantesJamaisSuivis) {
     const std::string texte = "[nom]Lea\r\n[courant]2\r\n[score]27";
 
     ASSERT_TRUE(EcritFichierCode(fiche, texte).reussi);
-    EXPECT_EQ(LitOctets(journal), kSecret);
+    EXPECT_EQ(LitOctets(journal), kJournalSecret);
     EXPECT_EQ(Fn_LitFichierCode(fiche), texte);
     EXPECT_TRUE(fs::is_symlink(fiche + ".part"));
 
     fs::remove(fiche);
     fs::create_symlink(journal, fiche);
     ASSERT_TRUE(EcritFichierCode(fiche, texte).reussi);
-    EXPECT_EQ(LitOctets(journal), kSecret);
+    EXPECT_EQ(LitOctets(journal), kJournalSecret);
     EXPECT_EQ(fs::symlink_status(fiche).type(), fs::file_type::regular);
     EXPECT_EQ(Fn_LitFichierCode(fiche), texte);
-    EXPECT_EQ(Fn_Noms(bilans.chemin()), (std::set<std::string>{"lea.txt", "lea.txt.part"}));
+    EXPECT_EQ(Fn_NomsDuDossier(bilans.chemin()),
+              (std::set<std::string>{"lea.txt", "lea.txt.part"}));
 }
 
 // A classmate who watches the folder sees each temporary name as it appears and
@@ -123,7 +124,7 @@ TEST_F(EcritureSure, LienMisALaPlaceDuFichierProvisoire) {
     for (int i = 0; i < 200; ++i) {
         const std::string texte = "[nom]Lea\r\n[courant]" + std::to_string(i % 88 + 1);
         const auto resultat = EcritFichierCode(fiche, texte);
-        ASSERT_EQ(LitOctets(journal), kSecret) << "sauvegarde " << i;
+        ASSERT_EQ(LitOctets(journal), kJournalSecret) << "sauvegarde " << i;
         if (!resultat.reussi) {
             EXPECT_FALSE(resultat.raison.empty());
             continue;
@@ -140,7 +141,7 @@ TEST_F(EcritureSure, LienMisALaPlaceDuFichierProvisoire) {
     camarade.join();
     ::close(veille);
 
-    EXPECT_EQ(LitOctets(journal), kSecret);
+    EXPECT_EQ(LitOctets(journal), kJournalSecret);
     EXPECT_GT(remplaces, 0);
     // The classmate swaps each name a few microseconds after it appears, the check
     // before the rename comes after the write reached the disk: a save that let the
@@ -148,7 +149,7 @@ TEST_F(EcritureSure, LienMisALaPlaceDuFichierProvisoire) {
     // scheduler, not the rule (a save that does not check does it every time).
     EXPECT_LE(lienALaPlace, 5);
     // What stays beside the records is the classmate's links, never a file of the saves.
-    for (const auto& nom : Fn_Noms(bilans.chemin())) {
+    for (const auto& nom : Fn_NomsDuDossier(bilans.chemin())) {
         if (Fn_EstProvisoire(nom)) {
             EXPECT_TRUE(fs::is_symlink(bilans.fichier(nom))) << nom;
         }
@@ -196,7 +197,8 @@ TEST_F(EcritureSure, DeuxCopiesSauventEnMemeTemps) {
         ASSERT_TRUE(surDisque == textes[0] || surDisque == textes[1])
             << "tour " << tour << " : " << surDisque;
         ++gagnants[surDisque == textes[0] ? 0 : 1];
-        ASSERT_EQ(Fn_Noms(bilans.chemin()), std::set<std::string>{"lea.txt"}) << "tour " << tour;
+        ASSERT_EQ(Fn_NomsDuDossier(bilans.chemin()), std::set<std::string>{"lea.txt"})
+            << "tour " << tour;
     }
     std::printf("dernière écriture : copie 1 %d fois, copie 2 %d fois\n", gagnants[0], gagnants[1]);
 }
@@ -207,10 +209,10 @@ TEST_F(EcritureSure, EchecNEffaceQueSonPropreFichier) {
     fs::create_directory(bilans.fichier("lea.txt"));
     EcritOctets(bilans.fichier("lea.txt.part"), "autre");
     EcritOctets(bilans.fichier("lea.txt.Q2x9LmPa7TzR.part"), "une autre copie");
-    const auto avant = Fn_Noms(bilans.chemin());
+    const auto avant = Fn_NomsDuDossier(bilans.chemin());
     const auto resultat = EcritFichierCode(bilans.fichier("lea.txt"), "[nom]Lea");
     EXPECT_FALSE(resultat.reussi);
-    EXPECT_EQ(Fn_Noms(bilans.chemin()), avant);
+    EXPECT_EQ(Fn_NomsDuDossier(bilans.chemin()), avant);
     EXPECT_EQ(LitOctets(bilans.fichier("lea.txt.part")), "autre");
 }
 
@@ -258,13 +260,13 @@ TEST_F(EcritureSure, ProvisoiresAbandonnesEffaces) {
         pose("noe.txt.Qq11Ww22Ee33.part", hours(100));
         ASSERT_EQ(::lchown(bilans.fichier("noe.txt.Qq11Ww22Ee33.part").c_str(), 54321, 54321), 0);
     }
-    auto attendus = Fn_Noms(bilans.chemin());
+    auto attendus = Fn_NomsDuDossier(bilans.chemin());
     attendus.erase("lea.txt.kP3sQ8vZ1xYw.part");
     attendus.erase("LEA.TXT.abcdefABCDEF.part");
 
     EffaceProvisoiresAbandonnes(bilans.chemin(), std::chrono::system_clock::now());
-    EXPECT_EQ(Fn_Noms(bilans.chemin()), attendus);
-    EXPECT_EQ(LitOctets(journal), kSecret);
+    EXPECT_EQ(Fn_NomsDuDossier(bilans.chemin()), attendus);
+    EXPECT_EQ(LitOctets(journal), kJournalSecret);
     EffaceProvisoiresAbandonnes(bilans.chemin() + "absent/", std::chrono::system_clock::now());
 }
 
@@ -312,7 +314,8 @@ TEST_F(EcritureSure, DeuxAjoutsDUnMemeNomUnSeulGagne) {
         ASSERT_EQ(obtenues, (std::multiset<char>{creee, prise})) << "tour " << tour;
         const std::string surDisque = Fn_LitFichierCode(fiche);
         ASSERT_TRUE(surDisque == textes[0] || surDisque == textes[1]) << "tour " << tour;
-        ASSERT_EQ(Fn_Noms(bilans.chemin()), std::set<std::string>{"lea.txt"}) << "tour " << tour;
+        ASSERT_EQ(Fn_NomsDuDossier(bilans.chemin()), std::set<std::string>{"lea.txt"})
+            << "tour " << tour;
     }
 }
 
@@ -333,7 +336,7 @@ TEST_F(EcritureSure, AjoutNeRemplaceRien) {
     EXPECT_FALSE(echec.raison.empty());
     EXPECT_EQ(CreeFichierCode(bilans.fichier("noe.txt"), "[nom]Noe").issue, IssueCreation::Creee);
     EXPECT_EQ(Fn_LitFichierCode(bilans.fichier("noe.txt")), "[nom]Noe");
-    EXPECT_EQ(Fn_Noms(bilans.chemin()),
+    EXPECT_EQ(Fn_NomsDuDossier(bilans.chemin()),
               (std::set<std::string>{"lien.txt", "dossier.txt", "lea.txt", "noe.txt"}));
 }
 

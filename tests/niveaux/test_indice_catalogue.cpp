@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string kRessources = ZAPELO_RESSOURCES_DIR "/";
+const std::string kDossierRessources = ZAPELO_RESSOURCES_DIR "/";
 
 struct NiveauEtSolution {
     ScriptNiveau script;
@@ -25,7 +25,7 @@ struct NiveauEtSolution {
 };
 
 NiveauEtSolution Fn_Niveau(int numero) {
-    NiveauEtSolution niveau{Fn_ScriptNiveau(Fn_ChargeScriptFiche(kRessources, numero)),
+    NiveauEtSolution niveau{Fn_ScriptNiveau(Fn_ChargeScriptFiche(kDossierRessources, numero)),
                             std::string(kNombreScenes, kSceneSansPersonnage)};
     const Resolution resolution = Fn_Resous(Fn_ProblemeDuScript(niveau.script), 2, 1);
     if (resolution.nombre == 1) {

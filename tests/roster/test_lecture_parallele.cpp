@@ -29,7 +29,7 @@ Fn_LitEnParallele(const std::vector<std::string>& chemins,
     return textes;
 }
 
-std::vector<std::string> Chemins(int n) {
+std::vector<std::string> Fn_CheminsNumerotes(int n) {
     std::vector<std::string> chemins;
     for (int i = 0; i < n; ++i) {
         chemins.push_back(std::string("f").append(std::to_string(i)));
@@ -42,7 +42,7 @@ TEST(LectureParallele, ChaqueTexteALaPlaceDeSonFichier) {
         for (const int n : {0, 1, 2, 37, 300}) {
             std::atomic<int> lectures{0};
             const auto textes = Fn_LitEnParallele(
-                Chemins(n),
+                Fn_CheminsNumerotes(n),
                 [&](const std::string& chemin) {
                     ++lectures;
                     // Later files answer sooner, as they may on a share; a large
@@ -73,7 +73,7 @@ TEST(LectureParallele, LesLecturesLentesSeChevauchent) {
     int enCours = 0;
     bool seules = false;
     const auto textes = Fn_LitEnParallele(
-        Chemins(5),
+        Fn_CheminsNumerotes(5),
         [&](const std::string& chemin) {
             if (chemin == "f0") {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -89,14 +89,14 @@ TEST(LectureParallele, LesLecturesLentesSeChevauchent) {
         },
         4);
     EXPECT_FALSE(seules) << "the reads ran one after the other";
-    EXPECT_EQ(textes, Chemins(5));
+    EXPECT_EQ(textes, Fn_CheminsNumerotes(5));
 }
 
 TEST(LectureParallele, UneLectureQuiEchoueRevientALAppelant) {
     std::atomic<int> lectures{0};
     const auto lit = [&] {
         return Fn_LitEnParallele(
-            Chemins(50),
+            Fn_CheminsNumerotes(50),
             [&](const std::string& chemin) {
                 ++lectures;
                 if (chemin == "f7") {

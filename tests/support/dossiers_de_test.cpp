@@ -13,7 +13,7 @@ DossiersDeTest::DossiersDeTest() {
     QTemporaryDir dossier;
     dossier.setAutoRemove(false);
     chemins = Fn_Chemins(QDir(dossier.path()).absolutePath().toStdString());
-    chemins.ressources = std::string(ZAPELO_RESSOURCES_DIR) + "/";
+    chemins.ressources = ZAPELO_RESSOURCES_DIR "/";
     std::filesystem::create_directories(chemins.bilans);
 }
 

@@ -27,11 +27,6 @@ namespace {
 // Shown solutions at most, when a level has many.
 constexpr std::size_t kSolutionsMontrees = 12;
 
-int Fn_ErreurFichier(const std::string& chemin, const std::string& raison) {
-    std::cerr << "zapelo-catalogue : " << chemin << " : " << raison << "\n";
-    return kSortieFichier;
-}
-
 // The placement on the board, treetops first: a letter per scene, '#' for a scene
 // this cast size does not use.
 void MontrePlacement(const std::string& chaine) {
@@ -223,24 +218,6 @@ int Fn_CommandeGrade(const std::string& chemin) {
     std::cout << Fn_TableGrades(niveaux) << "\n"
               << Fn_TableGroupes(niveaux) << "\n"
               << Fn_TableApparitions(niveaux);
-    return kSortieReussie;
-}
-
-int Fn_CommandeCrypte(const std::string& source, const std::string& sortie) {
-    const auto lu = Fn_LitSource(source);
-    if (!lu.lisible) {
-        return Fn_ErreurFichier(source, "fichier absent ou illisible");
-    }
-    for (const auto& erreur : lu.erreurs) {
-        std::cerr << source << " : " << erreur << "\n";
-    }
-    if (!lu.erreurs.empty()) {
-        return kSortieInvalide;
-    }
-    const auto ecriture = EcritFichierCode(sortie, lu.texte);
-    if (!ecriture.reussi) {
-        return Fn_ErreurFichier(sortie, "écriture impossible (" + ecriture.raison + ")");
-    }
     return kSortieReussie;
 }
 

@@ -12,6 +12,10 @@ enum CodeSortie : int {
     kSortieFichesLaissees = 4,
 };
 
+// Says on standard error that the file `chemin` could not be used and why; returns
+// kSortieFichier.
+int Fn_ErreurFichier(const std::string& chemin, const std::string& raison);
+
 int Fn_CommandeValide(const std::string& chemin);
 int Fn_CommandeResous(const std::string& chemin, const std::string& niveau);
 int Fn_CommandeIndice(const std::string& chemin, const std::string& niveau,
