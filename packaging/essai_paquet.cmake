@@ -6,6 +6,7 @@
 #   cmake -DPAQUET=<zapelo_x.y.z_arch.deb> -DSOURCE=<source dir> -DTRAVAIL=<scratch folder>
 #         -P essai_paquet.cmake
 file(REMOVE_RECURSE "${TRAVAIL}")
+file(MAKE_DIRECTORY "${TRAVAIL}")
 execute_process(COMMAND dpkg-parsechangelog -l "${SOURCE}/debian/changelog" -S Version
   OUTPUT_VARIABLE VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
@@ -58,7 +59,7 @@ file(READ "${controle}/conffiles" conffiles)
 if(NOT conffiles STREQUAL "/etc/zapelo/zapelo.conf\n")
   message(FATAL_ERROR "conffiles: ${conffiles}")
 endif()
-file(STRINGS "${deplie}/etc/zapelo/zapelo.conf" reglages REGEX "^[^#]")
+file(STRINGS "${deplie}/etc/zapelo/zapelo.conf" reglages ENCODING UTF-8 REGEX "^[^#]")
 if(reglages)
   message(FATAL_ERROR "/etc/zapelo/zapelo.conf sets a key: ${reglages}")
 endif()
