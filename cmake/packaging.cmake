@@ -13,7 +13,7 @@
 # The Debian package (debian/, built by dpkg-buildpackage) installs this same tree
 # for /usr; there the pupils' records live in /var/lib/zapelo/bilans, which the
 # package's scripts make writable and link as bilans/ of the program folder, and
-# the settings in /etc/zapelo/zapelo.conf (ZAPELO_REGLAGES).
+# the settings in /etc/zapelo/zapelo.conf (ZAPELO_REGLAGES below).
 
 # The package's version is its changelog's: the project's own must be the same.
 set(ZAPELO_CHANGELOG ${PROJECT_SOURCE_DIR}/debian/changelog)
@@ -26,7 +26,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZAPELO_CHANGELO
 
 # Where the programs read the installation's settings: empty, zapelo.conf beside
 # the program (a shared folder, a copied folder); a system's package names the file
-# its system keeps settings in, installed there with every key commented out.
+# its system keeps settings in, and puts packaging/zapelo.conf there itself
+# (debian/rules): `cmake --install` into a shared folder writes nothing in /etc.
 set(ZAPELO_REGLAGES "" CACHE STRING
   "Settings file of a system package (/etc/zapelo/zapelo.conf); empty: zapelo.conf beside the program")
 if(NOT ZAPELO_REGLAGES STREQUAL "")
@@ -35,10 +36,6 @@ if(NOT ZAPELO_REGLAGES STREQUAL "")
   endif()
   set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/roster/chemins.cpp TARGET_DIRECTORY zapelo_core
     APPEND PROPERTY COMPILE_DEFINITIONS "ZAPELO_REGLAGES=\"${ZAPELO_REGLAGES}\"")
-  get_filename_component(ZAPELO_REGLAGES_DIR ${ZAPELO_REGLAGES} DIRECTORY)
-  get_filename_component(ZAPELO_REGLAGES_NOM ${ZAPELO_REGLAGES} NAME)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/zapelo.conf DESTINATION ${ZAPELO_REGLAGES_DIR}
-    RENAME ${ZAPELO_REGLAGES_NOM})
 endif()
 
 set(ZAPELO_INSTALL_DIR "lib/zapelo" CACHE STRING
