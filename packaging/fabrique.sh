@@ -20,8 +20,7 @@ sortie=${ZAPELO_PAQUET_DIR:-build-paquet}
 
 source scripts/paquets.sh
 # debian/control's Build-Depends without the tests' (dpkg-buildpackage checks them all).
-install_missing dpkg-dev debhelper cmake make g++ qt6-base-dev libfontconfig-dev \
-    fonts-dejavu-core file
+install_missing build-essential debhelper cmake qt6-base-dev libfontconfig-dev
 export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS-nocheck parallel=$(nproc)}
 # Without the tests, without what only they need.
 if [[ " $DEB_BUILD_OPTIONS " == *" nocheck "* ]]; then
