@@ -46,11 +46,7 @@ rm -rf "$copie"
 changes=$sortie/zapelo_${version}_$(dpkg --print-architecture).changes
 paquet=${changes%.changes}.deb
 if command -v lintian >/dev/null 2>&1; then
-    # One informational tag is lintian's own doubt, not the package's: it cannot
-    # follow the debug symbols package's /usr/share/doc link (zapelo-dbgsym has no
-    # documents of its own, and no overrides can be put in it).
-    lintian -I --pedantic --fail-on error,warning,info,pedantic \
-        --suppress-tags cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package "$changes"
+    lintian -I --pedantic --fail-on error,warning,info,pedantic "$changes"
 else
     echo "lintian is not installed: apt-get install lintian, then: lintian -I --pedantic $changes"
 fi
