@@ -21,9 +21,11 @@ install_missing pbuilder debootstrap dpkg-dev
 
 # The first Debian mirror that apt reads, from either format of its sources.
 miroir_apt() {
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-        2>/dev/null | sed -n -e 's/^deb \(\[[^]]*\] \)\{0,1\}\(https\{0,1\}:[^ ]*\/debian\/\{0,1\}\) .*/\2/p' \
-                           -e 's/^URIs: \(https\{0,1\}:[^ ]*\/debian\/\{0,1\}\)$/\1/p' | head -n 1
+    local f
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        if [ -f "$f" ]; then cat "$f"; fi
+    done | sed -n -e 's/^deb \(\[[^]]*\] \)\{0,1\}\(https\{0,1\}:[^ ]*\/debian\/\{0,1\}\) .*/\2/p' \
+                  -e 's/^URIs: \(https\{0,1\}:[^ ]*\/debian\/\{0,1\}\)$/\1/p' | sed -n 1p
 }
 miroir=${ZAPELO_MIRROR:-$(miroir_apt)}
 miroir=${miroir:-http://deb.debian.org/debian}
