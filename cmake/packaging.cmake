@@ -1,4 +1,4 @@
-# Installation and the Debian package.
+# Installation and the settings of the Debian package.
 #
 # `cmake --install` lays out the program folder as the build does: the game,
 # zapelo-bilans and zapelo-suivi with ressources/ beside them, under
@@ -10,9 +10,33 @@
 # elsewhere than /usr and /usr/local, it also brings <prefix>/poste/: a launcher and
 # a menu entry for the machines that use that folder (packaging/poste.cmake).
 #
-# `cpack -G DEB` in the build folder packs the same into zapelo_<version>_<arch>.deb
+# The Debian package (debian/, built by dpkg-buildpackage) installs this same tree
 # for /usr; there the pupils' records live in /var/lib/zapelo/bilans, which the
-# package's scripts make writable and link as bilans/ of the program folder.
+# package's scripts make writable and link as bilans/ of the program folder, and
+# the settings in /etc/zapelo/zapelo.conf (ZAPELO_REGLAGES below).
+
+# The package's version is its changelog's: the project's own must be the same.
+set(ZAPELO_CHANGELOG ${PROJECT_SOURCE_DIR}/debian/changelog)
+file(STRINGS ${ZAPELO_CHANGELOG} ZAPELO_CHANGELOG_TETE LIMIT_COUNT 1)
+if(NOT ZAPELO_CHANGELOG_TETE MATCHES "^zapelo \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "debian/changelog starts with \"${ZAPELO_CHANGELOG_TETE}\": "
+    "its first entry must be zapelo (${PROJECT_VERSION}), the version of project() in CMakeLists.txt")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZAPELO_CHANGELOG})
+
+# Where the programs read the installation's settings: empty, zapelo.conf beside
+# the program (a shared folder, a copied folder); a system's package names the file
+# its system keeps settings in, and puts packaging/zapelo.conf there itself
+# (debian/rules): `cmake --install` into a shared folder writes nothing in /etc.
+set(ZAPELO_REGLAGES "" CACHE STRING
+  "Settings file of a system package (/etc/zapelo/zapelo.conf); empty: zapelo.conf beside the program")
+if(NOT ZAPELO_REGLAGES STREQUAL "")
+  if(NOT ZAPELO_REGLAGES MATCHES "^/[-A-Za-z0-9_./]+$")
+    message(FATAL_ERROR "ZAPELO_REGLAGES must be an absolute path of letters, digits and - _ . /: ${ZAPELO_REGLAGES}")
+  endif()
+  set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/roster/chemins.cpp TARGET_DIRECTORY zapelo_core
+    APPEND PROPERTY COMPILE_DEFINITIONS "ZAPELO_REGLAGES=\"${ZAPELO_REGLAGES}\"")
+endif()
 
 set(ZAPELO_INSTALL_DIR "lib/zapelo" CACHE STRING
   "Program folder under the install prefix (the programs with ressources/ beside them)")
@@ -71,11 +95,11 @@ add_custom_command(
   COMMENT "Icons of the desktop theme from zapelo.ico and zapelo-suivi.ico"
   VERBATIM)
 
-# Manual pages and the Debian changelog, compressed without a time stamp, so that
-# the same sources give the same package.
+# Manual pages, compressed without a time stamp or a name, so that the same sources
+# give the same package.
 set(ZAPELO_COMPRESSES)
 foreach(fichier man/zapelo.6 man/zapelo-bilans.6 man/zapelo-suivi.6 man/fr/zapelo.6
-                man/fr/zapelo-bilans.6 man/fr/zapelo-suivi.6 changelog)
+                man/fr/zapelo-bilans.6 man/fr/zapelo-suivi.6)
   set(copie ${ZAPELO_PAQUET_BUILD}/${fichier})
   add_custom_command(OUTPUT ${copie}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${ZAPELO_PAQUET_SOURCE}/${fichier} ${copie}
@@ -100,65 +124,16 @@ install(FILES ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo.6.gz ${ZAPELO_PAQUET_BUILD}/m
   DESTINATION share/man/fr/man6)
 # The teacher's guide, and the level-by-level table of difficulty with its curve
 # that the guide points to.
-install(FILES ${ZAPELO_PAQUET_SOURCE}/copyright ${PROJECT_SOURCE_DIR}/docs/guide-enseignant.md
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${PROJECT_SOURCE_DIR}/docs/guide-enseignant.md
               ${PROJECT_SOURCE_DIR}/tools/niveaux/PROGRESSION.md
               ${PROJECT_SOURCE_DIR}/tools/niveaux/progression.svg
   DESTINATION share/doc/zapelo)
-install(FILES ${ZAPELO_PAQUET_BUILD}/changelog.gz
-  DESTINATION share/doc/zapelo RENAME changelog.Debian.gz)
-install(FILES ${ZAPELO_PAQUET_SOURCE}/zapelo.lintian-overrides
-  DESTINATION share/lintian/overrides RENAME zapelo)
 # A shared folder's launcher and menu entry for the machines (packaging/poste.cmake).
 install(CODE "
   set(ZAPELO_PAQUET_SOURCE \"${ZAPELO_PAQUET_SOURCE}\")
   set(ZAPELO_INSTALL_DIR \"${ZAPELO_INSTALL_DIR}\")
   include(\"${ZAPELO_PAQUET_SOURCE}/poste.cmake\")
 ")
-
-# ---- Debian package
-set(CPACK_PACKAGE_NAME zapelo)
-set(CPACK_PACKAGE_VENDOR "Équipe Zapelo")
-set(CPACK_PACKAGE_CONTACT "Équipe Zapelo <zapelo@zapelo.fr>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://zapelo.fr/")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-# The Debian revision: packaging/changelog's first entry is
-# zapelo (${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}).
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "decoding and logic puzzle game for children (in French)")
-# One string: a semicolon would split it into a CMake list.
-set(CPACK_PACKAGE_DESCRIPTION "Pupils of a class share one installation: each picks a name in\n\
-the roster, then solves 88 levels by reading a coded sheet of picture lines\n\
-and placing animals in four trees. Every line of the sheet can be heard.\n\
-Progress is saved at every check, and a results window ranks the class.\n\
-The records are kept in /var/lib/zapelo/bilans. The teacher sees the class\n\
-in the window zapelo-suivi (who is stuck, on which level, since when, who\n\
-has not played this week), or as CSV with zapelo-bilans.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries and their version bounds come from dpkg-shlibdeps; the rest is
-# what the game loads without linking it: DejaVu for every text, so that it looks
-# the same on every machine, Qt's platform plugins, without which no window opens
-# (libqt6gui6 only recommends them, and a machine installed without recommends
-# lacks them), and Qt's French for its own buttons and menus.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-qpa-plugins, qt6-translations-l10n")
-# The sound goes through ALSA when a card is there; the game plays silently without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2")
-
-set(ZAPELO_DOSSIER_PAQUET ${CPACK_PACKAGING_INSTALL_PREFIX}/${ZAPELO_INSTALL_DIR})
-foreach(script postinst prerm postrm)
-  configure_file(${ZAPELO_PAQUET_SOURCE}/${script}.in ${ZAPELO_PAQUET_BUILD}/${script} @ONLY
-    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                     WORLD_READ WORLD_EXECUTE)
-endforeach()
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
-  ${ZAPELO_PAQUET_BUILD}/postinst ${ZAPELO_PAQUET_BUILD}/prerm ${ZAPELO_PAQUET_BUILD}/postrm)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-
-include(CPack)
 
 if(ZAPELO_BUILD_TESTS)
   add_test(NAME installation
@@ -167,14 +142,4 @@ if(ZAPELO_BUILD_TESTS)
             -DOUTIL=$<TARGET_FILE:zapelo-catalogue>
             -P ${ZAPELO_PAQUET_SOURCE}/essai_installation.cmake)
   set_tests_properties(installation PROPERTIES TIMEOUT 120)
-endif()
-# The package is made from a plain build only: a sanitizer build would pack and lint
-# programs that are never handed out.
-if(ZAPELO_BUILD_TESTS AND NOT ZAPELO_SANITIZE)
-  add_test(NAME paquet_debian
-    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
-            -DTRAVAIL=${CMAKE_BINARY_DIR}/essai_paquet -DVERSION=${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}
-            -P ${ZAPELO_PAQUET_SOURCE}/essai_paquet.cmake)
-  set_tests_properties(paquet_debian PROPERTIES TIMEOUT 600
-    SKIP_REGULAR_EXPRESSION "paquet: skipped")
 endif()

@@ -43,11 +43,9 @@ foreach(attendu
     "${partage}/man/fr/man6/zapelo-bilans.6.gz"
     "${partage}/man/fr/man6/zapelo-suivi.6.gz"
     "${partage}/doc/zapelo/copyright"
-    "${partage}/doc/zapelo/changelog.Debian.gz"
     "${partage}/doc/zapelo/guide-enseignant.md"
     "${partage}/doc/zapelo/PROGRESSION.md"
-    "${partage}/doc/zapelo/progression.svg"
-    "${partage}/lintian/overrides/zapelo")
+    "${partage}/doc/zapelo/progression.svg")
   if(NOT EXISTS "${attendu}")
     message(FATAL_ERROR "missing after install: ${attendu}")
   endif()

@@ -1,32 +1,21 @@
-# Builds the Debian package from the build and checks what the tree install
-# cannot show: the version against packaging/changelog and the teacher's guide,
-# the Depends that dpkg-shlibdeps computed, the maintainer scripts, the links as
-# dpkg will lay them, lintian's verdict when lintian is installed, and the
-# package installed, reinstalled, removed and purged by dpkg in a scratch root.
-# Run by CTest (test paquet_debian):
-#   cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DTRAVAIL=<scratch folder>
-#         -DVERSION=<x.y.z-r> -P essai_paquet.cmake
-find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
-find_program(FILE_PROGRAM file)
-if(NOT DPKG_SHLIBDEPS OR NOT FILE_PROGRAM)
-  # Without them CPack writes no computed Depends: such a package is not worth checking.
-  message(STATUS "paquet: skipped: dpkg-shlibdeps or file missing (apt-get install dpkg-dev file)")
-  return()
-endif()
-
+# Checks the Debian package that packaging/fabrique.sh built, for what lintian
+# cannot judge: the version against debian/changelog and the teacher's guide, the
+# Depends that dpkg-shlibdeps computed, the settings as a conffile, the links as
+# dpkg will lay them, and the package installed, reinstalled, removed and purged by
+# dpkg in a scratch root, its maintainer scripts running there.
+#   cmake -DPAQUET=<zapelo_x.y.z_arch.deb> -DSOURCE=<source dir> -DTRAVAIL=<scratch folder>
+#         -P essai_paquet.cmake
 file(REMOVE_RECURSE "${TRAVAIL}")
-execute_process(COMMAND cpack -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${TRAVAIL}"
-  RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
-file(GLOB paquets "${TRAVAIL}/*.deb")
-list(LENGTH paquets nombre)
-if(NOT resultat EQUAL 0 OR NOT nombre EQUAL 1)
-  message(FATAL_ERROR "cpack -G DEB failed (${resultat}):\n${sortie}")
-endif()
+file(MAKE_DIRECTORY "${TRAVAIL}")
+execute_process(COMMAND dpkg-parsechangelog -l "${SOURCE}/debian/changelog" -S Version
+  OUTPUT_VARIABLE VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
   OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT paquets STREQUAL "${TRAVAIL}/zapelo_${VERSION}_${architecture}.deb")
-  message(FATAL_ERROR "unexpected package name: ${paquets}")
+get_filename_component(nom "${PAQUET}" NAME)
+if(NOT nom STREQUAL "zapelo_${VERSION}_${architecture}.deb")
+  message(FATAL_ERROR "unexpected package name: ${nom}, expected zapelo_${VERSION}_${architecture}.deb")
 endif()
+set(paquets "${PAQUET}")
 
 function(champ nom)
   execute_process(COMMAND dpkg-deb --field "${paquets}" ${nom} OUTPUT_VARIABLE valeur
@@ -49,51 +38,41 @@ foreach(dependance "libc6 (>= " "libstdc++6 (>= " "libgcc-s1 (>= " "libqt6core6 
   endif()
 endforeach()
 
-# The changelog shipped is the one of this version.
+# The changelog shipped is the one of this version; the guide gives the teacher
+# the package's file name to type.
 set(deplie "${TRAVAIL}/deplie")
 execute_process(COMMAND dpkg-deb -x "${paquets}" "${deplie}")
-execute_process(COMMAND gzip -dc "${deplie}/usr/share/doc/zapelo/changelog.Debian.gz"
+execute_process(COMMAND gzip -dc "${deplie}/usr/share/doc/zapelo/changelog.gz"
   OUTPUT_VARIABLE changelog)
 if(NOT changelog MATCHES "^zapelo \\(${VERSION}\\) ")
-  message(FATAL_ERROR "packaging/changelog does not start with an entry for ${VERSION}")
+  message(FATAL_ERROR "the package's changelog does not start with an entry for ${VERSION}")
 endif()
-# The guide gives the teacher the package's file name to type.
 file(READ "${SOURCE}/docs/guide-enseignant.md" guide)
-string(FIND "${guide}" "apt install ./build-paquet/zapelo_${VERSION}_${architecture}.deb" position)
+string(FIND "${guide}" "apt install ./zapelo_${VERSION}_${architecture}.deb" position)
 if(position LESS 0)
-  message(FATAL_ERROR "docs/guide-enseignant.md does not name build-paquet/zapelo_${VERSION}_${architecture}.deb")
+  message(FATAL_ERROR "docs/guide-enseignant.md does not name zapelo_${VERSION}_${architecture}.deb")
+endif()
+# The settings: a conffile in /etc with every key commented out.
+set(controle "${TRAVAIL}/controle")
+execute_process(COMMAND dpkg-deb -e "${paquets}" "${controle}")
+file(READ "${controle}/conffiles" conffiles)
+if(NOT conffiles STREQUAL "/etc/zapelo/zapelo.conf\n")
+  message(FATAL_ERROR "conffiles: ${conffiles}")
+endif()
+file(STRINGS "${deplie}/etc/zapelo/zapelo.conf" reglages ENCODING UTF-8 REGEX "^[^#]")
+if(reglages)
+  message(FATAL_ERROR "/etc/zapelo/zapelo.conf sets a key: ${reglages}")
 endif()
 file(READ_SYMLINK "${deplie}/usr/games/zapelo" cible)
 if(NOT cible STREQUAL "../lib/zapelo/zapelo")
   message(FATAL_ERROR "/usr/games/zapelo leads to ${cible}")
 endif()
-set(controle "${TRAVAIL}/controle")
-execute_process(COMMAND dpkg-deb -e "${paquets}" "${controle}")
 foreach(script postinst prerm postrm)
   execute_process(COMMAND sh -n "${controle}/${script}" RESULT_VARIABLE resultat)
   if(NOT resultat EQUAL 0 OR NOT EXISTS "${controle}/${script}")
     message(FATAL_ERROR "maintainer script ${script} missing or broken")
   endif()
 endforeach()
-
-# lintian with its informational and pedantic tags: nothing but what the package
-# overrides, and a note that only a build made otherwise than the package to hand
-# out (packaging/fabrique.sh) earns: no immediate binding, which only its linker
-# flags bring.
-find_program(LINTIAN lintian)
-if(LINTIAN)
-  execute_process(COMMAND "${LINTIAN}" -I --pedantic --fail-on none "${paquets}"
-    OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
-  string(REGEX REPLACE
-    "(^|\n)I: zapelo: hardening-no-bindnow [^\n]*"
-    "" reste "${sortie}")
-  if(reste MATCHES "(^|\n)[EWIPX]: ")
-    message(FATAL_ERROR "lintian -I --pedantic:\n${sortie}${erreurs}")
-  endif()
-  message(STATUS "lintian -I --pedantic: nothing but the package's overrides")
-else()
-  message(STATUS "lintian not installed: package not linted")
-endif()
 
 # ---- dpkg in a scratch root, running the maintainer scripts there (DPKG_ROOT):
 # as root, or as anyone through fakeroot.
@@ -155,8 +134,13 @@ endforeach()
 file(WRITE "${fiches}/lea.txt" "fiche")
 file(CHMOD "${fiches}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
   GROUP_WRITE GROUP_EXECUTE SETGID)
+file(APPEND "${racine}/etc/zapelo/zapelo.conf" "verrou=session\n")
 dpkg(--install "${paquets}")
 droits("${fiches}" 2770)
+file(STRINGS "${racine}/etc/zapelo/zapelo.conf" reglage REGEX "^verrou=session$")
+if(NOT reglage)
+  message(FATAL_ERROR "a reinstall lost the administrator's line in /etc/zapelo/zapelo.conf")
+endif()
 if(NOT EXISTS "${fiches}/lea.txt" OR NOT IS_SYMLINK "${lien}")
   message(FATAL_ERROR "a reinstall lost a record or the link")
 endif()
@@ -177,13 +161,17 @@ dpkg(--install "${paquets}")
 # both say where they are.
 dpkg(--remove zapelo)
 dit("le jeu est retiré ; ${restent}")
-if(EXISTS "${racine}/usr/lib/zapelo" OR NOT EXISTS "${fiches}/lea.txt")
-  message(FATAL_ERROR "remove left the program folder or took the records")
+if(EXISTS "${racine}/usr/lib/zapelo" OR NOT EXISTS "${fiches}/lea.txt"
+   OR NOT EXISTS "${racine}/etc/zapelo/zapelo.conf")
+  message(FATAL_ERROR "remove left the program folder, or took the records or the settings")
 endif()
 dpkg(--purge zapelo)
 dit("même après la purge, ${restent}")
 if(NOT EXISTS "${fiches}/lea.txt")
   message(FATAL_ERROR "purge took the records")
+endif()
+if(EXISTS "${racine}/etc/zapelo")
+  message(FATAL_ERROR "purge left /etc/zapelo")
 endif()
 
 # With no record, purge leaves nothing behind.

@@ -14,9 +14,8 @@
 # records. What an earlier replay left is removed first. So run it as root, on a
 # machine kept for such trials only:
 #   bash scripts/rejoue-guide.sh --sur-ce-poste
-# The sources the teacher builds are this working tree's files (tracked or not
-# ignored), copied to ~enseignant/zapelo; the build folder of an earlier replay
-# is kept there, as a teacher keeps theirs from one version to the next.
+# The files the teacher is given are this working tree's release files (bash
+# scripts/zapelo.sh dist), copied to ~enseignant/Téléchargements/zapelo.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -65,19 +64,19 @@ if dpkg-query -W -f='${Status}' zapelo 2>/dev/null | grep -q 'ok installed\|conf
 fi
 rm -rf /var/lib/zapelo /srv/zapelo /usr/local/bin/zapelo /usr/local/share/applications/fr.zapelo.Zapelo.desktop
 
-echo "== The teacher's account and the sources in it (what the guide starts from)"
+echo "== The teacher's account and the release files in it (what the guide starts from)"
 if ! id "$enseignant" >/dev/null 2>&1; then
     adduser --quiet --disabled-password --gecos Enseignant "$enseignant"
 fi
-sources=/home/$enseignant/zapelo
-rm -rf "/home/$enseignant"/bilans-*.tar.gz "/home/$enseignant/classe.csv"
-mkdir -p "$sources"
-find "$sources" -mindepth 1 -maxdepth 1 ! -name build-paquet -exec rm -rf {} +
-git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' f; do [ -f "$f" ] && printf '%s\0' "$f"; done |
-    tar --null -T - -cf - | tar -xf - -C "$sources"
-chown -R "$enseignant:" "$sources"
-echo "$sources: $(find "$sources" -type f | wc -l) files"
+fichiers=/home/$enseignant/Téléchargements/zapelo
+rm -rf "/home/$enseignant"/bilans-*.tar.gz "/home/$enseignant/classe.csv" "$fichiers"
+# The files a teacher is given: the source archive, the package and their sums,
+# made from this working tree as a release is.
+bash scripts/zapelo.sh dist
+mkdir -p "$fichiers"
+cp dist/* "$fichiers/"
+chown -R "$enseignant:" "/home/$enseignant/Téléchargements"
+ls -l "$fichiers"
 
 # ---------------------------------------------------------------- one line of the guide
 declare -A dossier=([root]=/root [$enseignant]=/home/$enseignant)

@@ -4,6 +4,9 @@
 #   bash scripts/zapelo.sh test   build everything and run every test headless
 #   bash scripts/zapelo.sh windows  build, test (under Wine) and pack the Windows
 #                                   programs (scripts/windows/construit.sh)
+#   bash scripts/zapelo.sh dist     the release files for Linux in dist/: the source
+#                                   archive zapelo-<version>.tar.gz, the Debian
+#                                   packages, and SHA256SUMS
 # Run it as root or as an ordinary user: missing packages are installed through
 # sudo when there is sudo; otherwise it prints the command for root and stops.
 set -euo pipefail
@@ -15,10 +18,9 @@ build_dir=${ZAPELO_BUILD_DIR:-build}
 # To build and play: the game's libraries, its font and Qt's French.
 packages=(cmake make g++ qt6-base-dev libfontconfig-dev libasound2 fonts-dejavu-core
           qt6-translations-l10n)
-# To test, also the test frameworks, and what the package's tests use: dpkg-shlibdeps
-# (dpkg-dev, with file) computes Depends; the desktop entry and the AppStream metadata
-# are validated, and lintian judges the package.
-test_packages=(libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils appstream lintian)
+# To test, also the test frameworks, and what the installation's test uses: the desktop
+# entry and the AppStream metadata are validated.
+test_packages=(libgtest-dev libbenchmark-dev desktop-file-utils appstream)
 
 source scripts/paquets.sh
 
@@ -70,8 +72,22 @@ test)
 windows)
     exec bash scripts/windows/construit.sh
     ;;
+dist)
+    step "Building the Debian packages (packaging/fabrique.sh, in build-paquet/)"
+    bash packaging/fabrique.sh
+    version=$(dpkg-parsechangelog -S Version)
+    step "The release files in dist/"
+    rm -rf dist
+    mkdir dist
+    # The source archive is the source package's own, folder zapelo-<version>/ and
+    # all, in the gzip that every machine opens; -n keeps the same bytes.
+    xz -dc "build-paquet/zapelo_$version.tar.xz" | gzip -9n >"dist/zapelo-$version.tar.gz"
+    cp build-paquet/zapelo_"$version"_*.deb dist/
+    (cd dist && sha256sum -- * >SHA256SUMS)
+    ls -l dist
+    ;;
 *)
-    echo "usage: bash scripts/zapelo.sh run|test|windows" >&2
+    echo "usage: bash scripts/zapelo.sh run|test|windows|dist" >&2
     exit 2
     ;;
 esac

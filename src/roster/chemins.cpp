@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -37,7 +38,19 @@ std::string Fn_DossierRegle(const std::string& app, std::string reglage) {
 
 } // namespace
 
+// A system's package keeps the settings where its system wants them (the Debian
+// package: /etc/zapelo/zapelo.conf, a conffile that purge removes), and its build
+// names that path; every other build (a shared folder, the portable folder, Windows)
+// reads them beside the program.
+#ifndef ZAPELO_REGLAGES
+#define ZAPELO_REGLAGES ""
+#endif
+
 std::string Fn_CheminReglages(const std::string& dossierProgramme) {
+    constexpr std::string_view kReglagesDuPaquet = ZAPELO_REGLAGES;
+    if (!kReglagesDuPaquet.empty()) {
+        return std::string(kReglagesDuPaquet);
+    }
     return Fn_AvecSeparateur(dossierProgramme) + kFichierReglages;
 }
 

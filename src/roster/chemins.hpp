@@ -24,7 +24,8 @@ struct Chemins {
 // write beside the program. A relative path is taken from the program's folder.
 inline constexpr const char* kReglageBilans = "bilans";
 
-// The installation's settings file, beside the program.
+// The installation's settings file: beside the program, or where the build puts it
+// for a system's package (ZAPELO_REGLAGES).
 std::string Fn_CheminReglages(const std::string& dossierProgramme);
 
 // The three folders from the executable's folder: the records in the folder that the

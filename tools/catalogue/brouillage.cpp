@@ -3,10 +3,14 @@
 // checks that zapelo-catalogue's other commands need.
 #include "commandes.hpp"
 
+#include "cle_donnees.hpp"
+#include "crypte.hpp"
 #include "fichier_code.hpp"
 #include "lecture.hpp"
+#include "texte_balise.hpp"
 
 #include <iostream>
+#include <random>
 
 int Fn_ErreurFichier(const std::string& chemin, const std::string& raison) {
     std::cerr << "zapelo-catalogue : " << chemin << " : " << raison << "\n";
@@ -24,7 +28,14 @@ int Fn_CommandeCrypte(const std::string& source, const std::string& sortie) {
     if (!lu.erreurs.empty()) {
         return kSortieInvalide;
     }
-    const auto ecriture = EcritFichierCode(sortie, lu.texte);
+    // The random prefix only makes two scramblings of one record differ; the
+    // catalogue is the same for every installation, so its prefix is drawn from the
+    // text itself: the same sources give the same Fiches.txt, and the same package.
+    std::seed_seq graine(lu.texte.begin(), lu.texte.end());
+    std::mt19937 generateur(graine);
+    const std::string& cle = Fn_CleDonnees();
+    const std::string prefixe = Fn_PrefixeAleatoire(Fn_LongueurPrefixe(cle), generateur);
+    const auto ecriture = Fn_RemplaceFichier(sortie, Fn_Crypte(lu.texte, cle, prefixe) + kFinLigne);
     if (!ecriture.reussi) {
         return Fn_ErreurFichier(sortie, "écriture impossible (" + ecriture.raison + ")");
     }

@@ -8,8 +8,10 @@
 #include "table_grades.hpp"
 
 #include "catalogue.hpp"
+#include "cle_donnees.hpp"
 #include "controle_niveaux.hpp"
 #include "cp1252.hpp"
+#include "crypte.hpp"
 #include "fichier_code.hpp"
 #include "indice.hpp"
 #include "raisonnement.hpp"
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <random>
 
 namespace {
 

@@ -1,8 +1,7 @@
 # The command line of zapelo-catalogue end to end: a scramble that unscrambles to
-# its source, a level solved from the scrambled file, the hints on a level, the
-# grade table, a broken catalogue refused, a class's progress with an unreadable
-# record, and the exit codes
-# of wrong use.
+# its source and is the same every time, a level solved from the scrambled file,
+# the hints on a level, the grade table, a broken catalogue refused, a class's
+# progress with an unreadable record, and the exit codes of wrong use.
 # Run by CTest: cmake -DOUTIL=... -DSOURCE=... -DTRAVAIL=... -P essai_outil.cmake
 file(REMOVE_RECURSE ${TRAVAIL})
 file(MAKE_DIRECTORY ${TRAVAIL}/bilans)
@@ -23,6 +22,13 @@ lance(0 decrypte ${TRAVAIL}/Fiches.txt)
 file(READ ${SOURCE} attendu)
 if(NOT sortie STREQUAL attendu)
   message(FATAL_ERROR "decrypte does not give back the source")
+endif()
+# Scrambled again: the same bytes, so that the same sources give the same package.
+lance(0 crypte ${SOURCE} ${TRAVAIL}/Fiches-encore.txt)
+file(SHA256 ${TRAVAIL}/Fiches.txt premier)
+file(SHA256 ${TRAVAIL}/Fiches-encore.txt second)
+if(NOT premier STREQUAL second)
+  message(FATAL_ERROR "two scramblings of one catalogue differ")
 endif()
 
 lance(0 resous ${TRAVAIL}/Fiches.txt 7)
