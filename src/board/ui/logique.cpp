@@ -146,7 +146,7 @@ void Logique::construit() {
     m_attenteEffet.setSingleShot(true);
     // A coarse timer may fire a little early, and the sound's end would be cut.
     m_attenteEffet.setTimerType(Qt::PreciseTimer);
-    connect(&m_attenteEffet, &QTimer::timeout, this, &Logique::effetSuivant);
+    connect(&m_attenteEffet, &QTimer::timeout, this, &Logique::finDAttente);
     m_minuterieEnvois.setInterval(200);
     connect(&m_minuterieEnvois, &QTimer::timeout, this, &Logique::releveEnvois);
 }
@@ -593,6 +593,16 @@ void Logique::deroule(const std::vector<Effet>& effets) {
     }
 }
 
+// A timer may fire a little early on some systems, and the sound's end would be cut.
+void Logique::finDAttente() {
+    if (const auto reste = m_finAttente - std::chrono::steady_clock::now();
+        reste > std::chrono::steady_clock::duration::zero()) {
+        m_attenteEffet.start(std::chrono::ceil<std::chrono::milliseconds>(reste));
+        return;
+    }
+    effetSuivant();
+}
+
 // The effects run in order until one waits for a sound's end: the next runs then,
 // from the event loop, the pupil's clicks and keys dropped meanwhile.
 void Logique::effetSuivant() {
@@ -603,6 +613,7 @@ void Logique::effetSuivant() {
             if (!m_saisieRetenue) {
                 m_saisieRetenue = std::make_unique<SaisieRetenue>();
             }
+            m_finAttente = std::chrono::steady_clock::now() + attente;
             m_attenteEffet.start(attente);
             return;
         }

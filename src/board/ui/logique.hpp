@@ -126,6 +126,7 @@ private:
     // ---- the effects of a command, run in order
     void deroule(const std::vector<Effet>& effets);
     void effetSuivant();
+    void finDAttente();
     // Shows or plays one effect; how long the next one waits.
     std::chrono::milliseconds applique(const Effet& effet);
 
@@ -204,6 +205,7 @@ private:
     std::deque<Effet> m_effets;
     // Until the sound an effect waits for is over.
     QTimer m_attenteEffet;
+    std::chrono::steady_clock::time_point m_finAttente;
     std::unique_ptr<SaisieRetenue> m_saisieRetenue;
     // A keyboard command whose effects are running, followed up at their end.
     std::optional<Commande> m_clavierEnAttente;
