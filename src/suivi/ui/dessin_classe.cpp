@@ -52,18 +52,19 @@ struct Colonne {
 constexpr double kMargePage = 36;
 constexpr double kLargeurPage = kPageA4.width() - 2 * kMargePage;
 constexpr std::size_t kColonnePiste = 1;
-constexpr std::array<Colonne, 9> kColonnes{{
+constexpr std::array<Colonne, 10> kColonnes{{
     {"\xC9l\xE8ve", 0.15, Qt::AlignLeft},
-    {"Niveaux 1 \xE0 88", 0.21, Qt::AlignLeft},
+    {"Niveaux 1 \xE0 88", 0.15, Qt::AlignLeft},
     {"Niveau", 0.08, Qt::AlignRight},
     {"Score", 0.08, Qt::AlignRight},
-    {"Dernier jeu", 0.13, Qt::AlignRight},
-    {"Temps", 0.08, Qt::AlignRight},
+    {"Dernier jeu", 0.12, Qt::AlignRight},
+    {"Temps", 0.07, Qt::AlignRight},
     {"\xC9"
      "checs",
-     0.09, Qt::AlignRight},
+     0.08, Qt::AlignRight},
+    {"Indices", 0.08, Qt::AlignRight},
     {"7 jours", 0.08, Qt::AlignRight},
-    {"\xC9tat", 0.10, Qt::AlignRight},
+    {"\xC9tat", 0.11, Qt::AlignRight},
 }};
 
 QFont Fn_Police(double pixels, bool gras = false) {
@@ -146,18 +147,16 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
         }
         peintre.fillRect(QRectF(0, y + hauteurLigne - 0.5, largeur, 0.5), kFiletClair);
         const QColor couleur = ligne.inactif && !bloque ? kGris : kEncre;
+        const bool enCours = ligne.niveau >= 1 && ligne.niveau <= kNombreNiveaux;
         const std::array<QString, kColonnes.size()> textes{
             Fn_Texte(ligne.nom),
             QString(),
             Fn_Texte(Fn_LibelleNiveau(ligne)),
             QString::number(ligne.score),
             Fn_Texte(Fn_LibelleJour(ligne.dernierJeu, image.maintenant)),
-            ligne.niveau >= 1 && ligne.niveau <= kNombreNiveaux
-                ? Fn_Texte(Fn_LibelleDuree(ligne.secondesNiveau))
-                : QString(),
-            ligne.niveau >= 1 && ligne.niveau <= kNombreNiveaux
-                ? QString::number(ligne.echecsNiveau)
-                : QString(),
+            enCours ? Fn_Texte(Fn_LibelleDuree(ligne.secondesNiveau)) : QString(),
+            enCours ? QString::number(ligne.echecsNiveau) : QString(),
+            enCours ? QString::number(ligne.indicesNiveau) : QString(),
             QString::number(ligne.niveauxSemaine),
             Fn_Texte(Fn_LibelleEtat(ligne)),
         };
@@ -211,12 +210,12 @@ void DessinePage(QPainter& peintre, const ImageClasse& image) {
     const auto inactifs = std::count_if(image.lignes.begin(), image.lignes.end(),
                                         [](const LigneClasse& l) { return l.inactif; });
     peintre.setFont(Fn_Police(11));
-    peintre.drawText(QRectF(kMarge, kMarge + 30, largeur, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1 · %2 élèves · %3 bloqués · %4 inactifs")
-                         .arg(Fn_Texte(Fn_LibelleMoment(image.maintenant)))
-                         .arg(image.lignes.size())
-                         .arg(bloques)
-                         .arg(inactifs));
+    peintre.drawText(
+        QRectF(kMarge, kMarge + 30, largeur, 16), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("%1 · %2").arg(
+            Fn_Texte(Fn_LibelleMoment(image.maintenant)),
+            Fn_Texte(Fn_LibelleEffectifs(static_cast<int>(image.lignes.size()),
+                                         static_cast<int>(bloques), static_cast<int>(inactifs)))));
     peintre.setPen(kGris);
     peintre.drawText(QRectF(kMarge, kMarge + 46, largeur, 16), Qt::AlignLeft | Qt::AlignVCenter,
                      image.dossier);
@@ -252,18 +251,20 @@ void DessinePage(QPainter& peintre, const ImageClasse& image) {
     peintre.restore();
 }
 
-void DessineParcours(QPainter& peintre, const QRectF& zone, const QString& nom,
+void DessineParcours(QPainter& peintre, const QRectF& zone, const LigneClasse& ligne,
                      const std::vector<EtapeParcours>& parcours, const ImageClasse& image) {
     peintre.save();
     peintre.fillRect(zone, Qt::white);
     peintre.setPen(kEncre);
     peintre.setFont(Fn_Police(14, true));
     peintre.drawText(zone.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Parcours de %1").arg(nom));
+                     QStringLiteral("Parcours de %1").arg(Fn_Texte(ligne.nom)));
     peintre.setFont(Fn_Police(11));
     if (parcours.empty()) {
         peintre.drawText(zone.adjusted(8, 30, -8, 0), Qt::AlignLeft | Qt::AlignTop,
-                         QStringLiteral("Rien de joué depuis que le journal est tenu."));
+                         QStringLiteral("Rien de joué depuis que le journal est tenu ; sa fiche "
+                                        "le met au niveau %1.")
+                             .arg(Fn_Texte(Fn_LibelleNiveau(ligne))));
         peintre.restore();
         return;
     }
@@ -296,8 +297,10 @@ void DessineParcours(QPainter& peintre, const QRectF& zone, const QString& nom,
                      Fn_Texte(Fn_LibelleJour(parcours.front().debut, image.maintenant)));
     peintre.drawText(QRectF(courbe.left(), courbe.bottom() + 4, courbe.width(), 14), Qt::AlignRight,
                      QStringLiteral("maintenant"));
-    QPainterPath chemin(QPointF(courbe.left(), yDe(0)));
-    int atteint = 0;
+    // A journal begun after the first levels (erased, or kept only since an update)
+    // starts where the record stood: its first level's earlier ones were passed.
+    int atteint = std::clamp(parcours.front().niveau - 1, 0, kNombreNiveaux);
+    QPainterPath chemin(QPointF(courbe.left(), yDe(atteint)));
     for (const EtapeParcours& etape : parcours) {
         if (etape.reussite) {
             const double x = xDe(etape.reussite->instant);
