@@ -20,6 +20,8 @@ const QColor kFiletClair(225, 225, 225);
 const QColor kFondBloque(253, 222, 222);
 const QColor kRougeBloque(190, 30, 30);
 const QColor kVertEnJeu(30, 140, 60);
+// A board left open without a gesture: not at play, not gone either.
+const QColor kOrangePause(190, 110, 0);
 const QColor kBleuSelection(40, 90, 200);
 
 // One colour per cast size, from the first levels to the last.
@@ -169,9 +171,10 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
             }
             const bool etat = c + 1 == kColonnes.size();
             peintre.setFont(c == 0 || (etat && bloque) ? gras : police);
-            peintre.setPen(etat && bloque        ? kRougeBloque
-                           : etat && ligne.enJeu ? kVertEnJeu
-                                                 : couleur);
+            peintre.setPen(etat && bloque          ? kRougeBloque
+                           : etat && ligne.enPause ? kOrangePause
+                           : etat && ligne.enJeu   ? kVertEnJeu
+                                                   : couleur);
             // A name longer than its column ends in "…" rather than under the track.
             peintre.drawText(
                 zone, kColonnes[c].alignement | Qt::AlignVCenter,
@@ -260,20 +263,26 @@ void DessineParcours(QPainter& peintre, const QRectF& zone, const LigneClasse& l
     peintre.drawText(zone.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop,
                      QStringLiteral("Parcours de %1").arg(Fn_Texte(ligne.nom)));
     peintre.setFont(Fn_Police(11));
-    if (parcours.empty()) {
-        peintre.drawText(zone.adjusted(8, 30, -8, 0), Qt::AlignLeft | Qt::AlignTop,
-                         QStringLiteral("Rien de joué depuis que le journal est tenu ; sa fiche "
-                                        "le met au niveau %1.")
-                             .arg(Fn_Texte(Fn_LibelleNiveau(ligne))));
-        peintre.restore();
-        return;
-    }
     // Left: the level reached over time; right: the failed checks of each level.
     const QRectF courbe(zone.left() + 40, zone.top() + 34, zone.width() * 0.45 - 50,
                         zone.height() - 60);
     const QRectF barres(zone.left() + zone.width() * 0.5 + 30, zone.top() + 34,
                         zone.width() * 0.5 - 46, zone.height() - 60);
-    const auto debut = parcours.front().debut.instant;
+    const Moment debutParcours =
+        parcours.empty()
+            ? Moment{image.maintenant.instant - std::chrono::hours(1), image.maintenant.decalage}
+            : parcours.front().debut;
+    const auto debut = debutParcours.instant;
+    // Without a journal (erased, or a class that played before journals were kept),
+    // the record's level stands for the path.
+    if (parcours.empty()) {
+        peintre.setPen(kGris);
+        peintre.drawText(courbe.adjusted(6, 4, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QStringLiteral("Rien de joué depuis que le journal est tenu : niveau %1 "
+                                        "d'après sa fiche.")
+                             .arg(Fn_Texte(Fn_LibelleNiveau(ligne))));
+    }
     const auto fin = std::max(image.maintenant.instant, debut + std::chrono::hours(1));
     const auto duree = std::chrono::duration<double>(fin - debut).count();
     const auto xDe = [&](std::chrono::system_clock::time_point t) {
@@ -294,12 +303,13 @@ void DessineParcours(QPainter& peintre, const QRectF& zone, const LigneClasse& l
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
     }
     peintre.drawText(QRectF(courbe.left(), courbe.bottom() + 4, courbe.width(), 14), Qt::AlignLeft,
-                     Fn_Texte(Fn_LibelleJour(parcours.front().debut, image.maintenant)));
+                     Fn_Texte(Fn_LibelleJour(debutParcours, image.maintenant)));
     peintre.drawText(QRectF(courbe.left(), courbe.bottom() + 4, courbe.width(), 14), Qt::AlignRight,
                      QStringLiteral("maintenant"));
     // A journal begun after the first levels (erased, or kept only since an update)
     // starts where the record stood: its first level's earlier ones were passed.
-    int atteint = std::clamp(parcours.front().niveau - 1, 0, kNombreNiveaux);
+    int atteint = std::clamp((parcours.empty() ? ligne.niveau : parcours.front().niveau) - 1, 0,
+                             kNombreNiveaux);
     QPainterPath chemin(QPointF(courbe.left(), yDe(atteint)));
     for (const EtapeParcours& etape : parcours) {
         if (etape.reussite) {

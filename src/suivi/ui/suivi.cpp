@@ -191,6 +191,9 @@ void Suivi::montre() {
         {m_vu.evenementsFuturs,
          QStringLiteral("Événements datés après la lecture, laissés de côté : %1")},
     };
+    // The rules under the table, as at the foot of the page: what "bloqué" and
+    // "en pause" mean, and that a break does not count.
+    etat += '\n' + Fn_VersQString(Fn_LibelleRegles());
     for (const auto& laisse : laisses) {
         if (laisse.noms.empty()) {
             continue;
