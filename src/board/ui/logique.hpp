@@ -202,6 +202,8 @@ private:
     QTimer m_minuterieScore;
     QTimer m_timerClignote;
     QTimer m_minuterieEnvois;
+    // Looks now and then whether the pupil has left the board for a break.
+    QTimer m_minuterieVeille;
     std::deque<Effet> m_effets;
     // Until the sound an effect waits for is over.
     QTimer m_attenteEffet;

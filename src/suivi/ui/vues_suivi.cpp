@@ -43,10 +43,10 @@ VueParcours::VueParcours(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(230);
 }
 
-void VueParcours::montre(const ImageClasse* image, QString nom,
+void VueParcours::montre(const ImageClasse* image, LigneClasse ligne,
                          std::vector<EtapeParcours> parcours) {
     m_image = image;
-    m_nom = std::move(nom);
+    m_ligne = std::move(ligne);
     m_parcours = std::move(parcours);
     update();
 }
@@ -56,5 +56,5 @@ void VueParcours::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter peintre(this);
-    DessineParcours(peintre, rect(), m_nom, m_parcours, *m_image);
+    DessineParcours(peintre, rect(), m_ligne, m_parcours, *m_image);
 }
