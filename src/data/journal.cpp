@@ -18,12 +18,13 @@ struct NomGenre {
     std::string_view nom;
 };
 
-constexpr std::array<NomGenre, 5> kGenres{{
+constexpr std::array<NomGenre, 6> kGenres{{
     {GenreEvenement::Debut, "debut"},
     {GenreEvenement::Reussite, "reussite"},
     {GenreEvenement::Echec, "echec"},
     {GenreEvenement::Indice, "indice"},
     {GenreEvenement::Sortie, "sortie"},
+    {GenreEvenement::Niveau, "niveau"},
 }};
 
 // Seconds on one level past a century are not a game's.

@@ -25,6 +25,9 @@ enum class GenreEvenement {
     Echec,    // a check with false lines
     Indice,   // a hint taken (and paid for)
     Sortie,   // the board closed before the level was passed
+    // The teacher set the pupil's level (zapelo-classe niveau): the level's time
+    // starts from nothing.
+    Niveau,
 };
 
 struct Evenement {

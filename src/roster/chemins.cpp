@@ -97,11 +97,7 @@ std::string Fn_CleClasse(const std::string& nom) {
     if (!cp1252) {
         return {};
     }
-    // The record's file naming folds case and accents; what it keeps of spaces and
-    // punctuation goes too.
-    std::string cle = Fn_NomFichier(*cp1252);
-    std::erase_if(cle, [](char c) { return c == '_' || c == '\'' || c == '\x92'; });
-    return cle;
+    return Fn_NomReplie(*cp1252);
 }
 
 const ClasseInstallee* Fn_ClasseNommee(const std::vector<ClasseInstallee>& classes,

@@ -27,6 +27,7 @@ std::vector<EtapeParcours> Fn_Parcours(const std::vector<Evenement>& evenements)
             break;
         case GenreEvenement::Debut:
         case GenreEvenement::Sortie:
+        case GenreEvenement::Niveau:
             break;
         }
     }
