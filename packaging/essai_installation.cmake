@@ -128,12 +128,17 @@ if(EXISTS "${usr}/${LIENS}/bilans")
 endif()
 
 # ---- zapelo-bilans, through its link: with no folder it reads the game's own.
-function(bilans attendu)
-  execute_process(COMMAND "${usr}/${LIENS}/zapelo-bilans" ${ARGN}
+# A teacher's command through its link, and its exit code; its output in `sortie`.
+function(commande programme attendu)
+  execute_process(COMMAND "${usr}/${LIENS}/${programme}" ${ARGN}
     RESULT_VARIABLE code OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
   if(NOT code EQUAL attendu)
-    message(FATAL_ERROR "zapelo-bilans ${ARGN}: exit ${code}, expected ${attendu}\n${sortie}${erreurs}")
+    message(FATAL_ERROR "${programme} ${ARGN}: exit ${code}, expected ${attendu}\n${sortie}${erreurs}")
   endif()
+  set(sortie "${sortie}" PARENT_SCOPE)
+endfunction()
+function(bilans attendu)
+  commande(zapelo-bilans ${attendu} ${ARGN})
   set(sortie "${sortie}" PARENT_SCOPE)
 endfunction()
 
@@ -163,11 +168,7 @@ bilans(2 --inconnue)
 # ---- zapelo-classe, through its link: the one class is the game's records folder,
 # and a list brought in there gives a record the teacher's figures read.
 function(classe attendu)
-  execute_process(COMMAND "${usr}/${LIENS}/zapelo-classe" ${ARGN}
-    RESULT_VARIABLE code OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
-  if(NOT code EQUAL attendu)
-    message(FATAL_ERROR "zapelo-classe ${ARGN}: exit ${code}, expected ${attendu}\n${sortie}${erreurs}")
-  endif()
+  commande(zapelo-classe ${attendu} ${ARGN})
   set(sortie "${sortie}" PARENT_SCOPE)
 endfunction()
 classe(0 classes)

@@ -204,6 +204,45 @@ const char* Fn_TexteIssue(IssueEleve issue) {
     return "";
 }
 
+// The pupils of a list by the installation's class they go to.
+struct Repartition {
+    std::map<const ClasseInstallee*, std::vector<EleveListe>> parClasse;
+    // The list's class labels, and those that are no class of the installation, by
+    // Fn_CleClasse.
+    std::map<std::string, std::string> libelles;
+    std::map<std::string, std::string> inconnues;
+};
+
+// A plain list goes to the class chosen; an extraction's pupils to the class of their
+// label (only the one chosen, when one is). An extraction of a single class into an
+// installation of a single class goes there whatever its label: the teacher of one
+// class need not rename it.
+Repartition Fn_Repartition(const ListeEleves& liste, const ClasseInstallee* choisie,
+                           const std::vector<ClasseInstallee>& classes) {
+    Repartition repartition;
+    for (const auto& eleve : liste.eleves) {
+        const std::string libelle = Fn_Cp1252VersUtf8(eleve.classe);
+        const ClasseInstallee* cible =
+            liste.parClasse ? Fn_ClasseNommee(classes, libelle) : choisie;
+        if (liste.parClasse) {
+            repartition.libelles.emplace(Fn_CleClasse(libelle), libelle);
+        }
+        if (cible == nullptr) {
+            repartition.inconnues.emplace(Fn_CleClasse(libelle), libelle);
+        } else if (choisie == nullptr || cible == choisie) {
+            repartition.parClasse[cible].push_back(eleve);
+        }
+    }
+    if (repartition.parClasse.empty() && classes.size() == 1 && repartition.libelles.size() == 1) {
+        repartition.parClasse[&classes.front()] = liste.eleves;
+        repartition.inconnues.clear();
+    }
+    if (choisie != nullptr) {
+        repartition.inconnues.clear();
+    }
+    return repartition;
+}
+
 int Commande::importe(const Ligne& ligne) {
     const std::string& fichier = ligne.arguments[0];
     const Lecture lu = Fn_LitFichierRegulier(fichier, kGenreListe);
@@ -221,8 +260,6 @@ int Commande::importe(const Ligne& ligne) {
     }
     const ListeEleves liste = Fn_ListeEleves(lu.octets);
     std::vector<std::string> erreurs = liste.erreurs;
-    // The pupils of each class the list brings in, in the order of the installation.
-    std::map<const ClasseInstallee*, std::vector<EleveListe>> parClasse;
     bool laisses = false;
     const ClasseInstallee* choisie = nullptr;
     if (ligne.classe || !liste.parClasse) {
@@ -231,20 +268,8 @@ int Commande::importe(const Ligne& ligne) {
             return usage(m_raisonClasse);
         }
     }
-    std::map<std::string, std::string> inconnues;
-    for (const auto& eleve : liste.eleves) {
-        const std::string libelle = Fn_Cp1252VersUtf8(eleve.classe);
-        const ClasseInstallee* cible =
-            !liste.parClasse ? choisie : Fn_ClasseNommee(m_contexte.classes, libelle);
-        if (choisie != nullptr && cible != choisie) {
-            continue;
-        }
-        if (cible == nullptr) {
-            inconnues.emplace(Fn_CleClasse(libelle), libelle);
-            continue;
-        }
-        parClasse[cible].push_back(eleve);
-    }
+    const Repartition repartition = Fn_Repartition(liste, choisie, m_contexte.classes);
+    const auto& parClasse = repartition.parClasse;
     std::map<const ClasseInstallee*, NomsClasse> noms;
     for (const auto& [cible, eleves] : parClasse) {
         noms[cible] = Fn_NomsClasse(eleves);
@@ -257,11 +282,18 @@ int Commande::importe(const Ligne& ligne) {
         return echec(kSortieInvalide, "rien n'a été changé.");
     }
     if (parClasse.empty()) {
-        return echec(kSortieInvalide, fichier + " : aucun élève de la classe « " +
-                                          (choisie ? choisie->nom : std::string()) +
-                                          " » : rien n'a été changé.");
+        std::string libelles;
+        for (const auto& [cle, libelle] : repartition.libelles) {
+            libelles += (libelles.empty() ? "" : ", ") + libelle;
+        }
+        return echec(kSortieInvalide,
+                     fichier + " : aucun élève d'une classe de l'installation" +
+                         (choisie ? " « " + choisie->nom + " »" : std::string()) +
+                         " : ce fichier a les classes " + libelles +
+                         ". Nommez la classe de l'installation comme la vôtre dans le fichier de "
+                         "réglages (classe.NOM=DOSSIER). Rien n'a été changé.");
     }
-    for (const auto& [cle, libelle] : inconnues) {
+    for (const auto& [cle, libelle] : repartition.inconnues) {
         laisses = true;
         m_erreurs << kProgramme << "classe « " << libelle
                   << " » : elle n'est pas dans les réglages de l'installation, ses élèves sont "

@@ -24,10 +24,17 @@ struct Sortie {
 
 class Ecole {
 public:
-    Ecole() {
-        // CE2 B is not one of the installation's classes: its pupils are left out.
-        m_contexte.classes = {{"CM1 A", m_dossier.chemin() + "cm1a/"},
-                              {"Club du midi", m_dossier.chemin() + "club/"}};
+    // CE2 B is not one of the installation's classes: its pupils are left out.
+    Ecole() : Ecole({"CM1 A", "Club du midi"}) {}
+    // The installation's classes by name, each in a folder of its own; "classe" alone
+    // is the installation without any declared.
+    explicit Ecole(const std::vector<std::string>& classes) {
+        for (const auto& nom : classes) {
+            const std::string dossier = nom == "CM1 A"    ? "cm1a"
+                                        : nom == "classe" ? "bilans"
+                                                          : "club";
+            m_contexte.classes.push_back({nom, classe(dossier)});
+        }
         m_contexte.maintenant = {
             std::chrono::system_clock::time_point(std::chrono::seconds(1781000000)),
             std::chrono::seconds(3600)};
@@ -49,7 +56,7 @@ public:
     // Every file of the classes and its bytes.
     std::map<std::string, std::string> contenu() const {
         std::map<std::string, std::string> fichiers;
-        for (const char* dossier : {"cm1a", "club"}) {
+        for (const char* dossier : {"cm1a", "club", "bilans"}) {
             std::error_code erreur;
             for (const auto& entree :
                  std::filesystem::directory_iterator(classe(dossier), erreur)) {
@@ -105,6 +112,29 @@ TEST(CommandesClasse, ExtractionDeLEcoleDeuxFoisPuisListeSimple) {
                          "Club du midi : Tom (tom.txt) : absent de la liste : fiche gardée\n");
     // A plain list names no class: with two, the teacher must.
     EXPECT_EQ(ecole.lance({"importe", ecole.fichier("liste.txt")}).code, 2);
+}
+
+// The school's file for one class goes into an installation of one class whatever
+// its label; a whole school's file there asks which class is the teacher's.
+TEST(CommandesClasse, UneSeuleClasseDansLInstallation) {
+    const Ecole ecole({"classe"});
+    std::string cm1;
+    std::istringstream onde(LitOctets(kOnde));
+    for (std::string ligne; std::getline(onde, ligne);) {
+        cm1 += ligne.find("CE2 B") == std::string::npos ? ligne + "\n" : "";
+    }
+    EcritOctets(ecole.fichier("cm1.csv"), cm1);
+    Sortie lu = ecole.lance({"importe", ecole.fichier("cm1.csv")});
+    EXPECT_EQ(lu.code, 0) << lu.erreurs;
+    EXPECT_EQ(ecole.contenu().size(), 5U);
+    EXPECT_TRUE(lu.sortie.starts_with("classe : Léa M (lea_m.txt) : fiche créée\n"));
+
+    const auto avant = ecole.contenu();
+    lu = ecole.lance({"importe", kOnde});
+    EXPECT_EQ(lu.code, 1);
+    EXPECT_NE(lu.erreurs.find("ce fichier a les classes CE2 B, CM1 A."), std::string::npos)
+        << lu.erreurs;
+    EXPECT_EQ(ecole.contenu(), avant);
 }
 
 TEST(CommandesClasse, CeQuiNEstPasUneListeNeChangeRien) {
