@@ -9,9 +9,11 @@
 // Its name in the class's folder: not a record's (".txt") nor a journal's.
 inline constexpr const char* kFichierReglagesClasse = "classe.conf";
 
-// Whether the pupils may take hints: "oui" (as designed) or "non".
+// Whether the pupils may take hints: "oui" (as designed) or "non"; the game session
+// reads it when a board opens.
 inline constexpr const char* kReglageIndices = "indices";
-// Who may delete a record from the roster: "eleves" (as designed, F8) or "enseignant".
+// Who may delete a record from the roster: "eleves" (as designed, F8) or "enseignant";
+// kept for the roster, which does not read it yet.
 inline constexpr const char* kReglageEffacement = "effacement";
 
 // The class's settings in the folder `dossier` (ending with its separator), trusted

@@ -12,9 +12,9 @@
 namespace {
 
 TEST(ReglagesClasse, ClesValeursEtEcriture) {
-    for (const auto& [cle, valeur] : {std::pair{"indices", "oui"}, std::pair{"indices", "non"},
-                                      std::pair{"effacement", "eleves"},
-                                      std::pair{"effacement", "enseignant"}}) {
+    for (const auto& [cle, valeur] :
+         {std::pair{"indices", "oui"}, std::pair{"indices", "non"},
+          std::pair{"effacement", "eleves"}, std::pair{"effacement", "enseignant"}}) {
         EXPECT_EQ(Fn_DefautReglageClasse(cle, valeur), "") << cle << "=" << valeur;
     }
     EXPECT_EQ(Fn_DefautReglageClasse("indices", "Non"),
@@ -30,8 +30,9 @@ TEST(ReglagesClasse, ClesValeursEtEcriture) {
     EXPECT_EQ(LitOctets(dossier.fichier("classe.conf")),
               "# Les réglages de la classe, écrits par zapelo-classe reglage.\n"
               "effacement=enseignant\nindices=non\n");
-    EXPECT_EQ(Fn_ReglagesClasse(dossier.chemin()).valeurs,
-              (std::map<std::string, std::string>{{"effacement", "enseignant"}, {"indices", "non"}}));
+    EXPECT_EQ(
+        Fn_ReglagesClasse(dossier.chemin()).valeurs,
+        (std::map<std::string, std::string>{{"effacement", "enseignant"}, {"indices", "non"}}));
 }
 
 TEST(ReglagesClasse, FichierDUnEleveIgnore) {
