@@ -51,7 +51,8 @@ public:
     std::string classe(const std::string& dossier) const {
         return m_dossier.chemin() + dossier + "/";
     }
-    std::string fichier(const std::string& nom) const { return m_dossier.fichier(nom); }
+    // Written as the tool writes the paths it is given, on every system.
+    std::string fichier(const std::string& nom) const { return m_dossier.chemin() + nom; }
 
     // Every file of the classes and its bytes.
     std::map<std::string, std::string> contenu() const {
