@@ -66,10 +66,13 @@ Import Fn_Importe(const std::string& dossier, const std::vector<std::string>& no
     for (const auto& nom : noms) {
         EleveImporte eleve{nom, Fn_FichierEleve(nom)};
         listes.insert(Fn_CheminFichier("", eleve.fichier));
-        const Ajout ajout = classe.ajoute(nom);
+        // A record already there costs only its reading: the same list brought in again
+        // writes nothing at all in the folder, not even a save's temporary file.
+        const std::string chemin = Fn_CheminFichier(dossier, eleve.fichier);
+        const Ajout ajout =
+            Fn_FichierExiste(chemin) ? Ajout{IssueAjout::Pris, {}, chemin, {}} : classe.ajoute(nom);
         if (ajout.issue == IssueAjout::Pris) {
-            const std::string deja =
-                Fn_LitCle(kCleNom, Fn_LitFichierCode(Fn_CheminFichier(dossier, eleve.fichier)));
+            const std::string deja = Fn_LitCle(kCleNom, Fn_LitFichierCode(chemin));
             const bool meme = Fn_CompareSansCasse(Fn_NomVu(deja), Fn_NomVu(nom)) == 0;
             eleve.issue = meme ? IssueEleve::DejaLa : IssueEleve::FichierPris;
             eleve.precision = meme ? std::string() : deja;
