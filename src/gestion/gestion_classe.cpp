@@ -50,6 +50,17 @@ std::array<std::string, 3> Fn_NomsDesFichiers(const std::string& fichier) {
             Fn_CheminFichier("", Fn_NomJournal(fichier, PlaceJournal::ACote))};
 }
 
+// The name of the account whose record this one may not save without taking it from
+// its pupil (Classe's rule); empty when it may.
+std::string Fn_CompteDAutrui(const std::string& dossier, const Compte& proprietaire) {
+    const Comptes comptes{Fn_CompteCourant(), Fn_DecritDossier(dossier)};
+    if (Classe::droits(comptes, proprietaire).jouer) {
+        return {};
+    }
+    const std::string nom = Fn_NomCompte(proprietaire);
+    return nom.empty() ? proprietaire : nom;
+}
+
 } // namespace
 
 Import Fn_Importe(const std::string& dossier, const std::vector<std::string>& noms) {
@@ -119,6 +130,11 @@ ChangementNiveau Fn_FixeNiveau(const std::string& dossier, const std::string& el
             lu.issue == IssueLecture::Illisible ? lu.raison : "ce n'est pas une fiche du jeu";
         return changement;
     }
+    if (std::string autre = Fn_CompteDAutrui(dossier, lu.proprietaire); !autre.empty()) {
+        changement.issue = IssueNiveau::AUnAutreCompte;
+        changement.raison = std::move(autre);
+        return changement;
+    }
     changement.ancien = Fn_Entier16(Fn_LitCle(kCleCourant, lu.octets));
     changement.score = Fn_Entier32(Fn_LitCle(kCleScore, lu.octets));
     const Progression progression{changement.nom, static_cast<std::int16_t>(niveau),
@@ -184,6 +200,15 @@ Restauration Fn_RestaureEleve(const std::string& dossier, const std::vector<Memb
     });
     if (!lisible || !journauxLisibles) {
         restauration.issue = IssueRestauration::PasUneFiche;
+        return restauration;
+    }
+    const Lecture deja = Fn_LitFichierRegulier(dossier + noms[0], kGenreFiche);
+    if (std::string autre = deja.issue == IssueLecture::Lu
+                                ? Fn_CompteDAutrui(dossier, deja.proprietaire)
+                                : std::string();
+        !autre.empty()) {
+        restauration.issue = IssueRestauration::AUnAutreCompte;
+        restauration.raison = std::move(autre);
         return restauration;
     }
     for (const auto& nom : noms) {

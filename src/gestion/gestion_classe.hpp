@@ -39,7 +39,15 @@ Import Fn_Importe(const std::string& dossier, const std::vector<std::string>& no
 
 // --- A pupil's level ---
 
-enum class IssueNiveau { Fixe, Absent, Illisible, EcritureImpossible };
+enum class IssueNiveau {
+    Fixe,
+    Absent,
+    Illisible,
+    // In a folder shared by the pupils' accounts, the record is another account's: a
+    // save by this one would take it from its pupil (`raison`: that account's name).
+    AUnAutreCompte,
+    EcritureImpossible,
+};
 
 struct ChangementNiveau {
     IssueNiveau issue = IssueNiveau::Fixe;
@@ -64,7 +72,14 @@ struct ContenuClasse {
 };
 ContenuClasse Fn_ContenuClasse(const std::string& dossier);
 
-enum class IssueRestauration { Restaure, AbsentDeLArchive, PasUneFiche, EcritureImpossible };
+enum class IssueRestauration {
+    Restaure,
+    AbsentDeLArchive,
+    PasUneFiche,
+    // As IssueNiveau's: the record there is another account's (`raison`: its name).
+    AUnAutreCompte,
+    EcritureImpossible,
+};
 
 struct Restauration {
     IssueRestauration issue = IssueRestauration::Restaure;

@@ -329,6 +329,13 @@ int Commande::importe(const Ligne& ligne) {
 
 // ---- niveau ----------------------------------------------------------------------
 
+// Why a record of another account is left as it is, and what to do.
+std::string Fn_TexteAutreCompte(const std::string& compte) {
+    return " : la fiche est au compte « " + compte +
+           " » ; écrite par le vôtre, elle lui serait retirée et l'élève ne pourrait plus y "
+           "jouer. Lancez la commande sous ce compte. Rien n'a été changé.";
+}
+
 int Commande::niveau(const Ligne& ligne) {
     const ClasseInstallee* choisie = classe(ligne.classe);
     if (choisie == nullptr) {
@@ -356,6 +363,8 @@ int Commande::niveau(const Ligne& ligne) {
     case IssueNiveau::Illisible:
         return echec(kSortieFichier, qui + " : la fiche ne peut pas être lue (" + change.raison +
                                          ") ; elle reste telle quelle.");
+    case IssueNiveau::AUnAutreCompte:
+        return echec(kSortieFichier, qui + Fn_TexteAutreCompte(change.raison));
     case IssueNiveau::EcritureImpossible:
         return echec(kSortieFichier,
                      qui + " : la fiche ne peut pas être écrite (" + change.raison + ").");
@@ -488,6 +497,8 @@ int Commande::restaure(const Ligne& ligne) {
     case IssueRestauration::PasUneFiche:
         return echec(kSortieFichier, qui + " : ce que l'archive garde sous ce nom n'est pas une "
                                            "fiche du jeu ; rien n'a été changé.");
+    case IssueRestauration::AUnAutreCompte:
+        return echec(kSortieFichier, qui + Fn_TexteAutreCompte(remise.raison));
     case IssueRestauration::EcritureImpossible:
         return echec(kSortieFichier, qui + " : " + remise.raison);
     case IssueRestauration::Restaure:
