@@ -37,8 +37,9 @@ TEST(Reglages, ClesEtValeurs) {
     EXPECT_EQ(Fn_Lis(chemin).valeurs,
               (std::map<std::string, std::string>{{"bilans", "\\\\serveur\\\xC3\x89l\xC3\xA8ves"},
                                                   {"verrou", "session"}}));
-    EcritOctets(chemin, "bilans=D:\\\xC9l\xE8ves\r\n");
+    EcritOctets(chemin, "bilans=D:\\\xC9l\xE8ves\r\nclasse.CE1 \xC9lodie=ce1\r\n");
     EXPECT_EQ(Fn_Reglage(Fn_Lis(chemin), "bilans"), "D:\\\xC3\x89l\xC3\xA8ves");
+    EXPECT_EQ(Fn_Reglage(Fn_Lis(chemin), "classe.CE1 \xC3\x89lodie"), "ce1");
 
     const auto absent = Fn_Lis(dossier.fichier("absent.conf"));
     EXPECT_TRUE(absent.valeurs.empty());
