@@ -66,7 +66,7 @@ tests_sous_wine() {
 }
 paquets() {
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
-    local dossier=$build_dir/paquet/Zapelo
+    dossier=$build_dir/paquet/Zapelo
     rm -rf "$build_dir/paquet"
     cmake --install "$build_dir" --prefix "$dossier" --strip
     zip=$build_dir/zapelo-$version-windows.zip

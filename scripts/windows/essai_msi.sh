@@ -51,7 +51,8 @@ lance_jeu() {
     wait "$jeu" 2>/dev/null || true
 }
 
-msiinfo export "$msi" Property | grep -q "^ALLUSERS"$'\t'"1"$'\r'"\?$" ||
+proprietes=$(msiinfo export "$msi" Property | tr -d '\r')
+grep -q "^ALLUSERS"$'\t'"1$" <<<"$proprietes" ||
     echoue "the package is not for every account of the computer"
 
 wineboot --init >/dev/null 2>&1
@@ -88,7 +89,7 @@ msiexec /i "$msi" /qn
 [ -f "$programme/zapelo.exe" ] || echoue "the upgrade removed the game"
 [ "$(reglage_bilans)" = '\\serveur\classe\bilans' ] ||
     echoue "records setting after the upgrade: '$(reglage_bilans)'"
-grep -q "^\"DisplayVersion\"=\"$(msiinfo export "$msi" Property |
-    sed -n 's/^ProductVersion\t//p' | tr -d '\r')\"$" "$WINEPREFIX/system.reg" ||
+grep -q "^\"DisplayVersion\"=\"$(sed -n 's/^ProductVersion\t//p' <<<"$proprietes")\"$" \
+    "$WINEPREFIX/system.reg" ||
     echoue "the installed version is not the new one"
 echo "MSI: upgraded from an older package; the records folder it was given is kept"
