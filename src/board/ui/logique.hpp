@@ -22,6 +22,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class Annonceur;
 class Cadre;
 class DossierClasse;
 class ToileAEchelle;
@@ -53,6 +54,8 @@ public:
     ~Logique() override;
 
     const Partie& partie() const { return m_partie; }
+    // Where the keyboard stands, for a screen reader.
+    const Clavier& clavier() const { return m_clavier; }
     // The effects of the pupil's last command are still running (a check's marks and
     // sounds, a spoken line): the pupil's clicks and keys are dropped meanwhile.
     bool occupe() const;
@@ -199,6 +202,8 @@ private:
     bool m_resultatsAttendus = false;
     std::array<Cadre*, 11> m_cadresIndice{};
     Cadre* m_cadreClavier = nullptr;
+    // What a screen reader is told of a check, a passed level or a hint.
+    Annonceur* m_annonce = nullptr;
     QTimer m_minuterieScore;
     QTimer m_timerClignote;
     QTimer m_minuterieEnvois;

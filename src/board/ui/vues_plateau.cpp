@@ -1,6 +1,8 @@
 // The picture widgets of the board.
 #include "vues_plateau.hpp"
 
+#include "acces.hpp"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -181,6 +183,9 @@ void VueCarte::mousePressEvent(QMouseEvent* evenement) {
 Cadre::Cadre(QColor couleur, int epaisseur, int arrondi, QWidget* parent)
     : QWidget(parent), m_couleur(couleur), m_epaisseur(epaisseur), m_arrondi(arrondi) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // What a frame shows (the pick, the keyboard, a hint's lines) is in the names of
+    // what it frames.
+    MasqueAuLecteur(this);
 }
 
 void Cadre::paintEvent(QPaintEvent*) {
