@@ -35,6 +35,10 @@ void Parcourt(QAccessibleInterface* element, int profondeur, const QString& chem
                              ? element->object()->objectName()
                              : Fn_Role(element));
     visite(element, profondeur, ici);
+    // A text is read as one: its viewport and scroll bars are Qt's own parts of it.
+    if (element->role() == QAccessible::EditableText) {
+        return;
+    }
     for (int i = 0; i < element->childCount(); ++i) {
         Parcourt(element->child(i), profondeur + 1, ici, visite);
     }

@@ -1,5 +1,6 @@
 // A window's accessibility tree walked as a screen reader walks it: from the
-// window down through every element it shows, skipping those it hides.
+// window down through every element it shows, skipping those it hides, and
+// reading a text as one element.
 #pragma once
 
 #include <QAccessible>
