@@ -46,6 +46,7 @@ VueParcours::VueParcours(QWidget* parent) : QWidget(parent) {
 void VueParcours::montre(const ImageClasse* image, QString nom,
                          std::vector<EtapeParcours> parcours) {
     m_image = image;
+    setAccessibleName(QStringLiteral("Parcours de %1").arg(nom));
     m_nom = std::move(nom);
     m_parcours = std::move(parcours);
     update();
