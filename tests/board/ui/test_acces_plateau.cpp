@@ -8,6 +8,7 @@
 #include "plateau_de_test.hpp"
 #include "regles_plateau.hpp"
 #include "script_niveau.hpp"
+#include "toile_de_test.hpp"
 #include "vues_plateau.hpp"
 
 #include <QAccessible>
@@ -126,6 +127,24 @@ private slots:
             QVERIFY(Fn_MotsLigne(plateau.partie(), ligne)
                         .endsWith(QStringLiteral(", c'est une ligne de l'indice")));
         }
+    }
+
+    // On a netbook the board is drawn smaller, through a view: its controls are still
+    // found in its window, and the window is found above them.
+    void plateauDessinePlusPetit() {
+        m_jeu->joueur(1, 0);
+        Logique& plateau = m_jeu->ouvre(PlateauDeTest::kFichier, QSize(1024, 600));
+        const ToileDeTest dessin(plateau);
+        QVERIFY(dessin.vue() != nullptr);
+        QCOMPARE(Fn_ElementsSansNom(&plateau), QStringList());
+        QVERIFY(Fn_ElementNomme(&plateau, QStringLiteral("Indice")) != nullptr);
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(
+            Fn_Enfant<VueScene>(dessin.toile(), QStringLiteral("Fond(1)")));
+        QVERIFY(element->text(QAccessible::Name).startsWith(QStringLiteral("arbre 2, en bas")));
+        while (element != nullptr && element->object() != &plateau) {
+            element = element->parent();
+        }
+        QVERIFY(element != nullptr);
     }
 
     void leClavierEstSuivi() {
