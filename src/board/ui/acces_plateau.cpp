@@ -140,7 +140,11 @@ public:
     QAccessible::State state() const override {
         QAccessible::State etat = QAccessibleWidget::state();
         if (const Logique* plateau = Fn_PlateauDe(widget())) {
-            etat.selected = plateau->partie().modele().personnageChoisi() == m_index;
+            const ModelePlateau& modele = plateau->partie().modele();
+            // A picked character blinks: to a screen reader it stays in the row.
+            etat.invisible = !widget()->window()->isVisible() || m_index >= modele.nombreBoites() ||
+                             !modele.dansLaRangee(m_index);
+            etat.selected = modele.personnageChoisi() == m_index;
             etat.focused = plateau->clavier().zone() == ZoneClavier::Rangee && etat.selected;
         }
         etat.selectable = true;

@@ -777,7 +777,8 @@ void Logique::finDePartie() {
 
 void Logique::construitIndice() {
     for (int i = 1; i <= kLignesParFiche; ++i) {
-        auto* cadre = new Cadre(kOrangeIndice, 3, 6, m_toile);
+        // Dashed: the keyboard's frame may stand on the same line.
+        auto* cadre = new Cadre(kOrangeIndice, 3, 6, m_toile, Qt::DashLine);
         cadre->setObjectName(QStringLiteral("Cadre_Indice(%1)").arg(i));
         cadre->setGeometry(m_carte->x() - 3, m_carte->y() + 5 + kPasLignes * (i - 1) - 2,
                            m_carte->width() + 6, kCoteSymbole + 4);
