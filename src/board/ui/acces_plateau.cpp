@@ -1,7 +1,7 @@
 // The board's drawn parts for a screen reader.
 #include "acces_plateau.hpp"
 
-#include "logique.hpp"
+#include "clavier.hpp"
 #include "partie.hpp"
 #include "texte_qt.hpp"
 #include "vues_plateau.hpp"
@@ -21,9 +21,9 @@ namespace {
 
 // The board a drawn part belongs to: up its parents, and out of the graphics view
 // where a board drawn smaller stands.
-const Logique* Fn_PlateauDe(const QWidget* vue) {
+const PlateauLu* Fn_PlateauDe(const QWidget* vue) {
     for (const QWidget* w = vue; w != nullptr;) {
-        if (const auto* plateau = qobject_cast<const Logique*>(w)) {
+        if (const auto* plateau = dynamic_cast<const PlateauLu*>(w)) {
             return plateau;
         }
         if (w->parentWidget() == nullptr && w->graphicsProxyWidget() != nullptr &&
@@ -91,7 +91,7 @@ public:
         : QAccessibleWidget(scene, QAccessible::Button), m_index(index) {}
 
     QString text(QAccessible::Text genre) const override {
-        const Logique* plateau = Fn_PlateauDe(widget());
+        const PlateauLu* plateau = Fn_PlateauDe(widget());
         if (genre != QAccessible::Name || plateau == nullptr) {
             return QAccessibleWidget::text(genre);
         }
@@ -99,7 +99,7 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State etat = QAccessibleWidget::state();
-        if (const Logique* plateau = Fn_PlateauDe(widget())) {
+        if (const PlateauLu* plateau = Fn_PlateauDe(widget())) {
             etat.disabled = plateau->partie().modele().horsDuJeu(m_index);
             etat.focused = plateau->clavier().zone() == ZoneClavier::Plateau &&
                            plateau->clavier().scene() == m_index;
@@ -119,7 +119,7 @@ public:
         : QAccessibleWidget(boite, QAccessible::Button), m_index(index) {}
 
     QString text(QAccessible::Text genre) const override {
-        const Logique* plateau = Fn_PlateauDe(widget());
+        const PlateauLu* plateau = Fn_PlateauDe(widget());
         if (genre != QAccessible::Name || plateau == nullptr) {
             return QAccessibleWidget::text(genre);
         }
@@ -139,7 +139,7 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State etat = QAccessibleWidget::state();
-        if (const Logique* plateau = Fn_PlateauDe(widget())) {
+        if (const PlateauLu* plateau = Fn_PlateauDe(widget())) {
             const ModelePlateau& modele = plateau->partie().modele();
             // A picked character blinks: to a screen reader it stays in the row.
             etat.invisible = !widget()->window()->isVisible() || m_index >= modele.nombreBoites() ||
@@ -200,7 +200,7 @@ public:
         }
     }
 
-    const Logique* plateau() const { return Fn_PlateauDe(widget()); }
+    const PlateauLu* plateau() const { return Fn_PlateauDe(widget()); }
 
     QString text(QAccessible::Text genre) const override {
         if (genre == QAccessible::Name) {
@@ -243,7 +243,7 @@ public:
 
 private:
     std::vector<int> lignes() const {
-        const Logique* p = plateau();
+        const PlateauLu* p = plateau();
         return p == nullptr ? std::vector<int>{} : Fn_LignesDessinees(p->partie());
     }
 
@@ -264,7 +264,7 @@ QAccessibleInterface* AccesLigne::parent() const {
 }
 
 QString AccesLigne::text(QAccessible::Text genre) const {
-    const Logique* plateau = m_carte.plateau();
+    const PlateauLu* plateau = m_carte.plateau();
     if (genre != QAccessible::Name || plateau == nullptr) {
         return {};
     }
@@ -287,7 +287,7 @@ QRect AccesLigne::rect() const {
 QAccessible::State AccesLigne::state() const {
     QAccessible::State etat;
     etat.selectable = true;
-    const Logique* plateau = m_carte.plateau();
+    const PlateauLu* plateau = m_carte.plateau();
     if (plateau == nullptr || m_carte.rang(m_ligne) < 0) {
         etat.invisible = true;
         return etat;
@@ -308,7 +308,7 @@ public:
         : QAccessibleWidget(chiffre, QAccessible::StaticText), m_premier(premier) {}
 
     QString text(QAccessible::Text genre) const override {
-        const Logique* plateau = Fn_PlateauDe(widget());
+        const PlateauLu* plateau = Fn_PlateauDe(widget());
         if (genre != QAccessible::Name || plateau == nullptr) {
             return QAccessibleWidget::text(genre);
         }
@@ -330,7 +330,7 @@ public:
         : QAccessibleWidget(marque, QAccessible::Graphic), m_ligne(ligne) {}
 
     QString text(QAccessible::Text genre) const override {
-        const Logique* plateau = Fn_PlateauDe(widget());
+        const PlateauLu* plateau = Fn_PlateauDe(widget());
         if (genre != QAccessible::Name || plateau == nullptr) {
             return QAccessibleWidget::text(genre);
         }

@@ -6,8 +6,20 @@
 
 #include <QString>
 
+class Clavier;
 class Partie;
 class QWidget;
+
+// What the interfaces read of the board window, which shows the game session and
+// where the keyboard stands.
+class PlateauLu {
+public:
+    virtual const Partie& partie() const = 0;
+    virtual const Clavier& clavier() const = 0;
+
+protected:
+    ~PlateauLu() = default;
+};
 
 // Makes Qt ask this file for the interfaces of the board's drawn parts; the board
 // calls it when it opens.

@@ -2,7 +2,6 @@
 #include "logique.hpp"
 
 #include "acces.hpp"
-#include "acces_plateau.hpp"
 #include "catalogue.hpp"
 #include "controles.hpp"
 #include "dessin_transparent.hpp"
@@ -90,7 +89,7 @@ std::pair<int, int> Fn_Rangee(int n) {
 
 Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
                  DossierClasse& dossier, const Chemins& chemins, const std::string& fichier,
-                 QWidget* parent, QSize ecran)
+                 QWidget* parent, QSize ecran, std::chrono::milliseconds balayage)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
@@ -122,6 +121,15 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
         m_aEchelle->basculePleinEcran();
     }
     commenceNiveau();
+    if (balayage.count() > 0) {
+        // Nothing steps while a check or a line is heard: the pupil hears it whole.
+        connect(&m_balayage, &QTimer::timeout, this, [this] {
+            if (!occupe()) {
+                enchaine(m_clavier.touche(Touche::Balayage, boutonsVisibles()));
+            }
+        });
+        m_balayage.start(balayage);
+    }
 }
 
 Logique::~Logique() = default;
@@ -908,6 +916,10 @@ bool Logique::toucheClavier(int touche) {
         return false;
     }
     enchaine(m_clavier.touche(trouvee->second, boutonsVisibles()));
+    // After a press, the scan waits a whole step before it moves on.
+    if (m_balayage.isActive()) {
+        m_balayage.start();
+    }
     return true;
 }
 
@@ -1081,6 +1093,7 @@ void Logique::closeEvent(QCloseEvent* evenement) {
     m_minuterieScore.stop();
     m_timerClignote.stop();
     m_minuterieEnvois.stop();
+    m_balayage.stop();
     // What was still to run is dropped with the board.
     m_attenteEffet.stop();
     m_effets.clear();

@@ -8,6 +8,7 @@
 #include "plateau_de_test.hpp"
 #include "regles_plateau.hpp"
 #include "script_niveau.hpp"
+#include "texte_de_test.hpp"
 #include "toile_de_test.hpp"
 #include "vues_plateau.hpp"
 
@@ -107,6 +108,9 @@ private slots:
         QCOMPARE(nom(pilote.scene(5)), QStringLiteral("arbre 2, au milieu, hors du jeu"));
         pilote.choisis('@');
         QCOMPARE(nom(pilote.boite(zapelo)), QStringLiteral("Zapelo, à placer, choisi"));
+        // Its blink hides it every other 300 ms; a screen reader keeps it all along.
+        QTRY_VERIFY(!pilote.boite(zapelo)->isVisible());
+        QVERIFY(!QAccessible::queryAccessibleInterface(pilote.boite(zapelo))->state().invisible);
         QCOMPARE(nom(pilote.scene(1)),
                  QStringLiteral("arbre 2, en bas, libre, tu peux y poser Zapelo"));
         pilote.survole(1);
@@ -145,6 +149,48 @@ private slots:
             element = element->parent();
         }
         QVERIFY(element != nullptr);
+    }
+
+    // Level 1 played to its end with one switch: the scan steps by itself, Space acts.
+    void niveauUnAUnSeulContacteur() {
+        m_jeu->balayage = std::chrono::milliseconds(15);
+        Logique& plateau = ouvre(1);
+        const ModelePlateau& modele = plateau.partie().modele();
+        auto* toile = Fn_Enfant<QWidget>(&plateau, "Cadre_Clavier")->parentWidget();
+        int pressions = 0;
+        const auto presseQuand = [&](auto atteint) {
+            QVERIFY(QTest::qWaitFor(atteint, 10000));
+            QTest::keyClick(toile, Qt::Key_Space);
+            ++pressions;
+        };
+        const std::string solution = Fn_SolutionDuNiveau(ZAPELO_RESSOURCES_DIR "/", 1);
+        const auto scenes = Fn_ScenesUtiles(modele.taille());
+        for (std::size_t i = 0; i < solution.size(); ++i) {
+            const int k = modele.Fn_IndicePersonnage(solution[i]);
+            presseQuand([&] {
+                return plateau.clavier().zone() == ZoneClavier::Rangee &&
+                       modele.personnageChoisi() == k;
+            });
+            presseQuand([&] {
+                return plateau.clavier().zone() == ZoneClavier::Plateau &&
+                       plateau.clavier().scene() == scenes[i];
+            });
+        }
+        QVERIFY(modele.tousPlaces());
+        presseQuand([&] {
+            return plateau.clavier().zone() == ZoneClavier::Boutons &&
+                   m_jeu->pilote->bouton("Btn_Vérifier")->isVisible();
+        });
+        m_jeu->pilote->attendsLaFin();
+        QCOMPARE(m_jeu->fiche(), Fn_TexteFiche("Léa", 2, 27));
+        // The way on is scanned too: Suite starts level 2.
+        presseQuand([&] {
+            return plateau.clavier().zone() == ZoneClavier::Boutons &&
+                   plateau.clavier().bouton() == 0 &&
+                   m_jeu->pilote->bouton("Btn_Commencer")->isVisible();
+        });
+        QVERIFY(plateau.windowTitle().endsWith(QStringLiteral("2/88")));
+        QCOMPARE(pressions, 2 * static_cast<int>(solution.size()) + 2);
     }
 
     void leClavierEstSuivi() {
