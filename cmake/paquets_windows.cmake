@@ -43,6 +43,15 @@ add_custom_command(OUTPUT ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_
   VERBATIM)
 list(APPEND ZAPELO_WINDOWS_FICHIERS ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt
   ${ZAPELO_TEXTES_WINDOWS}/LICENCES-TIERCES.txt)
+# The teacher's guide as one HTML page that any computer opens, its pictures inside.
+find_program(ZAPELO_PANDOC pandoc REQUIRED)
+set(ZAPELO_GUIDE_HTML ${ZAPELO_TEXTES_WINDOWS}/guide-enseignant.html)
+add_custom_command(OUTPUT ${ZAPELO_GUIDE_HTML}
+  COMMAND ${ZAPELO_PANDOC} --standalone --self-contained --resource-path=${PROJECT_SOURCE_DIR}/docs
+    "--metadata=pagetitle:Zapelo : guide de l'enseignant" --metadata=lang:fr
+    -o ${ZAPELO_GUIDE_HTML} ${PROJECT_SOURCE_DIR}/docs/guide-enseignant.md
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/guide-enseignant.md VERBATIM)
+list(APPEND ZAPELO_WINDOWS_FICHIERS ${ZAPELO_GUIDE_HTML})
 add_custom_target(zapelo_fichiers_windows ALL DEPENDS ${ZAPELO_WINDOWS_FICHIERS})
 add_dependencies(zapelo_ressources zapelo_fichiers_windows)
 
@@ -50,4 +59,4 @@ install(TARGETS zapelo zapelo-bilans zapelo-suivi RUNTIME DESTINATION .)
 install(DIRECTORY ${ZAPELO_RESSOURCES_DIR}/ DESTINATION ressources)
 install(FILES ${ZAPELO_TRADUCTION_QT} DESTINATION traductions)
 install(FILES ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt
-  ${ZAPELO_TEXTES_WINDOWS}/LICENCES-TIERCES.txt DESTINATION .)
+  ${ZAPELO_TEXTES_WINDOWS}/LICENCES-TIERCES.txt ${ZAPELO_GUIDE_HTML} DESTINATION .)

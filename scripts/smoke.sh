@@ -67,8 +67,18 @@ mkdir -p "$artefacts"
 source "$racine/scripts/ecran_virtuel.sh"
 demarre_ecran || { echo "smoke: Xvfb did not start" >&2; exit 1; }
 
+# On stdout as well as stderr, with the windows then shown and the game's own
+# output: CI keeps the end of stdout only.
 echoue() {
-    echo "smoke: FAILED: $*" >&2
+    {
+        echo "smoke: FAILED: $*"
+        echo "smoke: windows shown:"
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
+            echo "  $(xdotool getwindowname "$id" 2>/dev/null || true)"
+        done
+        echo "smoke: the game's output:"
+        tail -20 "$travail/zapelo.log" 2>/dev/null || true
+    } | tee /dev/stderr
     xwd -silent -root | convert xwd:- "$artefacts/echec.png" 2>/dev/null || true
     exit 1
 }
@@ -99,7 +109,27 @@ ordre_plateau() { # the cast in board order: @ first, then A..L
 }
 enregistre() { # file name, name, level, score: a record written by the catalogue tool
     printf '[nom]%s\n[courant]%s\n[score]%s\n' "$2" "$3" "$4" >"$travail/fiche.txt"
-    catalogue crypte "$travail/fiche.txt" "$bilans/$1"
+    # Read back: under Wine a tool beside the running game once lost its link to the
+    # Wine server on the way out, and the next steps then met an older record.
+    for _ in 1 2 3; do
+        catalogue crypte "$travail/fiche.txt" "$bilans/$1" || true
+        grep -q "^$2;$3;$4;" <<<"$(catalogue bilans "$bilans" 2>/dev/null || true)" && return 0
+    done
+    echoue "the record $1 of $2 at level $3 could not be written"
+}
+# Selects the roster's entry of a player (clicks in the list, then KEY) and starts;
+# echoes the board's window. Tried three times: the roster reads its list again
+# once a board closes, and under Wine that reading can land after the first click
+# and take the selection with it.
+commence() { # key, board title pattern
+    local plateau
+    for _ in 1 2 3; do
+        clic 120 250
+        xdotool key "$1"
+        clic 164 358 # Btn_Commencer
+        plateau=$(fenetre "$2" 10) && { echo "$plateau"; return 0; }
+    done
+    return 1
 }
 
 # ---------------------------------------------------------------- the roster
@@ -156,10 +186,7 @@ enregistre zoe.txt 'Zoé' "$niveau" 1512
 origine "$roster"
 capture "$roster" roster-classe.png
 # Zoé is last in alphabetical order: the first entry, then End.
-clic 120 250
-xdotool key End
-clic 164 358 # Btn_Commencer
-plateau=$(fenetre " $niveau/88$") || echoue "the board did not open at level $niveau"
+plateau=$(commence End " $niveau/88$") || echoue "the board did not open at level $niveau"
 origine "$plateau"
 paires=$(solution "$niveau")
 ordre=$(ordre_plateau "$paires")

@@ -4,9 +4,10 @@
 #   bash scripts/zapelo.sh test   build everything and run every test headless
 #   bash scripts/zapelo.sh windows  build, test (under Wine) and pack the Windows
 #                                   programs (scripts/windows/construit.sh)
-#   bash scripts/zapelo.sh dist     the release files for Linux in dist/: the source
-#                                   archive zapelo-<version>.tar.gz, the Debian
-#                                   packages, and SHA256SUMS
+#   bash scripts/zapelo.sh dist     the release files in dist/: the source archive
+#                                   zapelo-<version>.tar.gz, the Debian packages, the
+#                                   Windows zip, installer and MSI package (made by
+#                                   `windows` before), and SHA256SUMS
 # Run it as root or as an ordinary user: missing packages are installed through
 # sudo when there is sudo; otherwise it prints the command for root and stops.
 set -euo pipefail
@@ -83,6 +84,14 @@ dist)
     # all, in the gzip that every machine opens; -n keeps the same bytes.
     xz -dc "build-paquet/zapelo_$version.tar.xz" | gzip -9n >"dist/zapelo-$version.tar.gz"
     cp build-paquet/zapelo_"$version"_*.deb dist/
+    # The Windows files, once `bash scripts/zapelo.sh windows` has made them.
+    for f in "zapelo-$version-windows.zip" "zapelo-$version-installation.exe" "zapelo-$version.msi"; do
+        if [ -f "build-windows/$f" ]; then
+            cp "build-windows/$f" dist/
+        else
+            echo "zapelo.sh: build-windows/$f is missing: bash scripts/zapelo.sh windows makes it" >&2
+        fi
+    done
     (cd dist && sha256sum -- * >SHA256SUMS)
     ls -l dist
     ;;

@@ -4,9 +4,12 @@
 #   2. every program cross-built as a static .exe (build-windows/);
 #   3. the tests under Wine, in a Wine prefix of the build's own, then the real game
 #      played under Wine on a virtual screen (bash scripts/smoke.sh windows);
-#   4. build-windows/zapelo-<version>-windows.zip, the portable folder, and
-#      build-windows/zapelo-<version>-installation.exe, the French installer;
-#   5. the installer tried silently under Wine, the game started, uninstalled.
+#   4. build-windows/zapelo-<version>-windows.zip, the portable folder,
+#      build-windows/zapelo-<version>-installation.exe, the French installer, and
+#      build-windows/zapelo-<version>.msi, the package for Group Policy;
+#   5. the installer and the MSI package tried silently under Wine: installed with a
+#      records folder of their command line, the game started, uninstalled; the MSI
+#      also upgraded from an older version of itself.
 # Prints how long each step took.
 #   bash scripts/windows/construit.sh
 # ZAPELO_WINDOWS_BUILD_DIR changes the build folder; ZAPELO_WINDOWS_TESTS=0 skips 3.
@@ -19,9 +22,11 @@ build_dir=${ZAPELO_WINDOWS_BUILD_DIR:-build-windows}
 source scripts/paquets.sh
 # The cross compiler and Wine; Debian's host Qt (moc, rcc, uic of the same version),
 # its French translation and GoogleTest's source; the DejaVu fonts the game ships;
-# NSIS for the installer.
+# pandoc for the guide's HTML page; NSIS for the installer, wixl (and msitools to read
+# a package back) for the MSI package; icoutils to read the version resources back.
 install_missing cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine \
-    qt6-base-dev qt6-translations-l10n googletest fonts-dejavu-core nsis
+    qt6-base-dev qt6-translations-l10n googletest fonts-dejavu-core pandoc nsis wixl msitools \
+    icoutils
 
 declare -a temps
 etape() { # name, command...
@@ -70,11 +75,22 @@ paquets() {
     (cd "$build_dir/paquet" && cmake -E tar cf "$racine/$zip" --format=zip Zapelo)
     makensis -V2 -INPUTCHARSET UTF8 "-XTarget amd64-unicode" -DVERSION="$version" -DSOURCE="$racine/$dossier" \
         -DSORTIE="$racine/$installateur" packaging/windows/installateur.nsi
+    msi=$build_dir/zapelo-$version.msi
+    bash scripts/windows/msi.sh "$dossier" "$version" "$msi"
+    # WPKG and WAPT check what is installed by the files' version resources.
+    local exe lue
+    for exe in "$dossier"/*.exe "$installateur"; do
+        lue=$(wrestool -x --raw --type=16 "$exe" | strings -el | grep -A1 -x FileVersion | tail -1)
+        [ "$lue" = "$version" ] || { echo "${exe##*/}: version resource '$lue', not $version" >&2; return 1; }
+    done
     ls -l "$build_dir/paquet/Zapelo/zapelo.exe" "$build_dir/paquet/Zapelo/zapelo-bilans.exe" \
-        "$zip" "$installateur"
+        "$zip" "$installateur" "$msi"
 }
 essai_installateur() {
     bash scripts/windows/essai_installateur.sh "$installateur" "$build_dir/essai-installateur"
+}
+essai_msi() {
+    bash scripts/windows/essai_msi.sh "$msi" "$dossier" "$build_dir/essai-msi"
 }
 
 etape "Windows Qt" qt_windows
@@ -85,3 +101,4 @@ if [ "${ZAPELO_WINDOWS_TESTS:-1}" != 0 ]; then
 fi
 etape "zip and installer" paquets
 etape "installer under Wine" essai_installateur
+etape "MSI under Wine" essai_msi

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The installer tried under Wine, in a fresh prefix of its own: a silent
 # installation (/S), the installed game started, a pupil's record put in the
-# records folder, then a silent uninstallation that must keep it.
+# records folder, then a silent uninstallation that must keep it; then an
+# installation as school IT scripts it, into a folder of its own and with a records
+# folder of the command line (/S /D=… /BILANS=…), read back by the installed tools.
 #   bash scripts/windows/essai_installateur.sh INSTALLATEUR.exe WORK_FOLDER
 set -euo pipefail
 
@@ -34,7 +36,8 @@ done
 [ -d "$bilans" ] || echoue "no records folder in ProgramData"
 reglage=$(tr -d '\r' <"$programme/zapelo.conf" | sed -n 's/^bilans=//p')
 [ "$reglage" = 'C:\ProgramData\Zapelo\bilans' ] || echoue "records setting: '$reglage'"
-for raccourci in Zapelo "Suivi de la classe" "Progrès de la classe" "Fiches des élèves" "Mode d'emploi" "Désinstaller Zapelo"; do
+for raccourci in Zapelo "Suivi de la classe" "Progrès de la classe" "Fiches des élèves" "Mode d'emploi" \
+    "Guide de l'enseignant" "Désinstaller Zapelo"; do
     [ -f "$menu/$raccourci.lnk" ] || echoue "no Start-menu entry '$raccourci'"
 done
 
@@ -54,3 +57,19 @@ wineserver --wait
 [ ! -e "$menu" ] || echoue "the Start-menu entries are still there"
 [ -f "$bilans/Léa.txt" ] || echoue "the uninstaller did not keep the records"
 echo "installer: installed, started, uninstalled; the records are kept"
+
+# /D= comes last on NSIS' command line, but IT scripts write it anywhere.
+wine "$installateur" /S '/D=C:\Ecole\Zapelo' '/BILANS=C:\École\bilans'
+wineserver --wait
+ecole=$c/Ecole/Zapelo
+[ -f "$ecole/zapelo.exe" ] || echoue "/D= did not choose the install folder"
+[ "$(cat "$ecole/zapelo.conf")" = "$(printf 'bilans=C:\\École\\bilans\r')" ] ||
+    echoue "zapelo.conf after /BILANS=: $(od -c "$ecole/zapelo.conf" | head -3)"
+[ -d "$c/École/bilans" ] || echoue "/BILANS= did not make the records folder"
+# zapelo-bilans reads the setting as the game does: a folder it cannot find would
+# end it with code 3.
+wine 'C:\Ecole\Zapelo\zapelo-bilans.exe' >/dev/null || echoue "zapelo-bilans ended with code $?"
+wine 'C:\Ecole\Zapelo\desinstaller.exe' /S
+wineserver --wait
+[ ! -e "$ecole/zapelo.exe" ] || echoue "zapelo.exe is still in the chosen folder"
+echo "installer: /S /D= /BILANS= installed there, with the records folder in UTF-8"

@@ -56,29 +56,68 @@ void Partie::commenceNiveau() {
     m_niveauEnJeu = 0;
     if (m_progression.courant >= 1 && m_progression.courant <= kNombreNiveaux) {
         m_niveauEnJeu = m_progression.courant;
-        m_debut = m_horloge.maintenant();
+        m_dernierGeste = m_horloge.maintenant();
         m_secondesAvant = Fn_SecondesSurNiveau(m_journal.evenements(), m_niveauEnJeu);
+        m_secondesJouees = 0;
+        m_enPause = false;
         note(GenreEvenement::Debut);
     }
 }
 
 void Partie::quitte() {
-    if (m_niveauEnJeu != 0) {
-        note(GenreEvenement::Sortie);
-        m_niveauEnJeu = 0;
+    if (m_niveauEnJeu == 0) {
+        return;
     }
+    if (!m_enPause) {
+        compte(m_horloge.maintenant());
+    }
+    note(GenreEvenement::Sortie);
+    m_niveauEnJeu = 0;
+}
+
+void Partie::veille() {
+    if (m_niveauEnJeu == 0 || m_enPause) {
+        return;
+    }
+    const Moment maintenant = m_horloge.maintenant();
+    if (maintenant.instant - m_dernierGeste.instant < kPauseSansGeste) {
+        return;
+    }
+    compte(maintenant);
+    m_enPause = true;
+    note(GenreEvenement::Pause);
+}
+
+void Partie::geste() {
+    if (m_niveauEnJeu == 0) {
+        return;
+    }
+    const Moment maintenant = m_horloge.maintenant();
+    if (!m_enPause) {
+        compte(maintenant);
+        return;
+    }
+    // The break itself counts for nothing.
+    m_dernierGeste = maintenant;
+    m_enPause = false;
+    note(GenreEvenement::Reprise);
+}
+
+void Partie::compte(const Moment& maintenant) {
+    // A clock put back while the level was played takes nothing away.
+    const auto ecart = std::chrono::duration_cast<std::chrono::seconds>(maintenant.instant -
+                                                                        m_dernierGeste.instant);
+    m_secondesJouees +=
+        std::clamp<std::int64_t>(ecart.count(), 0, std::chrono::seconds(kPauseSansGeste).count());
+    m_dernierGeste = maintenant;
 }
 
 void Partie::note(GenreEvenement genre, int fausses) {
     if (m_niveauEnJeu == 0) {
         return;
     }
-    const Moment maintenant = m_horloge.maintenant();
-    // A clock put back while the level was played takes nothing away.
-    const auto ecoulees =
-        std::chrono::duration_cast<std::chrono::seconds>(maintenant.instant - m_debut.instant);
-    m_dossier.note(m_journal, {maintenant, m_niveauEnJeu, genre, fausses,
-                               m_secondesAvant + std::max<std::int64_t>(ecoulees.count(), 0)});
+    m_dossier.note(m_journal, {m_horloge.maintenant(), m_niveauEnJeu, genre, fausses,
+                               m_secondesAvant + m_secondesJouees});
 }
 
 // ============================================================ the saves
@@ -107,6 +146,7 @@ ReleveEnvois Partie::releveEnvois() {
 // ============================================================ the check
 
 Verification Partie::verifie() {
+    geste();
     const Verdicts verdicts = Fn_JugeScript(m_modele.chaine(), m_script);
     m_nbErreurs = static_cast<int>(std::count(verdicts.begin(), verdicts.end(), Verdict::Faux));
     Verification verification;
@@ -169,6 +209,7 @@ std::int64_t Partie::coutIndice() const {
 }
 
 DemandeIndice Partie::demandeIndice() {
+    geste();
     DemandeIndice demande;
     if (!indicePossible()) {
         return demande;

@@ -63,6 +63,10 @@ public:
     void commenceNiveau();
     // The board is closed: a level started and not passed is written as left.
     void quitte();
+    // Asked now and then while the board is open: a level left kPauseSansGeste
+    // without a gesture is written in the journal as paused, its time stopped; the
+    // next gesture writes it as taken up again.
+    void veille();
 
     // The check: every line judged on the placement and marked on the board, the
     // score rule, the next level and the end of the game, then the save and the
@@ -109,11 +113,17 @@ public:
     const ModelePlateau& modele() const { return m_modele; }
 
     // ---- placing, as the pupil's gestures ask it of the board
-    void choisit(int k) { m_modele.choisit(k); }
+    void choisit(int k) {
+        geste();
+        m_modele.choisit(k);
+    }
     void allumeCibles() { m_modele.allumeCibles(); }
     void eteintCibles() { m_modele.eteintCibles(); }
     // A press on scene s: the character picked put down there, or the one there taken back.
-    ClicScene presseScene(int s) { return m_modele.clicScene(s); }
+    ClicScene presseScene(int s) {
+        geste();
+        return m_modele.clicScene(s);
+    }
     void arreteClignotementChoix() { m_modele.arreteClignotementChoix(); }
     // One step of the blink of the pick, of the false marks and of a hint's character.
     void clignote() { m_modele.clignote(); }
@@ -131,6 +141,11 @@ private:
     Effet son(const std::string& nom, bool jusquAuBout) const;
     // A letter said as the last word of a sentence, not waited for.
     Effet sonFinal(char lettre) const;
+    // The pupil acts on the level in play: the time since their last gesture counts,
+    // kPauseSansGeste at most; after a pause, the level is written as taken up again.
+    void geste();
+    // Counts the time from the last gesture to `maintenant`, kPauseSansGeste at most.
+    void compte(const Moment& maintenant);
     // Writes the event of the level in play, dated now, with its seconds so far.
     void note(GenreEvenement genre, int fausses = 0);
 
@@ -148,9 +163,12 @@ private:
     // The saves on their way, each with the moment it was handed over.
     std::vector<std::pair<Envoi, Moment>> m_envois;
     Journal m_journal;
-    // The level started and not yet passed or left (0 for none), since when it has
-    // been on the board, and the seconds that earlier sessions spent on it.
+    // The level started and not yet passed or left (0 for none), the seconds that
+    // earlier sessions spent on it, and those this one spent playing it: up to the
+    // last gesture, and whether a pause was written since.
     int m_niveauEnJeu = 0;
-    Moment m_debut;
     std::int64_t m_secondesAvant = 0;
+    std::int64_t m_secondesJouees = 0;
+    Moment m_dernierGeste;
+    bool m_enPause = false;
 };

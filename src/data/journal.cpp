@@ -18,12 +18,14 @@ struct NomGenre {
     std::string_view nom;
 };
 
-constexpr std::array<NomGenre, 5> kGenres{{
+constexpr std::array<NomGenre, 7> kGenres{{
     {GenreEvenement::Debut, "debut"},
     {GenreEvenement::Reussite, "reussite"},
     {GenreEvenement::Echec, "echec"},
     {GenreEvenement::Indice, "indice"},
     {GenreEvenement::Sortie, "sortie"},
+    {GenreEvenement::Pause, "pause"},
+    {GenreEvenement::Reprise, "reprise"},
 }};
 
 // Seconds on one level past a century are not a game's.

@@ -25,14 +25,22 @@ enum class GenreEvenement {
     Echec,    // a check with false lines
     Indice,   // a hint taken (and paid for)
     Sortie,   // the board closed before the level was passed
+    Pause,    // the board left kPauseSansGeste without a gesture: its time stops counting
+    Reprise,  // the first gesture after a pause
 };
+
+// A board left this long without a gesture (a character placed or taken back, a
+// check, a hint) is taken for a break: the time on the level stops counting there,
+// so a break never makes a pupil look stuck.
+inline constexpr std::chrono::minutes kPauseSansGeste{5};
 
 struct Evenement {
     Moment quand;
     int niveau = 0;
     GenreEvenement genre = GenreEvenement::Debut;
-    int fausses = 0;           // the false lines of a failed check
-    std::int64_t secondes = 0; // spent on the level so far, every session counted
+    int fausses = 0; // the false lines of a failed check
+    // Spent playing the level so far, every session counted, the breaks left out.
+    std::int64_t secondes = 0;
     bool operator==(const Evenement&) const = default;
 };
 

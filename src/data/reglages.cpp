@@ -67,6 +67,14 @@ Reglages Fn_LitReglages(const std::string& chemin, const Compte& proprietairePro
     return lus;
 }
 
+Reglages Fn_AvecReglagesDuSysteme(Reglages reglages,
+                                  const std::map<std::string, std::string>& systeme) {
+    for (const auto& [cle, valeur] : systeme) {
+        reglages.valeurs[Fn_SansBlancs(cle)] = Fn_SansBlancs(valeur);
+    }
+    return reglages;
+}
+
 std::string Fn_Reglage(const Reglages& reglages, const std::string& cle) {
     const auto trouve = reglages.valeurs.find(cle);
     return trouve == reglages.valeurs.end() ? std::string() : trouve->second;

@@ -28,5 +28,12 @@ struct Reglages {
 // would send every pupil's records to a folder of the classmate's choosing.
 Reglages Fn_LitReglages(const std::string& chemin, const Compte& proprietaireProgramme);
 
+// The settings of the file, and over them those the system keeps for the whole computer
+// (Fn_ReglagesDuSysteme, spaces around names and values removed): the MSI package and
+// Group Policy write there, and a computer's policy goes before the file beside one
+// copy of the program.
+Reglages Fn_AvecReglagesDuSysteme(Reglages reglages,
+                                  const std::map<std::string, std::string>& systeme);
+
 // The value of `cle`; empty when the settings do not give it.
 std::string Fn_Reglage(const Reglages& reglages, const std::string& cle);

@@ -111,22 +111,89 @@ Compte Fn_ProprietaireOuvert(HANDLE poignee) {
 // itself, Proprietaire for the owner it gives the files it makes (the user, or the
 // Administrators group for an administrator's account).
 enum class SidDuJeton { Utilisateur, Proprietaire };
-Compte Fn_SidDuJeton(SidDuJeton quel) {
+
+// The token's information of that class (a TOKEN_USER or TOKEN_OWNER); empty when the
+// token cannot be read.
+std::vector<unsigned char> Fn_InfoJeton(TOKEN_INFORMATION_CLASS classe) {
     HANDLE jeton = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &jeton)) {
         return {};
     }
     const Poignee garde(jeton);
-    const TOKEN_INFORMATION_CLASS classe = quel == SidDuJeton::Utilisateur ? TokenUser : TokenOwner;
     DWORD taille = 0;
     GetTokenInformation(jeton, classe, nullptr, 0, &taille);
     std::vector<unsigned char> tampon(taille);
     if (taille == 0 || !GetTokenInformation(jeton, classe, tampon.data(), taille, &taille)) {
         return {};
     }
-    return Fn_TexteSid(quel == SidDuJeton::Utilisateur
-                           ? reinterpret_cast<TOKEN_USER*>(tampon.data())->User.Sid
-                           : reinterpret_cast<TOKEN_OWNER*>(tampon.data())->Owner);
+    return tampon;
+}
+
+Compte Fn_SidDuJeton(SidDuJeton quel) {
+    const bool utilisateur = quel == SidDuJeton::Utilisateur;
+    const auto tampon = Fn_InfoJeton(utilisateur ? TokenUser : TokenOwner);
+    if (tampon.empty()) {
+        return {};
+    }
+    return Fn_TexteSid(utilisateur ? reinterpret_cast<const TOKEN_USER*>(tampon.data())->User.Sid
+                                   : reinterpret_cast<const TOKEN_OWNER*>(tampon.data())->Owner);
+}
+
+// What a new file is made with: owned by the person at the keyboard. Windows gives the
+// files an elevated administrator makes to the Administrators group, so the teacher's
+// own record would show the class « BUILTIN\Administrateurs » and stop being theirs once
+// they run unelevated. Only then is an owner given; no access list is: the file takes
+// the folder's inherited one, as any other.
+class AttributsALaPersonne {
+public:
+    AttributsALaPersonne() : m_utilisateur(Fn_InfoJeton(TokenUser)) {
+        if (m_utilisateur.empty() ||
+            Fn_SidDuJeton(SidDuJeton::Proprietaire) == Fn_SidDuJeton(SidDuJeton::Utilisateur) ||
+            !InitializeSecurityDescriptor(&m_descripteur, SECURITY_DESCRIPTOR_REVISION) ||
+            !SetSecurityDescriptorOwner(
+                &m_descripteur, reinterpret_cast<TOKEN_USER*>(m_utilisateur.data())->User.Sid,
+                FALSE)) {
+            return;
+        }
+        m_attributs = {sizeof(SECURITY_ATTRIBUTES), &m_descripteur, FALSE};
+        m_donnes = true;
+    }
+    AttributsALaPersonne(const AttributsALaPersonne&) = delete;
+    AttributsALaPersonne& operator=(const AttributsALaPersonne&) = delete;
+
+    // Null when the system's own owner is the person already.
+    SECURITY_ATTRIBUTES* get() { return m_donnes ? &m_attributs : nullptr; }
+
+private:
+    std::vector<unsigned char> m_utilisateur;
+    SECURITY_DESCRIPTOR m_descripteur{};
+    SECURITY_ATTRIBUTES m_attributs{};
+    bool m_donnes = false;
+};
+
+// CreateFileW making a new file owned by the person. A server that will not take the
+// owner given (some NAS shares) makes it as it would any file: the save goes first.
+HANDLE Fn_CreeALaPersonne(const std::wstring& chemin, DWORD acces, DWORD partage, DWORD drapeaux) {
+    HANDLE poignee = INVALID_HANDLE_VALUE;
+    DWORD erreur = ERROR_SUCCESS;
+    {
+        AttributsALaPersonne attributs;
+        if (attributs.get() == nullptr) {
+            return CreateFileW(chemin.c_str(), acces, partage, nullptr, CREATE_NEW, drapeaux,
+                               nullptr);
+        }
+        poignee = CreateFileW(chemin.c_str(), acces, partage, attributs.get(), CREATE_NEW, drapeaux,
+                              nullptr);
+        erreur = GetLastError();
+    }
+    if (poignee == INVALID_HANDLE_VALUE &&
+        (erreur == ERROR_INVALID_OWNER || erreur == ERROR_ACCESS_DENIED ||
+         erreur == ERROR_PRIVILEGE_NOT_HELD || erreur == ERROR_NOT_SUPPORTED)) {
+        return CreateFileW(chemin.c_str(), acces, partage, nullptr, CREATE_NEW, drapeaux, nullptr);
+    }
+    // The caller reads why it failed: freeing the attributes must not have changed it.
+    SetLastError(erreur);
+    return poignee;
 }
 
 // Whether a file's owner is this account: the user itself, or the owner its token
@@ -195,9 +262,8 @@ FichierNeuf Fn_CreeFichierNeuf(const std::string& chemin) {
     // CREATE_NEW refuses a name where anything stands, a link included (dangling or
     // not: with OPEN_REPARSE_POINT it is not followed), and shares nothing while
     // this program writes. The folder's rights decide who reads the record.
-    const HANDLE poignee =
-        CreateFileW(Fn_Utf16(chemin).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE poignee = Fn_CreeALaPersonne(Fn_Utf16(chemin), GENERIC_WRITE, 0,
+                                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
     if (poignee == INVALID_HANDLE_VALUE) {
         const DWORD erreur = GetLastError();
         neuf.nomPris = erreur == ERROR_FILE_EXISTS || erreur == ERROR_ALREADY_EXISTS;
@@ -245,8 +311,7 @@ HANDLE Fn_OuvrePourAjouter(const std::wstring& chemin, bool& cree) {
     constexpr DWORD kDrapeaux = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
     // Two tries: a file removed between the two opens is made by the second.
     for (int essai = 0; essai < 2; ++essai) {
-        HANDLE poignee = CreateFileW(chemin.c_str(), kAcces, kPartageTout, nullptr, CREATE_NEW,
-                                     kDrapeaux, nullptr);
+        HANDLE poignee = Fn_CreeALaPersonne(chemin, kAcces, kPartageTout, kDrapeaux);
         if (poignee != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
             cree = poignee != INVALID_HANDLE_VALUE;
             return poignee;

@@ -4,6 +4,7 @@
 #include "chemin_utf8.hpp"
 #include "fichiers.hpp"
 #include "reglages.hpp"
+#include "reglages_systeme.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -64,8 +65,9 @@ Chemins Fn_Chemins(const std::string& dossierProgramme, const std::string& regla
 }
 
 Reglages Fn_ReglagesInstallation(const std::string& dossierProgramme) {
-    return Fn_LitReglages(Fn_CheminReglages(dossierProgramme),
-                          Fn_DecritDossier(dossierProgramme).proprietaire);
+    return Fn_AvecReglagesDuSysteme(Fn_LitReglages(Fn_CheminReglages(dossierProgramme),
+                                                   Fn_DecritDossier(dossierProgramme).proprietaire),
+                                    Fn_ReglagesDuSysteme());
 }
 
 Chemins Fn_CheminsInstallation(const std::string& dossierProgramme, const Reglages& reglages) {

@@ -38,7 +38,8 @@ Chemins Fn_Chemins(const std::string& dossierProgramme, const std::string& regla
 Chemins Fn_CheminsInstallation(const std::string& dossierProgramme);
 // The same, with the settings already read.
 Chemins Fn_CheminsInstallation(const std::string& dossierProgramme, const Reglages& reglages);
-// The installation's settings beside the program.
+// The installation's settings beside the program, under those the computer keeps
+// (Fn_AvecReglagesDuSysteme).
 Reglages Fn_ReglagesInstallation(const std::string& dossierProgramme);
 
 struct CheminDecoupe {

@@ -105,10 +105,22 @@ std::string Fn_LibelleEtat(const LigneClasse& ligne) {
     if (ligne.blocage != Blocage::Aucun) {
         return "bloqu\xE9";
     }
+    if (ligne.enPause) {
+        return "en pause";
+    }
     if (ligne.enJeu) {
         return "en jeu";
     }
     return ligne.inactif ? "inactif" : "";
+}
+
+std::string Fn_LibelleEffectifs(int eleves, int bloques, int inactifs) {
+    // French: 0 and 1 take the singular.
+    const auto compte = [](int n, const std::string& mot) {
+        return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
+    };
+    return compte(eleves, "\xE9l\xE8ve") + " \xB7 " + compte(bloques, "bloqu\xE9") + " \xB7 " +
+           compte(inactifs, "inactif");
 }
 
 std::string Fn_LibelleRegles() {
@@ -118,7 +130,9 @@ std::string Fn_LibelleRegles() {
            std::to_string(kDureeInactivite.count()) +
            " jours. Temps : sur le niveau en cours, toutes les s\xE9"
            "ances compt\xE9"
-           "es.";
+           "es, sans les pauses : un plateau laiss\xE9 " +
+           std::to_string(kPauseSansGeste.count()) +
+           " minutes sans geste est en pause et son temps ne compte plus.";
 }
 
 std::vector<std::string>

@@ -24,8 +24,11 @@ std::string Fn_LibelleDuree(std::int64_t secondes);
 // "37", "fini" for a finished game, or the text written when the game does not read
 // it as a level of the game.
 std::string Fn_LibelleNiveau(const LigneClasse& ligne);
-// "bloqué", "en jeu", "inactif", or nothing.
+// "bloqué", "en pause", "en jeu", "inactif", or nothing.
 std::string Fn_LibelleEtat(const LigneClasse& ligne);
+// "30 élèves · 1 bloqué · 4 inactifs": the class counted, each word agreeing with
+// its number.
+std::string Fn_LibelleEffectifs(int eleves, int bloques, int inactifs);
 // What "bloqué" and "inactif" mean, and what the time counts.
 std::string Fn_LibelleRegles();
 

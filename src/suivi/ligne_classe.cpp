@@ -13,11 +13,11 @@ using std::chrono::duration_cast;
 using std::chrono::seconds;
 
 bool Fn_Ouvert(GenreEvenement genre) {
-    return genre == GenreEvenement::Debut || genre == GenreEvenement::Echec ||
-           genre == GenreEvenement::Indice;
+    return genre != GenreEvenement::Reussite && genre != GenreEvenement::Sortie;
 }
 
-// The time and failed checks on the level in play, and whether it is being played.
+// The time, the failed checks and the hints on the level in play, and whether it is
+// being played.
 void RemplitNiveauEnJeu(LigneClasse& ligne, const std::vector<Evenement>& evenements,
                         const Moment& maintenant) {
     for (const Evenement& e : evenements) {
@@ -25,9 +25,12 @@ void RemplitNiveauEnJeu(LigneClasse& ligne, const std::vector<Evenement>& evenem
             continue;
         }
         // A level passed before and played again (a restored backup) starts afresh.
-        ligne.echecsNiveau = e.genre == GenreEvenement::Reussite ? 0
-                             : e.genre == GenreEvenement::Echec  ? ligne.echecsNiveau + 1
-                                                                 : ligne.echecsNiveau;
+        if (e.genre == GenreEvenement::Reussite) {
+            ligne.echecsNiveau = 0;
+            ligne.indicesNiveau = 0;
+        }
+        ligne.echecsNiveau += e.genre == GenreEvenement::Echec;
+        ligne.indicesNiveau += e.genre == GenreEvenement::Indice;
     }
     ligne.secondesNiveau = Fn_SecondesSurNiveau(evenements, ligne.niveau);
     if (evenements.empty()) {
@@ -37,7 +40,10 @@ void RemplitNiveauEnJeu(LigneClasse& ligne, const std::vector<Evenement>& evenem
     const auto depuis = maintenant.instant - dernier.quand.instant;
     ligne.enJeu = dernier.niveau == ligne.niveau && Fn_Ouvert(dernier.genre) &&
                   depuis >= seconds(0) && depuis < kPauseMax;
-    if (ligne.enJeu) {
+    ligne.enPause = ligne.enJeu && dernier.genre == GenreEvenement::Pause;
+    // The game writes a pause once the board is left kPauseSansGeste: until then, the
+    // pupil is at it, placing characters without a check.
+    if (ligne.enJeu && !ligne.enPause) {
         ligne.secondesNiveau += duration_cast<seconds>(depuis).count();
     }
 }

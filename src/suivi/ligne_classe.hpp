@@ -1,6 +1,6 @@
 // One pupil as the teacher's picture of the class shows them, from their record and
-// their journal: the level, the score, the last day played, the time and the failed
-// checks on the level in play, the levels passed in the last seven days, and whether
+// their journal: the level, the score, the last day played, the time, the failed
+// checks and the hints on the level in play, the levels passed in the last seven days, and whether
 // they look stuck or idle. And the orders the rows can be sorted in.
 #pragma once
 
@@ -24,10 +24,13 @@ struct LigneClasse {
     // The last moment of play: the journal's last event, else the record's last save
     // when it was saved after a check.
     std::optional<Moment> dernierJeu;
-    std::int64_t secondesNiveau = 0; // on the level in play, the session going on counted
-    int echecsNiveau = 0;            // failed checks on the level in play
-    int niveauxSemaine = 0;          // levels passed in the last seven days
-    bool enJeu = false;              // the board is open on the level now
+    // On the level in play, the session going on counted, the breaks left out.
+    std::int64_t secondesNiveau = 0;
+    int echecsNiveau = 0;   // failed checks on the level in play
+    int indicesNiveau = 0;  // hints taken on the level in play
+    int niveauxSemaine = 0; // levels passed in the last seven days
+    bool enJeu = false;     // the board is open on the level now
+    bool enPause = false;   // open, but left without a gesture: its time stopped
     Blocage blocage = Blocage::Aucun;
     bool inactif = false; // nothing played for kDureeInactivite, or never
 };

@@ -27,6 +27,8 @@ std::vector<EtapeParcours> Fn_Parcours(const std::vector<Evenement>& evenements)
             break;
         case GenreEvenement::Debut:
         case GenreEvenement::Sortie:
+        case GenreEvenement::Pause:
+        case GenreEvenement::Reprise:
             break;
         }
     }

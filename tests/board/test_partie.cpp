@@ -301,6 +301,38 @@ TEST_F(PartieSurPlateau, LeJournalRaconteLeNiveau) {
     EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 4, 120));
 }
 
+// A break on an open board counts kPauseSansGeste at most: written as a pause when
+// the window asks in time, and whatever the window asked, the time of a gap without a
+// gesture stops there. The first gesture after it writes the level taken up again.
+TEST_F(PartieSurPlateau, UnePauseNeCompteQueCinqMinutes) {
+    using std::chrono::minutes;
+    using std::chrono::seconds;
+    Partie partie = Fn_Partie(3, 81);
+    m_horloge.avance(seconds(40));
+    partie.choisit(partie.modele().Fn_IndicePersonnage('A'));
+    m_horloge.avance(minutes(4));
+    partie.veille();
+    m_horloge.avance(minutes(2));
+    partie.veille();
+    m_horloge.avance(minutes(20));
+    partie.veille();
+    Pose(partie, "A@B");
+    m_horloge.avance(seconds(30));
+    partie.verifie();
+    // The window's clock stood still (a computer asleep): the gap counts five minutes.
+    m_horloge.avance(minutes(45));
+    partie.verifie();
+    partie.quitte();
+
+    EXPECT_EQ(LitOctets(bilans() + "lea.txt.journal"),
+              "2026-03-12T09:00:00+01:00;3;debut;0;0\n"
+              "2026-03-12T09:06:40+01:00;3;pause;0;340\n"
+              "2026-03-12T09:26:40+01:00;3;reprise;0;340\n"
+              "2026-03-12T09:27:10+01:00;3;echec;1;370\n"
+              "2026-03-12T10:12:10+01:00;3;echec;1;670\n"
+              "2026-03-12T10:12:10+01:00;3;sortie;0;670\n");
+}
+
 TEST_F(PartieSurPlateau, LignesDeLaFiche) {
     Partie partie = Fn_Partie(2, 0);
     EXPECT_EQ(partie.groupe(1), "@-R-A");

@@ -215,3 +215,19 @@ TEST(LiensWindows, NiLusNiTraversesCommeFiche) {
 }
 
 } // namespace
+
+// A record and a journal made by this program belong to the person who runs it, even
+// elevated, when Windows would give them to the Administrators group: the class sees
+// whose they are, and they stay theirs unelevated.
+TEST(ProprietaireWindows, FichiersNeufsALaPersonne) {
+    DossierTemporaire dossier;
+    const CompteCourant courant = Fn_CompteCourant();
+    const std::string fiche = Fn_Natif(dossier.fichier("zoe.txt"));
+    const std::string journal = Fn_Natif(dossier.fichier("zoe.txt.journal"));
+    ASSERT_TRUE(EcritFichierCode(fiche, kTexte).reussi);
+    ASSERT_EQ(Fn_AjouteLigne(journal, "1\n", 100).issue, IssueAjoutLigne::Ajoutee);
+    for (const std::string& chemin : {fiche, journal}) {
+        const Lecture lue = Fn_LitFichierRegulier(chemin, 1000, Liens::Refuses);
+        EXPECT_EQ(lue.proprietaire, courant.compte) << chemin;
+    }
+}

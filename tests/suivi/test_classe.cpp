@@ -1,6 +1,7 @@
 // The teacher's picture of the class from a folder of thirty pupils: every row's
 // figures, the stuck rule, the orders, a pupil's path, the track of the levels, and
 // a reading every few seconds that reads again only what changed.
+#include "libelles.hpp"
 #include "ligne_classe.hpp"
 #include "parcours.hpp"
 #include "piste.hpp"
@@ -159,6 +160,49 @@ TEST_F(ClasseDeTrente, ParcoursDUnEleve) {
     EXPECT_EQ(parcours.back().echecs, 6);
     EXPECT_EQ(parcours.back().secondes, 14 * 60);
     EXPECT_TRUE(Fn_Parcours(releve.evenements("leo.txt")).empty());
+}
+
+// A break on an open board: the game wrote it as a pause, so the time stops there
+// and the pupil is never stuck for it; the hints of the level in play are counted,
+// afresh once it is passed.
+TEST(LigneClasse, PauseEtIndices) {
+    const Moment maintenant = HorlogeDeTest().maintenant();
+    const auto ilYA = [&maintenant](minutes m) {
+        return Moment{maintenant.instant - m, maintenant.decalage};
+    };
+    const std::string fiche = Fn_TexteSauvegarde("Lea", 12, 900);
+    std::vector<Evenement> evenements{
+        {ilYA(90min), 11, GenreEvenement::Debut, 0, 0},
+        {ilYA(89min), 11, GenreEvenement::Indice, 0, 60},
+        {ilYA(80min), 11, GenreEvenement::Reussite, 0, 600},
+        {ilYA(79min), 12, GenreEvenement::Debut, 0, 0},
+        {ilYA(78min), 12, GenreEvenement::Indice, 0, 60},
+        {ilYA(75min), 12, GenreEvenement::Echec, 1, 240},
+        {ilYA(50min), 12, GenreEvenement::Pause, 0, 540},
+    };
+    LigneClasse ligne = Fn_LigneClasse("lea.txt", fiche, evenements, std::nullopt, maintenant);
+    EXPECT_TRUE(ligne.enJeu);
+    EXPECT_TRUE(ligne.enPause);
+    EXPECT_EQ(ligne.secondesNiveau, 540);
+    EXPECT_EQ(ligne.blocage, Blocage::Aucun);
+    EXPECT_EQ(ligne.indicesNiveau, 1);
+    EXPECT_EQ(ligne.echecsNiveau, 1);
+    EXPECT_EQ(Fn_LibelleEtat(ligne), "en pause");
+
+    // Back at it: the time goes on from the pause's, the break left out.
+    evenements.push_back({ilYA(4min), 12, GenreEvenement::Reprise, 0, 540});
+    evenements.push_back({ilYA(2min), 12, GenreEvenement::Indice, 0, 660});
+    ligne = Fn_LigneClasse("lea.txt", fiche, evenements, std::nullopt, maintenant);
+    EXPECT_FALSE(ligne.enPause);
+    EXPECT_EQ(ligne.secondesNiveau, 660 + 120);
+    EXPECT_EQ(ligne.indicesNiveau, 2);
+    EXPECT_EQ(Fn_LibelleEtat(ligne), "en jeu");
+}
+
+TEST(Libelles, EffectifsAccordes) {
+    EXPECT_EQ(Fn_LibelleEffectifs(30, 1, 4), "30 \xE9l\xE8ves \xB7 1 bloqu\xE9 \xB7 4 inactifs");
+    EXPECT_EQ(Fn_LibelleEffectifs(1, 0, 2), "1 \xE9l\xE8ve \xB7 0 bloqu\xE9 \xB7 2 inactifs");
+    EXPECT_EQ(Fn_LibelleEffectifs(2, 2, 1), "2 \xE9l\xE8ves \xB7 2 bloqu\xE9s \xB7 1 inactif");
 }
 
 TEST(Piste, TronconsDuCatalogueLivre) {

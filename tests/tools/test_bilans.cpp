@@ -36,6 +36,8 @@ Lecture Fn_LectureFiche(const std::string& chemin) {
 }
 
 const Moment kMaintenant = HorlogeDeTest().maintenant();
+// The headings after the byte-order mark that tells a spreadsheet the file is UTF-8.
+const std::string kPremiereLigne = std::string("\xEF\xBB\xBF") + kEnteteBilans;
 
 // The table's lines, each cut to its first three fields (name, level, score) when
 // `troisChamps`: what a record gives, without its journal's figures.
@@ -98,7 +100,7 @@ TEST(Bilans, NomsEtValeursHostiles) {
 
     const auto lignes = Fn_Lignes(bilans.csv);
     ASSERT_EQ(lignes.size(), std::size(cas) + 1);
-    EXPECT_EQ(lignes[0], kEnteteBilans);
+    EXPECT_EQ(lignes[0], kPremiereLigne);
     for (const auto& c : cas) {
         EXPECT_NE(std::find(lignes.begin(), lignes.end(), c.ligne), lignes.end()) << c.fichier;
         if (!c.remarque.empty()) {
@@ -136,7 +138,7 @@ TEST(Bilans, HomonymesDistingues) {
     EcritOctets(dossier.fichier("zoe.txt"), Fn_Fiche("Zo\xE9", "7", "1"));
     auto lignes = Fn_Lignes(Fn_Bilans(dossier.chemin(), kMaintenant).csv);
     std::sort(lignes.begin() + 1, lignes.end());
-    EXPECT_EQ(lignes, (std::vector<std::string>{kEnteteBilans, "Bob (bob.txt);3;1",
+    EXPECT_EQ(lignes, (std::vector<std::string>{kPremiereLigne, "Bob (bob.txt);3;1",
                                                 "Bob\\xAD (bob\\xAD.txt);4;1",
                                                 "L\xC3\xA9"
                                                 "a M (lea_m.txt);5;1",
@@ -167,7 +169,7 @@ TEST(Bilans, IllisiblesNommes) {
         return Fn_LectureFichierCode(chemin);
     };
     const Bilans bilans = Fn_Bilans(dossier.chemin(), kMaintenant, kDelaiLectures, lecture);
-    EXPECT_EQ(Fn_Lignes(bilans.csv), (std::vector<std::string>{kEnteteBilans, "Lea;4;90"}));
+    EXPECT_EQ(Fn_Lignes(bilans.csv), (std::vector<std::string>{kPremiereLigne, "Lea;4;90"}));
     EXPECT_TRUE(bilans.fichesLaissees);
     EXPECT_FALSE(bilans.lecturesEnCours);
     ASSERT_EQ(bilans.remarques.size(), nomsDeControle ? 3u : 2u);
@@ -196,7 +198,7 @@ TEST(Bilans, LectureBloqueeNommee) {
         Fn_Bilans(dossier.chemin(), kMaintenant, std::chrono::milliseconds(300), lecture);
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(3));
     EXPECT_EQ(Fn_Lignes(bilans.csv),
-              (std::vector<std::string>{kEnteteBilans, "lea;2;30", "theo;2;30"}));
+              (std::vector<std::string>{kPremiereLigne, "lea;2;30", "theo;2;30"}));
     EXPECT_TRUE(bilans.fichesLaissees);
     EXPECT_TRUE(bilans.lecturesEnCours);
     EXPECT_EQ(bilans.remarques,
@@ -207,22 +209,32 @@ TEST(Bilans, LectureBloqueeNommee) {
 
 // The columns of the teacher's window, from the journals of a class of thirty: the
 // last day played, the time and failed checks on the level in play, the week's
-// levels and the state, as the window shows them.
+// levels, the state and the hints on the level in play, as the window shows them.
 TEST(Bilans, ColonnesDuJournal) {
     DossierTemporaire dossier;
     EcritClasseDeTrente(dossier.chemin(), kMaintenant);
+    // Hugo came back to his level, took two hints and left the board for a break.
+    const auto ilYA = [](int minutes) {
+        return Moment{kMaintenant.instant - std::chrono::minutes(minutes), kMaintenant.decalage};
+    };
+    const Journal hugo(dossier.chemin(), "hugo.txt");
+    hugo.ecrit({ilYA(10), 16, GenreEvenement::Debut, 0, 420});
+    hugo.ecrit({ilYA(9), 16, GenreEvenement::Indice, 0, 480});
+    hugo.ecrit({ilYA(8), 16, GenreEvenement::Indice, 0, 540});
+    hugo.ecrit({ilYA(3), 16, GenreEvenement::Pause, 0, 840});
     const Bilans bilans = Fn_Bilans(dossier.chemin(), kMaintenant);
     EXPECT_TRUE(bilans.remarques.empty());
     const auto lignes = Fn_Lignes(bilans.csv, false);
     ASSERT_EQ(lignes.size(), 31u);
     for (const char* attendue : {
-             "Alice;37;6420;2026-03-11;14;6;2;bloqué",
-             "Arthur;45;9800;2026-03-12;27;2;3;bloqué",
-             "Éloïse;41;8010;2026-03-12;8;0;6;en jeu",
-             "Inès;89;31990;2026-03-08;;;3;",
-             "Jules;8;420;2026-02-19;1;0;0;inactif",
-             "Léa;48;10640;2026-03-12;19;4;5;",
-             "Léo;1;0;;0;0;0;inactif",
+             "Alice;37;6420;2026-03-11;14;6;2;bloqué;0",
+             "Arthur;45;9800;2026-03-12;27;2;3;bloqué;0",
+             "Éloïse;41;8010;2026-03-12;8;0;6;en jeu;0",
+             "Inès;89;31990;2026-03-08;;;3;;",
+             "Jules;8;420;2026-02-19;1;0;0;inactif;0",
+             "Léa;48;10640;2026-03-12;19;4;5;;0",
+             "Léo;1;0;;0;0;0;inactif;0",
+             "Hugo;16;1530;2026-03-12;14;1;4;en pause;2",
          }) {
         EXPECT_NE(std::find(lignes.begin(), lignes.end(), attendue), lignes.end()) << attendue;
     }

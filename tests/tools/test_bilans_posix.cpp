@@ -40,8 +40,8 @@ TEST(BilansPosix, JournalEtrangerEtDatesImpossiblesLaissesDeCote) {
     }
 
     const Bilans bilans = Fn_Bilans(dossier.chemin(), maintenant);
-    for (const char* ligne : {"\nL\xC3\xA9o;1;0;;0;0;0;inactif\n",
-                              "\nAlice;37;6420;2026-03-11;14;6;2;bloqu\xC3\xA9\n"}) {
+    for (const char* ligne : {"\nL\xC3\xA9o;1;0;;0;0;0;inactif;0\n",
+                              "\nAlice;37;6420;2026-03-11;14;6;2;bloqu\xC3\xA9;0\n"}) {
         EXPECT_NE(bilans.csv.find(ligne), std::string::npos) << ligne;
     }
     EXPECT_EQ(bilans.remarques,

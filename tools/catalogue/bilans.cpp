@@ -103,7 +103,8 @@ std::string Fn_ColonnesJournal(const FicheLue& fiche, const std::vector<Evenemen
          {Fn_JourIso(ligne.dernierJeu),
           enCours ? std::to_string(ligne.secondesNiveau / 60) : std::string(),
           enCours ? std::to_string(ligne.echecsNiveau) : std::string(),
-          std::to_string(ligne.niveauxSemaine), Fn_Lisible(Fn_LibelleEtat(ligne))}) {
+          std::to_string(ligne.niveauxSemaine), Fn_Lisible(Fn_LibelleEtat(ligne)),
+          enCours ? std::to_string(ligne.indicesNiveau) : std::string()}) {
         colonnes += ';';
         colonnes += cellule;
     }
@@ -233,7 +234,7 @@ Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant,
         nomsEtFichiers.emplace_back(Fn_LitCle(kCleNom, fiche.texte), fiche.fichier);
     }
     const auto noms = Fn_NomsDistincts(nomsEtFichiers);
-    bilans.csv = std::string(kEnteteBilans) + "\n";
+    bilans.csv = std::string(kMarqueUtf8) + kEnteteBilans + "\n";
     for (std::size_t i = 0; i < fiches.size(); ++i) {
         const auto& fiche = fiches[i];
         const std::string nomLisible = Fn_Lisible(nomsEtFichiers[i].first);

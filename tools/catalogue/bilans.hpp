@@ -17,13 +17,14 @@ struct Bilans {
     // the table is then not made, rather than an empty class that passes for one
     // without pupils. Empty when it was.
     std::string dossierIllisible;
-    // kEnteteBilans then one line per player record (UTF-8), sorted by name: the
+    // UTF-8 with its byte-order mark (a spreadsheet then reads the accents without
+    // being told): kEnteteBilans then one line per player record, sorted by name: the
     // record's name, level and score, then from the pupil's journal the figures of the
     // teacher's window: the last day played (ISO), the minutes and the failed checks on
-    // the level in play, the levels passed in the last seven days, and "bloqué",
-    // "en jeu", "inactif" or nothing. Names and values are shown with their control
-    // characters escaped (\xHH), and a cell that a spreadsheet would take for a
-    // formula starts with a quote.
+    // the level in play, the levels passed in the last seven days, "bloqué",
+    // "en pause", "en jeu", "inactif" or nothing, and the hints taken on the level in
+    // play. Names and values are shown with their control characters escaped (\xHH),
+    // and a cell that a spreadsheet would take for a formula starts with a quote.
     std::string csv;
     // For the teacher (UTF-8): each record left out (unreadable, or still awaited) and
     // why, and each level or score that the game does not read as it is written.
@@ -34,8 +35,13 @@ struct Bilans {
     bool lecturesEnCours = false; // a read still hangs, on a thread no one waits for
 };
 
-inline constexpr const char* kEnteteBilans = "nom;niveau;score;dernier_jeu;minutes_niveau;"
-                                             "echecs_niveau;niveaux_7_jours;etat";
+// The headings a teacher reads, in the order of the columns since the first version;
+// the hints came last.
+inline constexpr const char* kEnteteBilans =
+    "\xC3\x89l\xC3\xA8ve;Niveau;Score;Dernier jeu;Minutes sur le niveau;"
+    "V\xC3\xA9rifications fausses sur le niveau;Niveaux r\xC3\xA9ussis en 7 jours;"
+    "\xC3\x89tat;Indices sur le niveau";
+inline constexpr const char* kMarqueUtf8 = "\xEF\xBB\xBF";
 
 // Files that are not records of ours (a foreign file, one without a name) are left
 // out silently. Level 89 means all levels done. `maintenant`: when the table is made,

@@ -162,6 +162,11 @@ void Logique::construit() {
     connect(&m_attenteEffet, &QTimer::timeout, this, &Logique::finDAttente);
     m_minuterieEnvois.setInterval(200);
     connect(&m_minuterieEnvois, &QTimer::timeout, this, &Logique::releveEnvois);
+    // A pause is written within this of its start: the teacher's window reads the
+    // folder every five seconds.
+    m_minuterieVeille.setInterval(10000);
+    connect(&m_minuterieVeille, &QTimer::timeout, this, [this] { m_partie.veille(); });
+    m_minuterieVeille.start();
 }
 
 void Logique::construitJauge() {
@@ -1094,6 +1099,7 @@ void Logique::closeEvent(QCloseEvent* evenement) {
     m_timerClignote.stop();
     m_minuterieEnvois.stop();
     m_balayage.stop();
+    m_minuterieVeille.stop();
     // What was still to run is dropped with the board.
     m_attenteEffet.stop();
     m_effets.clear();

@@ -212,6 +212,8 @@ private:
     QTimer m_minuterieEnvois;
     // The scan's step, while the teacher has it on.
     QTimer m_balayage;
+    // Looks now and then whether the pupil has left the board for a break.
+    QTimer m_minuterieVeille;
     std::deque<Effet> m_effets;
     // Until the sound an effect waits for is over.
     QTimer m_attenteEffet;

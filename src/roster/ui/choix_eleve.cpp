@@ -203,6 +203,10 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     setWindowTitle(kTitre);
     m_fond->setPixmap(QPixmap::fromImage(fond.get()));
     connect(&m_minuterieLecture, &QTimer::timeout, this, &ChoixEleve::suitLecture);
+    connect(&m_minuterieRelecture, &QTimer::timeout, this, &ChoixEleve::relis);
+    connect(&m_suiviRelecture, &QTimer::timeout, this, &ChoixEleve::suitRelecture);
+    m_minuterieRelecture.start(kIntervalleRelecture);
+    m_suiviRelecture.setInterval(kPasLectureEnAttente);
     lis(std::move(fiches), true);
     metAJourBtnScore();
     m_saisieNom->setFocus();
@@ -240,7 +244,8 @@ void ChoixEleve::construit() {
     m_listeJoueurs = new QListWidget(m_toile);
     m_listeJoueurs->setObjectName(QStringLiteral("Liste_Joueurs"));
     m_listeJoueurs->setAccessibleName(QStringLiteral("Les joueurs"));
-    m_listeJoueurs->setGeometry(Rect(720, 3600, 2835, 1380));
+    // Five names whole, the focus frame's width included, on every screen.
+    m_listeJoueurs->setGeometry(Rect(720, 3600, 2835, 1560));
     m_listeJoueurs->setFont(Fn_PoliceCourierNew(12));
     m_listeJoueurs->setUniformItemSizes(true);
     // The file name stands beyond the list's right edge and is never seen.
@@ -250,11 +255,11 @@ void ChoixEleve::construit() {
 
     m_btnCommencer = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Commencer"), QStringLiteral("✔"),
                                       QStringLiteral("Commencer la partie"));
-    m_btnCommencer->setGeometry(Rect(1380, 5100, 2175, 555));
+    m_btnCommencer->setGeometry(Rect(1380, 5280, 2175, 555));
 
     m_btnScore = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Score"), QStringLiteral("⚑"),
                                   QStringLiteral("Scores"));
-    m_btnScore->setGeometry(Rect(720, 5100, 615, 555));
+    m_btnScore->setGeometry(Rect(720, 5280, 615, 555));
 
     m_btnQuitter =
         Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("☒"), QString());
@@ -315,6 +320,9 @@ void ChoixEleve::Chargejoueurs() {
 }
 
 void ChoixEleve::lis(FichesEnLecture fiches, bool demarrage) {
+    // A reading behind the list began before this one: what it found is older.
+    m_relecture.reset();
+    m_suiviRelecture.stop();
     m_listeJoueurs->clear();
     m_enAttente.clear();
     m_ajoutes.clear();
@@ -358,6 +366,52 @@ void ChoixEleve::suitLecture() {
     if (m_lectureDuDemarrage && !arrivees.empty()) {
         metAJourBtnScore();
     }
+}
+
+void ChoixEleve::relis() {
+    if (m_relecture || !m_lecture->finie() || !isVisible()) {
+        return;
+    }
+    m_relecture.emplace(m_classe.lisEnFond());
+    m_relus.clear();
+    m_suiviRelecture.start();
+}
+
+void ChoixEleve::suitRelecture() {
+    std::set<std::string> listes;
+    for (int i = 0; i < m_listeJoueurs->count(); ++i) {
+        listes.insert(Fn_FichierDeEntree(
+            static_cast<const EntreeJoueur*>(m_listeJoueurs->item(i))->entree()));
+    }
+    auto arrivees = m_classe.entrees(m_relecture->arrivees());
+    std::erase_if(arrivees, [&](const EntreeClasse& arrivee) {
+        const std::string fichier = Fn_FichierDeEntree(arrivee.entree);
+        m_relus.insert(fichier);
+        return listes.contains(fichier);
+    });
+    ajouteEntrees(arrivees, false);
+    // A record that hangs keeps the reading, and nothing is dropped on its word.
+    if (!m_relecture->finie()) {
+        return;
+    }
+    m_suiviRelecture.stop();
+    m_relecture.reset();
+    for (int i = m_listeJoueurs->count() - 1; i >= 0; --i) {
+        auto* item = static_cast<EntreeJoueur*>(m_listeJoueurs->item(i));
+        const std::string fichier = Fn_FichierDeEntree(item->entree());
+        if (m_relus.contains(fichier) || m_enAttente.contains(fichier) ||
+            m_ajoutes.contains(fichier)) {
+            continue;
+        }
+        // Deleted from another computer. Were it the name chosen, the list would
+        // choose the next one by itself: nothing stays chosen instead.
+        if (item == m_listeJoueurs->currentItem()) {
+            m_listeJoueurs->setCurrentItem(nullptr);
+            m_btnCommencer->setEnabled(false);
+        }
+        delete item;
+    }
+    metAJourBtnScore();
 }
 
 void ChoixEleve::ajouteEntrees(const std::vector<EntreeClasse>& entrees, bool enOrdre) {

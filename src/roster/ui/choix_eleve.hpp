@@ -36,10 +36,17 @@ public:
 
     // Refills the list from the records, as the start does; nothing is selected afterwards.
     void Chargejoueurs();
+    // Reads the folder again behind the open list, which then takes the names added
+    // from another computer and drops those deleted there, the name chosen and the
+    // name being typed left as they are. Nothing while a reading is on its way.
+    void relis();
 
     // How long the list waits for the records before it is shown or refilled: a class
     // read in a moment appears whole, and a share that hangs never holds the window.
     static constexpr std::chrono::milliseconds kAttenteListe{200};
+    // How often the open list reads the folder again: a classmate added on the next
+    // computer shows before the child has looked for long.
+    static constexpr std::chrono::seconds kIntervalleRelecture{10};
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -55,6 +62,9 @@ private:
     // Lists the records read since the last look; once kDelaiLecture has passed, the
     // records still unread as unavailable.
     void suitLecture();
+    // Adds the names the reading behind the list brought that it does not hold; once
+    // the reading has ended, drops those it did not find.
+    void suitRelecture();
     // Entries put in their places; `enOrdre`: already in the list's order, so that an
     // empty list takes them without a comparison each.
     void ajouteEntrees(const std::vector<EntreeClasse>& entrees, bool enOrdre);
@@ -81,6 +91,11 @@ private:
     std::map<std::string, EntreeJoueur*> m_enAttente;
     // The files of the names added while the records are being read.
     std::set<std::string> m_ajoutes;
+    // The reading behind the open list, and the files it has found so far.
+    std::optional<FichesEnLecture> m_relecture;
+    std::set<std::string> m_relus;
+    QTimer m_minuterieRelecture;
+    QTimer m_suiviRelecture;
     // Every control stands on this surface, in the roster's own pixels.
     QWidget* m_toile;
     QLabel* m_fond = nullptr;

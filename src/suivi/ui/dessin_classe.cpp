@@ -20,6 +20,8 @@ const QColor kFiletClair(225, 225, 225);
 const QColor kFondBloque(253, 222, 222);
 const QColor kRougeBloque(190, 30, 30);
 const QColor kVertEnJeu(30, 140, 60);
+// A board left open without a gesture: not at play, not gone either.
+const QColor kOrangePause(190, 110, 0);
 const QColor kBleuSelection(40, 90, 200);
 
 // One colour per cast size, from the first levels to the last.
@@ -52,18 +54,19 @@ struct Colonne {
 constexpr double kMargePage = 36;
 constexpr double kLargeurPage = kPageA4.width() - 2 * kMargePage;
 constexpr std::size_t kColonnePiste = 1;
-constexpr std::array<Colonne, 9> kColonnes{{
+constexpr std::array<Colonne, 10> kColonnes{{
     {"\xC9l\xE8ve", 0.15, Qt::AlignLeft},
-    {"Niveaux 1 \xE0 88", 0.21, Qt::AlignLeft},
+    {"Niveaux 1 \xE0 88", 0.15, Qt::AlignLeft},
     {"Niveau", 0.08, Qt::AlignRight},
     {"Score", 0.08, Qt::AlignRight},
-    {"Dernier jeu", 0.13, Qt::AlignRight},
-    {"Temps", 0.08, Qt::AlignRight},
+    {"Dernier jeu", 0.12, Qt::AlignRight},
+    {"Temps", 0.07, Qt::AlignRight},
     {"\xC9"
      "checs",
-     0.09, Qt::AlignRight},
+     0.08, Qt::AlignRight},
+    {"Indices", 0.08, Qt::AlignRight},
     {"7 jours", 0.08, Qt::AlignRight},
-    {"\xC9tat", 0.10, Qt::AlignRight},
+    {"\xC9tat", 0.11, Qt::AlignRight},
 }};
 
 QFont Fn_Police(double pixels, bool gras = false) {
@@ -146,18 +149,16 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
         }
         peintre.fillRect(QRectF(0, y + hauteurLigne - 0.5, largeur, 0.5), kFiletClair);
         const QColor couleur = ligne.inactif && !bloque ? kGris : kEncre;
+        const bool enCours = ligne.niveau >= 1 && ligne.niveau <= kNombreNiveaux;
         const std::array<QString, kColonnes.size()> textes{
             Fn_Texte(ligne.nom),
             QString(),
             Fn_Texte(Fn_LibelleNiveau(ligne)),
             QString::number(ligne.score),
             Fn_Texte(Fn_LibelleJour(ligne.dernierJeu, image.maintenant)),
-            ligne.niveau >= 1 && ligne.niveau <= kNombreNiveaux
-                ? Fn_Texte(Fn_LibelleDuree(ligne.secondesNiveau))
-                : QString(),
-            ligne.niveau >= 1 && ligne.niveau <= kNombreNiveaux
-                ? QString::number(ligne.echecsNiveau)
-                : QString(),
+            enCours ? Fn_Texte(Fn_LibelleDuree(ligne.secondesNiveau)) : QString(),
+            enCours ? QString::number(ligne.echecsNiveau) : QString(),
+            enCours ? QString::number(ligne.indicesNiveau) : QString(),
             QString::number(ligne.niveauxSemaine),
             Fn_Texte(Fn_LibelleEtat(ligne)),
         };
@@ -170,9 +171,10 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
             }
             const bool etat = c + 1 == kColonnes.size();
             peintre.setFont(c == 0 || (etat && bloque) ? gras : police);
-            peintre.setPen(etat && bloque        ? kRougeBloque
-                           : etat && ligne.enJeu ? kVertEnJeu
-                                                 : couleur);
+            peintre.setPen(etat && bloque          ? kRougeBloque
+                           : etat && ligne.enPause ? kOrangePause
+                           : etat && ligne.enJeu   ? kVertEnJeu
+                                                   : couleur);
             // A name longer than its column ends in "…" rather than under the track.
             peintre.drawText(
                 zone, kColonnes[c].alignement | Qt::AlignVCenter,
@@ -211,12 +213,12 @@ void DessinePage(QPainter& peintre, const ImageClasse& image) {
     const auto inactifs = std::count_if(image.lignes.begin(), image.lignes.end(),
                                         [](const LigneClasse& l) { return l.inactif; });
     peintre.setFont(Fn_Police(11));
-    peintre.drawText(QRectF(kMarge, kMarge + 30, largeur, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1 · %2 élèves · %3 bloqués · %4 inactifs")
-                         .arg(Fn_Texte(Fn_LibelleMoment(image.maintenant)))
-                         .arg(image.lignes.size())
-                         .arg(bloques)
-                         .arg(inactifs));
+    peintre.drawText(
+        QRectF(kMarge, kMarge + 30, largeur, 16), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("%1 · %2").arg(
+            Fn_Texte(Fn_LibelleMoment(image.maintenant)),
+            Fn_Texte(Fn_LibelleEffectifs(static_cast<int>(image.lignes.size()),
+                                         static_cast<int>(bloques), static_cast<int>(inactifs)))));
     peintre.setPen(kGris);
     peintre.drawText(QRectF(kMarge, kMarge + 46, largeur, 16), Qt::AlignLeft | Qt::AlignVCenter,
                      image.dossier);
@@ -252,27 +254,35 @@ void DessinePage(QPainter& peintre, const ImageClasse& image) {
     peintre.restore();
 }
 
-void DessineParcours(QPainter& peintre, const QRectF& zone, const QString& nom,
+void DessineParcours(QPainter& peintre, const QRectF& zone, const LigneClasse& ligne,
                      const std::vector<EtapeParcours>& parcours, const ImageClasse& image) {
     peintre.save();
     peintre.fillRect(zone, Qt::white);
     peintre.setPen(kEncre);
     peintre.setFont(Fn_Police(14, true));
     peintre.drawText(zone.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Parcours de %1").arg(nom));
+                     QStringLiteral("Parcours de %1").arg(Fn_Texte(ligne.nom)));
     peintre.setFont(Fn_Police(11));
-    if (parcours.empty()) {
-        peintre.drawText(zone.adjusted(8, 30, -8, 0), Qt::AlignLeft | Qt::AlignTop,
-                         QStringLiteral("Rien de joué depuis que le journal est tenu."));
-        peintre.restore();
-        return;
-    }
     // Left: the level reached over time; right: the failed checks of each level.
     const QRectF courbe(zone.left() + 40, zone.top() + 34, zone.width() * 0.45 - 50,
                         zone.height() - 60);
     const QRectF barres(zone.left() + zone.width() * 0.5 + 30, zone.top() + 34,
                         zone.width() * 0.5 - 46, zone.height() - 60);
-    const auto debut = parcours.front().debut.instant;
+    const Moment debutParcours =
+        parcours.empty()
+            ? Moment{image.maintenant.instant - std::chrono::hours(1), image.maintenant.decalage}
+            : parcours.front().debut;
+    const auto debut = debutParcours.instant;
+    // Without a journal (erased, or a class that played before journals were kept),
+    // the record's level stands for the path.
+    if (parcours.empty()) {
+        peintre.setPen(kGris);
+        peintre.drawText(courbe.adjusted(6, 4, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QStringLiteral("Rien de joué depuis que le journal est tenu : niveau %1 "
+                                        "d'après sa fiche.")
+                             .arg(Fn_Texte(Fn_LibelleNiveau(ligne))));
+    }
     const auto fin = std::max(image.maintenant.instant, debut + std::chrono::hours(1));
     const auto duree = std::chrono::duration<double>(fin - debut).count();
     const auto xDe = [&](std::chrono::system_clock::time_point t) {
@@ -293,11 +303,14 @@ void DessineParcours(QPainter& peintre, const QRectF& zone, const QString& nom,
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
     }
     peintre.drawText(QRectF(courbe.left(), courbe.bottom() + 4, courbe.width(), 14), Qt::AlignLeft,
-                     Fn_Texte(Fn_LibelleJour(parcours.front().debut, image.maintenant)));
+                     Fn_Texte(Fn_LibelleJour(debutParcours, image.maintenant)));
     peintre.drawText(QRectF(courbe.left(), courbe.bottom() + 4, courbe.width(), 14), Qt::AlignRight,
                      QStringLiteral("maintenant"));
-    QPainterPath chemin(QPointF(courbe.left(), yDe(0)));
-    int atteint = 0;
+    // A journal begun after the first levels (erased, or kept only since an update)
+    // starts where the record stood: its first level's earlier ones were passed.
+    int atteint = std::clamp((parcours.empty() ? ligne.niveau : parcours.front().niveau) - 1, 0,
+                             kNombreNiveaux);
+    QPainterPath chemin(QPointF(courbe.left(), yDe(atteint)));
     for (const EtapeParcours& etape : parcours) {
         if (etape.reussite) {
             const double x = xDe(etape.reussite->instant);

@@ -33,6 +33,7 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
 int Fn_LigneSous(double y, double hauteurLigne, std::size_t lignes);
 // The page: the title, the day, the folder, the table and its legend.
 void DessinePage(QPainter& peintre, const ImageClasse& image);
-// A pupil's path in `zone`: their level over time, and the failed checks of each level.
-void DessineParcours(QPainter& peintre, const QRectF& zone, const QString& nom,
+// A pupil's path in `zone`: their level over time from where their journal begins,
+// and the failed checks of each level.
+void DessineParcours(QPainter& peintre, const QRectF& zone, const LigneClasse& ligne,
                      const std::vector<EtapeParcours>& parcours, const ImageClasse& image);

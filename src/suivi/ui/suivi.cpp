@@ -95,11 +95,19 @@ Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::strin
     m_etat = new QLabel;
     m_etat->setObjectName(QStringLiteral("Etat"));
     m_etat->setWordWrap(true);
+    // Apart from the state, which each reading writes again: what became of the last
+    // page saved stays until the next one.
+    m_enregistrement = new QLabel;
+    m_enregistrement->setObjectName(QStringLiteral("Enregistrement"));
+    m_enregistrement->setWordWrap(true);
+    m_enregistrement->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_enregistrement->hide();
 
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(barre);
     colonne->addWidget(m_defilement, 1);
     colonne->addWidget(m_parcours);
+    colonne->addWidget(m_enregistrement);
     colonne->addWidget(m_etat);
     // Smaller on a small screen: the frame's title bar stays on it.
     resize(QSize(1000, 960).boundedTo(screen()->availableGeometry().size() - QSize(0, 40)));
@@ -111,7 +119,7 @@ Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::strin
     connect(&m_minuterie, &QTimer::timeout, this, &Suivi::actualise);
     connect(&m_attente, &QTimer::timeout, this, &Suivi::attendLecture);
     m_minuterie.start(kIntervalleMs);
-    m_etat->setText(QStringLiteral("Lecture de %1…").arg(m_image.dossier));
+    m_etat->setText(QStringLiteral("Lecture du dossier des fiches %1…").arg(m_image.dossier));
     montre();
     actualise();
 }
@@ -167,7 +175,7 @@ void Suivi::montre() {
         return;
     }
     if (!m_vu.dossierIllisible.empty()) {
-        m_etat->setText(QStringLiteral("Le dossier des bilans %1 est absent ou ne peut pas être "
+        m_etat->setText(QStringLiteral("Le dossier des fiches %1 est absent ou ne peut pas être "
                                        "lu (%2) : la classe ne peut pas être montrée. Vérifiez "
                                        "le dossier et ses droits ; il est relu toutes les %3 "
                                        "secondes.")
@@ -175,8 +183,8 @@ void Suivi::montre() {
                             .arg(kIntervalleMs / 1000));
         return;
     }
-    QString etat = QStringLiteral("Lu à %1 dans %2 ; relu toutes les %3 secondes, sans rien "
-                                  "changer.")
+    QString etat = QStringLiteral("Lu à %1 dans le dossier des fiches %2 ; relu toutes les %3 "
+                                  "secondes, sans rien changer.")
                        .arg(Fn_VersQString(Fn_LibelleHeure(m_image.maintenant)))
                        .arg(m_image.dossier)
                        .arg(kIntervalleMs / 1000);
@@ -190,6 +198,9 @@ void Suivi::montre() {
         {m_vu.evenementsFuturs,
          QStringLiteral("Événements datés après la lecture, laissés de côté : %1")},
     };
+    // The rules under the table, as at the foot of the page: what "bloqué" and
+    // "en pause" mean, and that a break does not count.
+    etat += '\n' + Fn_VersQString(Fn_LibelleRegles());
     for (const auto& laisse : laisses) {
         if (laisse.noms.empty()) {
             continue;
@@ -236,8 +247,7 @@ void Suivi::choisit(const std::string& fichier) {
         m_parcours->hide();
         return;
     }
-    m_parcours->montre(&m_image, Fn_VersQString(ligne->nom),
-                       Fn_Parcours(*m_vu.evenements[fichier]));
+    m_parcours->montre(&m_image, *ligne, Fn_Parcours(*m_vu.evenements[fichier]));
     m_parcours->show();
     m_vue->update();
 }
@@ -253,13 +263,13 @@ bool Suivi::exportePdf(const QString& chemin) {
     pdf.setResolution(300);
     QPainter peintre;
     if (!peintre.begin(&pdf)) {
-        return false;
+        return confirme(chemin, false);
     }
     peintre.scale(pdf.width() / kPageA4.width(), pdf.height() / kPageA4.height());
     ImageClasse page = m_image;
     page.selection.clear();
     DessinePage(peintre, page);
-    return peintre.end() && Fn_Ecrit(chemin, octets.data());
+    return confirme(chemin, peintre.end() && Fn_Ecrit(chemin, octets.data()));
 }
 
 bool Suivi::exportePng(const QString& chemin) {
@@ -274,7 +284,15 @@ bool Suivi::exportePng(const QString& chemin) {
     peintre.end();
     QBuffer octets;
     octets.open(QIODevice::WriteOnly);
-    return image.save(&octets, "PNG") && Fn_Ecrit(chemin, octets.data());
+    return confirme(chemin, image.save(&octets, "PNG") && Fn_Ecrit(chemin, octets.data()));
+}
+
+bool Suivi::confirme(const QString& chemin, bool ecrite) {
+    const QString nom = QDir::toNativeSeparators(chemin);
+    m_enregistrement->setText(ecrite ? QStringLiteral("Page enregistrée : %1").arg(nom)
+                                     : QStringLiteral("Impossible d'écrire %1.").arg(nom));
+    m_enregistrement->show();
+    return ecrite;
 }
 
 void Suivi::demandeExport(bool pdf) {
@@ -294,9 +312,11 @@ void Suivi::demandeExport(bool pdf) {
     const QString nom = QDir::toNativeSeparators(chemin);
     switch (Fn_PlacePage(choisi.absolutePath().toStdString(), choisi.fileName().toStdString())) {
     case PlacePage::Autre:
-        m_etat->setText(QStringLiteral("%1 n'est pas un de vos fichiers : il n'est pas remplacé. "
-                                       "Choisissez un autre nom.")
-                            .arg(nom));
+        m_enregistrement->show();
+        m_enregistrement->setText(
+            QStringLiteral("%1 n'est pas un de vos fichiers : il n'est pas remplacé. "
+                           "Choisissez un autre nom.")
+                .arg(nom));
         return;
     case PlacePage::FichierDeLEnseignant:
         if (QMessageBox::question(
@@ -309,7 +329,9 @@ void Suivi::demandeExport(bool pdf) {
     case PlacePage::Libre:
         break;
     }
-    if (!(pdf ? exportePdf(chemin) : exportePng(chemin))) {
-        m_etat->setText(QStringLiteral("Impossible d'écrire %1.").arg(chemin));
+    if (pdf) {
+        exportePdf(chemin);
+    } else {
+        exportePng(chemin);
     }
 }

@@ -38,7 +38,8 @@ public:
     // Reads again what changed in the folder, on a thread of its own, and shows it
     // once read; nothing when the last reading has not come back yet.
     void actualise();
-    // The picture as one A4 page; false when the file cannot be written.
+    // The picture as one A4 page; false when the file cannot be written. The window
+    // names the file written, or says it could not be.
     bool exportePdf(const QString& chemin);
     bool exportePng(const QString& chemin);
 
@@ -54,6 +55,8 @@ private:
     void bascule(const std::string& fichier);
     void choisit(const std::string& fichier);
     void demandeExport(bool pdf);
+    // Tells the teacher where the page was saved, or that it was not; gives `ecrite`.
+    bool confirme(const QString& chemin, bool ecrite);
 
     // Read on another thread, which a hung share may keep for good: the thread
     // shares it, and the window only ever sees what a reading handed back.
@@ -65,6 +68,7 @@ private:
     ImageClasse m_image;
     QComboBox* m_tri = nullptr;
     QLabel* m_etat = nullptr;
+    QLabel* m_enregistrement = nullptr;
     VueClasse* m_vue = nullptr;
     QScrollArea* m_defilement = nullptr;
     VueParcours* m_parcours = nullptr;

@@ -1,6 +1,8 @@
 // The table of the class and a pupil's path, on screen.
 #include "vues_suivi.hpp"
 
+#include "texte_qt.hpp"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 
@@ -43,11 +45,11 @@ VueParcours::VueParcours(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(230);
 }
 
-void VueParcours::montre(const ImageClasse* image, QString nom,
+void VueParcours::montre(const ImageClasse* image, LigneClasse ligne,
                          std::vector<EtapeParcours> parcours) {
     m_image = image;
-    setAccessibleName(QStringLiteral("Parcours de %1").arg(nom));
-    m_nom = std::move(nom);
+    setAccessibleName(QStringLiteral("Parcours de %1").arg(Fn_VersQString(ligne.nom)));
+    m_ligne = std::move(ligne);
     m_parcours = std::move(parcours);
     update();
 }
@@ -57,5 +59,5 @@ void VueParcours::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter peintre(this);
-    DessineParcours(peintre, rect(), m_nom, m_parcours, *m_image);
+    DessineParcours(peintre, rect(), m_ligne, m_parcours, *m_image);
 }

@@ -32,13 +32,13 @@ class VueParcours : public QWidget {
     Q_OBJECT
 public:
     explicit VueParcours(QWidget* parent = nullptr);
-    void montre(const ImageClasse* image, QString nom, std::vector<EtapeParcours> parcours);
+    void montre(const ImageClasse* image, LigneClasse ligne, std::vector<EtapeParcours> parcours);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
     const ImageClasse* m_image = nullptr;
-    QString m_nom;
+    LigneClasse m_ligne;
     std::vector<EtapeParcours> m_parcours;
 };

@@ -448,6 +448,62 @@ private slots:
         QCOMPARE(liste()->count(), 2);
     }
 
+    // A list left open on one computer while names are added and deleted on another:
+    // it follows, and what the child has chosen and is typing stays.
+    void listeOuverteSuitLesAutresPostes() {
+        for (const char* nom : {"Lea", "Max", "Zoe"}) {
+            ecritFiche(QString::fromLatin1(nom).toLower().toStdString() + ".txt",
+                       Fn_TexteNouveauJoueur(nom));
+        }
+        ouvre();
+        selectionne(1);
+        tape(QStringLiteral("No"));
+        ecritFiche("noe.txt", Fn_TexteNouveauJoueur(Cp("Noé")));
+        std::filesystem::remove(bilans() + "zoe.txt");
+        m_roster->relis();
+        const auto noms = [this] {
+            QStringList noms;
+            for (const auto& entree : entrees()) {
+                noms << entree.left(30).trimmed();
+            }
+            return noms;
+        };
+        QTRY_COMPARE(noms(), (QStringList{"Lea", "Max", QStringLiteral("Noé")}));
+        QVERIFY(liste()->currentItem()->isSelected());
+        QCOMPARE(liste()->currentItem()->text().left(3), QStringLiteral("Max"));
+        QVERIFY(bouton("Btn_Commencer")->isEnabled());
+        QCOMPARE(saisie()->text(), QStringLiteral("No"));
+        QVERIFY(saisie()->hasFocus());
+
+        // The name chosen deleted elsewhere: nothing stays chosen, not its neighbour.
+        std::filesystem::remove(bilans() + "max.txt");
+        m_roster->relis();
+        QTRY_COMPARE(noms(), (QStringList{"Lea", QStringLiteral("Noé")}));
+        QVERIFY(liste()->selectedItems().isEmpty());
+        QVERIFY(!bouton("Btn_Commencer")->isEnabled());
+    }
+
+    // Five names whole in the list, its focus frame drawn.
+    void cinqNomsEntiers() {
+        for (const char* nom : {"Alexandrine", "Bastien", "Camille", "Maximilienne", "Tom"}) {
+            ecritFiche(QString::fromLatin1(nom).toLower().toStdString() + ".txt",
+                       Fn_TexteNouveauJoueur(nom));
+        }
+        ouvre();
+        liste()->setFocus();
+        QCOMPARE(liste()->count(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const QRect rangee = liste()->visualItemRect(liste()->item(i));
+            // Only its height: the file name runs on past the list's right edge.
+            QVERIFY2(rangee.top() >= 0 && rangee.bottom() < liste()->viewport()->height(),
+                     qPrintable(QStringLiteral("row %1 at %2..%3, the list %4 high")
+                                    .arg(i)
+                                    .arg(rangee.top())
+                                    .arg(rangee.bottom())
+                                    .arg(liste()->viewport()->height())));
+        }
+    }
+
     void scoresCacheLeRosterPendantLesResultats() {
         ecritFiche("max.txt", Fn_TexteFiche("Max", 12, 300));
         ouvre();

@@ -11,6 +11,7 @@
 #include "horloge_de_test.hpp"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -92,6 +93,16 @@ private slots:
                      QByteArray::fromStdString(octets).count("/Type /Page\r"),
                  1);
         QVERIFY(octets.find("/MediaBox [0 0 595") != std::string::npos);
+        // The teacher is told where the page went, and it stays said across readings.
+        auto* enregistrement = fenetre.findChild<QLabel*>(QStringLiteral("Enregistrement"));
+        const QString confirmation =
+            QStringLiteral("Page enregistrée : %1")
+                .arg(QDir::toNativeSeparators(QString::fromStdString(pdf)));
+        QCOMPARE(enregistrement->text(), confirmation);
+        QVERIFY(enregistrement->isVisible());
+        fenetre.actualise();
+        QVERIFY(lu.wait());
+        QCOMPARE(enregistrement->text(), confirmation);
         const std::string png = bilans.fichier("classe.png");
         QVERIFY(fenetre.exportePng(QString::fromStdString(png)));
         const QImage page(QString::fromStdString(png));
@@ -103,6 +114,9 @@ private slots:
         }
         QVERIFY2(lignesRouges > 6 * 40, qPrintable(QString::number(lignesRouges)));
         QVERIFY(!fenetre.findChild<QLabel*>(QStringLiteral("Etat"))->text().isEmpty());
+        QVERIFY(enregistrement->text().endsWith(".png"));
+        QVERIFY(!fenetre.exportePng(QString::fromStdString(bilans.fichier("absent/classe.png"))));
+        QVERIFY(enregistrement->text().startsWith(QStringLiteral("Impossible d'écrire ")));
 
         // A link planted at the name is replaced by the page, never written through.
         DossierTemporaire maison;
