@@ -2,7 +2,9 @@
 #include "toile.hpp"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -13,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -61,7 +64,46 @@ public:
     }
 };
 
+// The surface drawn through a view is a window of Qt's own, which a screen reader
+// would list apart from every window of the program: the program lists it no more.
+bool Fn_ToileDansUneVue(const QAccessibleInterface* element) {
+    const auto* widget = qobject_cast<const QWidget*>(element->object());
+    return widget != nullptr && widget->objectName() == QLatin1String(kNomToile) &&
+           widget->graphicsProxyWidget() != nullptr;
+}
+
+class AccesApplication : public QAccessibleApplication {
+public:
+    int childCount() const override { return static_cast<int>(fenetres().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto liste = fenetres();
+        return index >= 0 && index < static_cast<int>(liste.size())
+                   ? liste[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* enfant) const override {
+        const auto liste = fenetres();
+        const auto trouve = std::find(liste.begin(), liste.end(), enfant);
+        return trouve == liste.end() ? -1 : static_cast<int>(trouve - liste.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface*> fenetres() const {
+        std::vector<QAccessibleInterface*> liste;
+        for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
+            if (QAccessibleInterface* fenetre = QAccessibleApplication::child(i);
+                fenetre != nullptr && !Fn_ToileDansUneVue(fenetre)) {
+                liste.push_back(fenetre);
+            }
+        }
+        return liste;
+    }
+};
+
 QAccessibleInterface* Fn_InterfaceToile(const QString&, QObject* objet) {
+    if (objet == qApp) {
+        return new AccesApplication;
+    }
     auto* widget = qobject_cast<QWidget*>(objet);
     if (widget == nullptr) {
         return nullptr;

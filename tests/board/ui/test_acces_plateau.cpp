@@ -13,6 +13,7 @@
 #include "vues_plateau.hpp"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -149,6 +150,12 @@ private slots:
             element = element->parent();
         }
         QVERIFY(element != nullptr);
+        // And the surface is listed nowhere else, as a window of its own.
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        for (int i = 0; i < application->childCount(); ++i) {
+            QVERIFY(application->child(i)->object() != dessin.toile());
+        }
+        QVERIFY(application->indexOfChild(QAccessible::queryAccessibleInterface(&plateau)) >= 0);
     }
 
     // Level 1 played to its end with one switch: the scan steps by itself, Space acts.
