@@ -1,9 +1,9 @@
 # Installation and the settings of the Debian package.
 #
 # `cmake --install` lays out the program folder as the build does: the game,
-# zapelo-bilans and zapelo-suivi with ressources/ beside them, under
+# zapelo-bilans, zapelo-classe and zapelo-suivi with ressources/ beside them, under
 # <prefix>/${ZAPELO_INSTALL_DIR}; the game makes bilans/ there at first start.
-# Links <prefix>/games/zapelo, zapelo-bilans and zapelo-suivi, the desktop entries,
+# Links <prefix>/games/zapelo, zapelo-bilans, zapelo-classe and zapelo-suivi, the desktop entries,
 # the AppStream metadata, the icons, the manual pages and the documents come with
 # it. The program folder alone can be moved or copied elsewhere (a shared school
 # folder): the programs find their files beside their own real file. Installed
@@ -45,13 +45,13 @@ set(ZAPELO_INSTALL_LIENS_DIR "games")
 set(ZAPELO_PAQUET_SOURCE ${PROJECT_SOURCE_DIR}/packaging)
 set(ZAPELO_PAQUET_BUILD ${CMAKE_BINARY_DIR}/paquet)
 
-install(TARGETS zapelo zapelo-bilans zapelo-suivi RUNTIME DESTINATION ${ZAPELO_INSTALL_DIR})
+install(TARGETS zapelo zapelo-bilans zapelo-classe zapelo-suivi RUNTIME DESTINATION ${ZAPELO_INSTALL_DIR})
 # A stripped install (cpack, cmake --install --strip) also drops what strip keeps
 # and a program never reads: the compilers' names in .comment, as Debian's
 # dh_strip does.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(programme zapelo zapelo-bilans zapelo-suivi)
+    foreach(programme zapelo zapelo-bilans zapelo-classe zapelo-suivi)
       set(chemin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_DIR}/\${programme}\")
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                               \"\${chemin}\" RESULT_VARIABLE resultat)
@@ -66,7 +66,7 @@ install(DIRECTORY ${ZAPELO_RESSOURCES_DIR}/ DESTINATION ${ZAPELO_INSTALL_DIR}/re
 # Links, not copies: a program started through its link still resolves its folder
 # (Qt and zapelo-bilans read the real path of /proc/self/exe). Relative, so that
 # the tree can be laid anywhere (DESTDIR, a package, a share).
-foreach(programme zapelo zapelo-bilans zapelo-suivi)
+foreach(programme zapelo zapelo-bilans zapelo-classe zapelo-suivi)
   install(CODE "
     set(lien \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_LIENS_DIR}/${programme}\")
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZAPELO_INSTALL_LIENS_DIR}\")
@@ -98,8 +98,8 @@ add_custom_command(
 # Manual pages, compressed without a time stamp or a name, so that the same sources
 # give the same package.
 set(ZAPELO_COMPRESSES)
-foreach(fichier man/zapelo.6 man/zapelo-bilans.6 man/zapelo-suivi.6 man/fr/zapelo.6
-                man/fr/zapelo-bilans.6 man/fr/zapelo-suivi.6)
+foreach(fichier man/zapelo.6 man/zapelo-bilans.6 man/zapelo-classe.6 man/zapelo-suivi.6
+                man/fr/zapelo.6 man/fr/zapelo-bilans.6 man/fr/zapelo-classe.6 man/fr/zapelo-suivi.6)
   set(copie ${ZAPELO_PAQUET_BUILD}/${fichier})
   add_custom_command(OUTPUT ${copie}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${ZAPELO_PAQUET_SOURCE}/${fichier} ${copie}
@@ -117,10 +117,10 @@ install(FILES ${ZAPELO_PAQUET_SOURCE}/fr.zapelo.Zapelo.desktop
 install(FILES ${ZAPELO_PAQUET_SOURCE}/fr.zapelo.Zapelo.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${ZAPELO_ICONES_DIR}/ DESTINATION share/icons/hicolor)
 install(FILES ${ZAPELO_PAQUET_BUILD}/man/zapelo.6.gz ${ZAPELO_PAQUET_BUILD}/man/zapelo-bilans.6.gz
-              ${ZAPELO_PAQUET_BUILD}/man/zapelo-suivi.6.gz
+              ${ZAPELO_PAQUET_BUILD}/man/zapelo-classe.6.gz ${ZAPELO_PAQUET_BUILD}/man/zapelo-suivi.6.gz
   DESTINATION share/man/man6)
 install(FILES ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo.6.gz ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo-bilans.6.gz
-              ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo-suivi.6.gz
+              ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo-classe.6.gz ${ZAPELO_PAQUET_BUILD}/man/fr/zapelo-suivi.6.gz
   DESTINATION share/man/fr/man6)
 # The teacher's guide, and the level-by-level table of difficulty with its curve
 # that the guide points to.

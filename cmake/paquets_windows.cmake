@@ -55,7 +55,7 @@ list(APPEND ZAPELO_WINDOWS_FICHIERS ${ZAPELO_GUIDE_HTML})
 add_custom_target(zapelo_fichiers_windows ALL DEPENDS ${ZAPELO_WINDOWS_FICHIERS})
 add_dependencies(zapelo_ressources zapelo_fichiers_windows)
 
-install(TARGETS zapelo zapelo-bilans zapelo-suivi RUNTIME DESTINATION .)
+install(TARGETS zapelo zapelo-bilans zapelo-classe zapelo-suivi RUNTIME DESTINATION .)
 install(DIRECTORY ${ZAPELO_RESSOURCES_DIR}/ DESTINATION ressources)
 install(FILES ${ZAPELO_TRADUCTION_QT} DESTINATION traductions)
 install(FILES ${ZAPELO_TEXTES_WINDOWS}/LISEZMOI.txt ${ZAPELO_TEXTES_WINDOWS}/LICENCE.txt

@@ -1,7 +1,7 @@
 # Installs the build as the Debian package lays it out (prefix /usr under a
 # fresh DESTDIR) and checks what a class and a teacher rely on: the game starts
 # from its link in games/ and finds its folder, zapelo-bilans reads that folder's
-# records, zapelo-suivi answers through its link, the desktop entries, metadata and
+# records, zapelo-classe brings a list into it, zapelo-suivi answers through its link, the desktop entries, metadata and
 # manual pages are there and valid (when the validators are installed), and the
 # documents the package must carry.
 # Then installs it as a shared folder would be, and starts the game through the
@@ -24,6 +24,7 @@ set(partage "${usr}/share")
 foreach(attendu
     "${programme}/zapelo"
     "${programme}/zapelo-bilans"
+    "${programme}/zapelo-classe"
     "${programme}/zapelo-suivi"
     "${programme}/ressources/zapelo-suivi.ico"
     "${programme}/ressources/Fiches.txt"
@@ -38,9 +39,11 @@ foreach(attendu
     "${partage}/icons/hicolor/256x256/apps/zapelo-suivi.png"
     "${partage}/man/man6/zapelo.6.gz"
     "${partage}/man/man6/zapelo-bilans.6.gz"
+    "${partage}/man/man6/zapelo-classe.6.gz"
     "${partage}/man/man6/zapelo-suivi.6.gz"
     "${partage}/man/fr/man6/zapelo.6.gz"
     "${partage}/man/fr/man6/zapelo-bilans.6.gz"
+    "${partage}/man/fr/man6/zapelo-classe.6.gz"
     "${partage}/man/fr/man6/zapelo-suivi.6.gz"
     "${partage}/doc/zapelo/copyright"
     "${partage}/doc/zapelo/guide-enseignant.md"
@@ -68,7 +71,7 @@ endif()
 
 # The links lead to the programs themselves, relatively, so that the tree works
 # wherever it is laid.
-foreach(nom zapelo zapelo-bilans zapelo-suivi)
+foreach(nom zapelo zapelo-bilans zapelo-classe zapelo-suivi)
   set(lien "${usr}/${LIENS}/${nom}")
   if(NOT IS_SYMLINK "${lien}")
     message(FATAL_ERROR "${lien} is not a link")
@@ -125,12 +128,17 @@ if(EXISTS "${usr}/${LIENS}/bilans")
 endif()
 
 # ---- zapelo-bilans, through its link: with no folder it reads the game's own.
-function(bilans attendu)
-  execute_process(COMMAND "${usr}/${LIENS}/zapelo-bilans" ${ARGN}
+# A teacher's command through its link, and its exit code; its output in `sortie`.
+function(commande programme attendu)
+  execute_process(COMMAND "${usr}/${LIENS}/${programme}" ${ARGN}
     RESULT_VARIABLE code OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
   if(NOT code EQUAL attendu)
-    message(FATAL_ERROR "zapelo-bilans ${ARGN}: exit ${code}, expected ${attendu}\n${sortie}${erreurs}")
+    message(FATAL_ERROR "${programme} ${ARGN}: exit ${code}, expected ${attendu}\n${sortie}${erreurs}")
   endif()
+  set(sortie "${sortie}" PARENT_SCOPE)
+endfunction()
+function(bilans attendu)
+  commande(zapelo-bilans ${attendu} ${ARGN})
   set(sortie "${sortie}" PARENT_SCOPE)
 endfunction()
 
@@ -160,6 +168,26 @@ endif()
 bilans(3 "${RACINE}/absent")
 bilans(2 "${programme}/bilans" "${RACINE}")
 bilans(2 --inconnue)
+
+# ---- zapelo-classe, through its link: the one class is the game's records folder,
+# and a list brought in there gives a record the teacher's figures read.
+function(classe attendu)
+  commande(zapelo-classe ${attendu} ${ARGN})
+  set(sortie "${sortie}" PARENT_SCOPE)
+endfunction()
+classe(0 classes)
+if(NOT sortie STREQUAL "classe\t${programme}/bilans/\n")
+  message(FATAL_ERROR "zapelo-classe classes: unexpected classes:\n${sortie}")
+endif()
+file(WRITE "${RACINE}/liste.txt" "Tom\n")
+classe(0 importe "${RACINE}/liste.txt")
+bilans(0)
+if(NOT sortie MATCHES "\nTom;1;0;")
+  message(FATAL_ERROR "zapelo-bilans does not read the record zapelo-classe made:\n${sortie}")
+endif()
+classe(0 --help)
+classe(2 niveau --classe CM2 Tom 3)
+classe(2 --inconnue)
 
 # ---- zapelo-suivi, through its link: its usage, and a folder that is not there.
 foreach(cas "0;--help" "3;${RACINE}/absent" "2;--inconnue")
@@ -249,4 +277,4 @@ else()
 endif()
 
 file(REMOVE_RECURSE "${RACINE}")
-message(STATUS "installed tree: game, zapelo-bilans and zapelo-suivi run from games/, desktop files, manual pages, documents; a shared folder's launchers")
+message(STATUS "installed tree: game, zapelo-bilans, zapelo-classe and zapelo-suivi run from games/, desktop files, manual pages, documents; a shared folder's launchers")

@@ -29,7 +29,7 @@ debut=$(date +%s%N)
 wine "$installateur" /S
 wineserver --wait
 echo "installed in $(( ($(date +%s%N) - debut) / 1000000 )) ms"
-for f in zapelo.exe zapelo-bilans.exe zapelo-suivi.exe desinstaller.exe LICENCE.txt LICENCES-TIERCES.txt LISEZMOI.txt \
+for f in zapelo.exe zapelo-bilans.exe zapelo-classe.exe zapelo-suivi.exe desinstaller.exe LICENCE.txt LICENCES-TIERCES.txt LISEZMOI.txt \
     ressources/Fiches.txt ressources/polices/DejaVuSans.ttf traductions/qtbase_fr.qm; do
     [ -f "$programme/$f" ] || echoue "$f is not installed"
 done

@@ -6,6 +6,7 @@
 #include "fichiers.hpp"
 #include "probleme.hpp"
 #include "raisonnement.hpp"
+#include "reglages_classe.hpp"
 #include "regle_score.hpp"
 #include "texte_balise.hpp"
 
@@ -39,7 +40,8 @@ Partie::Partie(std::string dossierRessources, const std::string& dossierBilans,
     : m_dossierRessources(std::move(dossierRessources)),
       m_cheminFiche(Fn_CheminFichier(dossierBilans, fichier)),
       m_etiquettes(Fn_LitTexte(cheminRessource("etiquettes.txt"))), m_horloge(horloge),
-      m_dossier(dossier), m_journal(dossierBilans, fichier) {}
+      m_dossier(dossier), m_journal(dossierBilans, fichier),
+      m_indicesPermis(Fn_Reglage(Fn_ReglagesClasse(dossierBilans), kReglageIndices) != "non") {}
 
 std::string Partie::cheminRessource(const std::string& nom) const {
     return Fn_CheminFichier(m_dossierRessources, nom);
@@ -201,7 +203,7 @@ std::vector<Effet> Partie::annonce(const Verdicts& verdicts) {
 // ============================================================ the hint
 
 bool Partie::indicePossible() const {
-    return !m_solution.empty() && m_modele.premiereScene() >= 0;
+    return m_indicesPermis && !m_solution.empty() && m_modele.premiereScene() >= 0;
 }
 
 std::int64_t Partie::coutIndice() const {

@@ -51,7 +51,8 @@ public:
     // The resource folder and the reports folder, each with its final separator,
     // and the Windows-1252 file name of the player's record; the journal's events
     // are dated by `horloge`; the record and the journal are read and written through
-    // `dossier`, which never holds the session. Reads the label file once.
+    // `dossier`, which never holds the session. Reads the label file and the class's
+    // settings once.
     Partie(std::string dossierRessources, const std::string& dossierBilans,
            const std::string& fichier, const Horloge& horloge, DossierClasse& dossier);
 
@@ -82,7 +83,8 @@ public:
     ReleveEnvois releveEnvois();
 
     // ---- the hint
-    // A level is in play and the pupil's reasoning reaches its solution.
+    // A level is in play, the pupil's reasoning reaches its solution, and the class's
+    // settings allow hints.
     bool indicePossible() const;
     // What a hint costs at this level: as much as one false line.
     std::int64_t coutIndice() const;
@@ -163,6 +165,8 @@ private:
     // The saves on their way, each with the moment it was handed over.
     std::vector<std::pair<Envoi, Moment>> m_envois;
     Journal m_journal;
+    // The class's setting "indices", read when the board opens.
+    bool m_indicesPermis;
     // The level started and not yet passed or left (0 for none), the seconds that
     // earlier sessions spent on it, and those this one spent playing it: up to the
     // last gesture, and whether a pause was written since.

@@ -165,6 +165,17 @@ std::string Fn_NomFichier(const std::string& nom) {
     return souche;
 }
 
+std::string Fn_NomReplie(const std::string& nom) {
+    std::string replie = Fn_NomFichier(nom);
+    std::erase_if(replie, [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        const bool lettre =
+            (octet >= 'a' && octet <= 'z') || (octet >= '0' && octet <= '9') || octet >= 0xC0;
+        return !lettre;
+    });
+    return replie;
+}
+
 std::string Fn_TexteNouveauJoueur(const std::string& nom) {
     return std::string(kCleNom) + nom + kFinLigne + kCleScore + "0" + kFinLigne + kCleCourant +
            "1" + kFinLigne;

@@ -66,6 +66,11 @@ bool Fn_EstNomDeJournal(const std::string& nom, std::string* fichierFiche = null
 // The stem of the record's file name (Windows-1252), without ".txt".
 std::string Fn_NomFichier(const std::string& nom);
 
+// What tells two names apart once case, accents, spaces and punctuation are set
+// aside: Fn_NomFichier's stem with its letters and digits alone ("Prénom élève " and
+// "prenom-eleve" give "prenomeleve").
+std::string Fn_NomReplie(const std::string& nom);
+
 // The record of a player just added: name as typed, score 0, level 1.
 std::string Fn_TexteNouveauJoueur(const std::string& nom);
 

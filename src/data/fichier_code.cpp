@@ -137,11 +137,14 @@ ResultatNouvelleFiche CreeFichierCode(const std::string& chemin, const std::stri
 Lecture Fn_LectureFichierCode(const std::string& chemin, GenreFichier genre) {
     Lecture lu = Fn_LitFichierRegulier(chemin, genre);
     if (lu.issue == IssueLecture::Lu) {
-        // Only the first line holds the scrambled text.
-        lu.octets =
-            Fn_Decrypte(lu.octets.substr(0, lu.octets.find_first_of("\r\n")), Fn_CleDonnees());
+        lu.octets = Fn_TexteDesOctets(lu.octets);
     }
     return lu;
+}
+
+std::string Fn_TexteDesOctets(const std::string& octets) {
+    // Only the first line holds the scrambled text.
+    return Fn_Decrypte(octets.substr(0, octets.find_first_of("\r\n")), Fn_CleDonnees());
 }
 
 std::string Fn_LitFichierCode(const std::string& chemin, GenreFichier genre) {

@@ -47,6 +47,10 @@ ResultatNouvelleFiche CreeFichierCode(const std::string& chemin, const std::stri
 // or foreign file (a first line that is not ours); or why it is absent or unreadable.
 Lecture Fn_LectureFichierCode(const std::string& chemin, GenreFichier genre = kGenreFiche);
 
+// The plain text of a scrambled file's bytes (a record kept in an archive): empty for
+// a blank or foreign file.
+std::string Fn_TexteDesOctets(const std::string& octets);
+
 // The plain text alone: empty for anything that is not a readable file of ours.
 std::string Fn_LitFichierCode(const std::string& chemin, GenreFichier genre = kGenreFiche);
 

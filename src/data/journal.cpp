@@ -18,7 +18,7 @@ struct NomGenre {
     std::string_view nom;
 };
 
-constexpr std::array<NomGenre, 7> kGenres{{
+constexpr std::array<NomGenre, 8> kGenres{{
     {GenreEvenement::Debut, "debut"},
     {GenreEvenement::Reussite, "reussite"},
     {GenreEvenement::Echec, "echec"},
@@ -26,6 +26,7 @@ constexpr std::array<NomGenre, 7> kGenres{{
     {GenreEvenement::Sortie, "sortie"},
     {GenreEvenement::Pause, "pause"},
     {GenreEvenement::Reprise, "reprise"},
+    {GenreEvenement::Niveau, "niveau"},
 }};
 
 // Seconds on one level past a century are not a game's.

@@ -27,6 +27,9 @@ enum class GenreEvenement {
     Sortie,   // the board closed before the level was passed
     Pause,    // the board left kPauseSansGeste without a gesture: its time stops counting
     Reprise,  // the first gesture after a pause
+    // The teacher set the pupil's level (zapelo-classe niveau): the level's time
+    // starts from nothing.
+    Niveau,
 };
 
 // A board left this long without a gesture (a character placed or taken back, a

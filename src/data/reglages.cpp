@@ -60,9 +60,12 @@ Reglages Fn_LitReglages(const std::string& chemin, const Compte& proprietairePro
         }
         // A file saved in the "ANSI" code page (Notepad's choice for years) holds
         // Windows-1252, not UTF-8: a folder "Élèves" is read as it was meant.
-        const std::string valeur = Fn_SansBlancs(ligne.substr(egal + 1));
-        reglages[Fn_SansBlancs(ligne.substr(0, egal))] =
-            Fn_EstUtf8(valeur) ? valeur : Fn_Cp1252VersUtf8(valeur);
+        // A key may hold a name too (a class's: "classe.CE1 Élodie").
+        const auto enUtf8 = [](const std::string& texte) {
+            return Fn_EstUtf8(texte) ? texte : Fn_Cp1252VersUtf8(texte);
+        };
+        reglages[enUtf8(Fn_SansBlancs(ligne.substr(0, egal)))] =
+            enUtf8(Fn_SansBlancs(ligne.substr(egal + 1)));
     }
     return lus;
 }

@@ -13,7 +13,8 @@ inline constexpr const char* kFichierReglages = "zapelo.conf";
 // The keys of the file and their values in UTF-8, spaces around both removed. Empty
 // lines and lines starting with "#" are comments; a line without "=" is ignored, and
 // of a key given twice the last value counts. Lines end with LF or CR LF; a UTF-8
-// byte-order mark is skipped, and a value that is not UTF-8 is read as Windows-1252.
+// byte-order mark is skipped, and a key or a value that is not UTF-8 is read as
+// Windows-1252.
 struct Reglages {
     std::map<std::string, std::string> valeurs;
     // Why the file, which stands there, is ignored (French, for the teacher); empty

@@ -48,8 +48,8 @@ struct Lecture {
     // whenever it could be opened; a Windows implementation asks it of the open handle.
     Compte proprietaire = {};
     // Whether the file's rights let accounts other than its owner write it: on POSIX a
-    // mode writable by its group or by everyone. A Windows implementation leaves it
-    // false: files there take their rights from their folder's access list.
+    // mode writable by its group or by everyone; on Windows an access list that lets
+    // everyone, or every account of the computer or the domain, write it.
     bool ecritureOuverte = false;
 };
 

@@ -107,6 +107,41 @@ Compte Fn_ProprietaireOuvert(HANDLE poignee) {
     return compte;
 }
 
+// Whether the access list of an open file lets everyone, or every account of the
+// computer or the domain, change it: the rights an administrator gives by mistake
+// to a whole class. The system's services (TrustedInstaller, SYSTEM) and the
+// Administrators are not the class; nor is a file system that keeps no list.
+bool Fn_EcritureOuverte(HANDLE poignee) {
+    PACL acces = nullptr;
+    PSECURITY_DESCRIPTOR descripteur = nullptr;
+    if (GetSecurityInfo(poignee, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                        &acces, nullptr, &descripteur) != ERROR_SUCCESS) {
+        return false;
+    }
+    constexpr DWORD kEcrire =
+        FILE_WRITE_DATA | FILE_APPEND_DATA | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL;
+    constexpr WELL_KNOWN_SID_TYPE kTous[] = {
+        WinWorldSid,       WinBuiltinUsersSid,  WinAuthenticatedUserSid,
+        WinInteractiveSid, WinBuiltinGuestsSid, WinAnonymousSid};
+    // A null list is what FAT and exFAT give (a USB stick): no rights kept, none given
+    // by mistake.
+    bool ouverte = false;
+    for (DWORD i = 0; acces != nullptr && i < acces->AceCount && !ouverte; ++i) {
+        void* ace = nullptr;
+        if (!GetAce(acces, i, &ace) ||
+            static_cast<ACE_HEADER*>(ace)->AceType != ACCESS_ALLOWED_ACE_TYPE ||
+            (static_cast<ACCESS_ALLOWED_ACE*>(ace)->Mask & kEcrire) == 0) {
+            continue;
+        }
+        const PSID sid = &static_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart;
+        ouverte = std::any_of(std::begin(kTous), std::end(kTous), [sid](WELL_KNOWN_SID_TYPE tous) {
+            return IsWellKnownSid(sid, tous);
+        });
+    }
+    LocalFree(descripteur);
+    return ouverte;
+}
+
 // The SID of this process's account, from its token: Utilisateur for the user
 // itself, Proprietaire for the owner it gives the files it makes (the user, or the
 // Administrators group for an administrator's account).
@@ -253,6 +288,7 @@ Lecture Fn_LitFichierRegulier(const std::string& chemin, std::size_t tailleMax, 
                     });
     if (lecture.issue == IssueLecture::Lu) {
         lecture.proprietaire = Fn_ProprietaireOuvert(fichier.get());
+        lecture.ecritureOuverte = Fn_EcritureOuverte(fichier.get());
     }
     return lecture;
 }

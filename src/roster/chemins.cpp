@@ -2,6 +2,8 @@
 #include "chemins.hpp"
 
 #include "chemin_utf8.hpp"
+#include "cp1252.hpp"
+#include "fiche_joueur.hpp"
 #include "fichiers.hpp"
 #include "reglages.hpp"
 #include "reglages_systeme.hpp"
@@ -73,7 +75,40 @@ Reglages Fn_ReglagesInstallation(const std::string& dossierProgramme) {
 Chemins Fn_CheminsInstallation(const std::string& dossierProgramme, const Reglages& reglages) {
     Chemins chemins = Fn_Chemins(dossierProgramme, Fn_Reglage(reglages, kReglageBilans));
     chemins.reglagesIgnores = reglages.refus;
+    chemins.classes = Fn_Classes(chemins.app, reglages, chemins.bilans);
     return chemins;
+}
+
+std::vector<ClasseInstallee> Fn_Classes(const std::string& app, const Reglages& reglages,
+                                        const std::string& bilans) {
+    const std::string_view prefixe = kPrefixeReglageClasse;
+    std::vector<ClasseInstallee> classes;
+    for (const auto& [cle, valeur] : reglages.valeurs) {
+        if (cle.size() > prefixe.size() && cle.starts_with(prefixe) && !valeur.empty()) {
+            classes.push_back({cle.substr(prefixe.size()), Fn_DossierRegle(app, valeur)});
+        }
+    }
+    if (classes.empty()) {
+        classes.push_back({kNomClasseUnique, bilans});
+    }
+    return classes;
+}
+
+std::string Fn_CleClasse(const std::string& nom) {
+    const auto cp1252 = Fn_Utf8VersCp1252(nom);
+    if (!cp1252) {
+        return {};
+    }
+    return Fn_NomReplie(*cp1252);
+}
+
+const ClasseInstallee* Fn_ClasseNommee(const std::vector<ClasseInstallee>& classes,
+                                       const std::string& nom) {
+    const std::string cle = Fn_CleClasse(nom);
+    const auto trouvee = std::find_if(classes.begin(), classes.end(), [&cle](const auto& c) {
+        return !cle.empty() && Fn_CleClasse(c.nom) == cle;
+    });
+    return trouvee == classes.end() ? nullptr : &*trouvee;
 }
 
 Chemins Fn_CheminsInstallation(const std::string& dossierProgramme) {

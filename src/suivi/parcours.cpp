@@ -29,6 +29,7 @@ std::vector<EtapeParcours> Fn_Parcours(const std::vector<Evenement>& evenements)
         case GenreEvenement::Sortie:
         case GenreEvenement::Pause:
         case GenreEvenement::Reprise:
+        case GenreEvenement::Niveau:
             break;
         }
     }

@@ -2,10 +2,10 @@
 // (the composition root to the windows, the windows to the shared widgets, the
 // core and the platform, the platform to the data layer), the level author's room
 // is reached by nothing the game runs, the teacher's picture of the class only by
-// the teacher's windows, the core names no Qt header, no module
-// (a header with its source) leads back to itself, the board, the roster and the
-// scores keep to their own rooms, and no window holds the board model to write it. The rules are
-// tried first on small planted trees, so that a rule that stopped catching anything would show.
+// the teacher's windows, the core (and the teacher's actions on a class) names no Qt header, no
+// module (a header with its source) leads back to itself, the board, the roster and the scores keep
+// to their own rooms, and no window holds the board model to write it. The rules are tried first on
+// small planted trees, so that a rule that stopped catching anything would show.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +29,8 @@ enum class Couche {
     Niveaux,
     // src/suivi/: the teacher's picture of the class, read from the records and journals.
     Suivi,
+    // src/gestion/: what the teacher does to a class from zapelo-classe.
+    Gestion,
     Plateforme,
     Controles,
     Fenetres,
@@ -61,6 +63,9 @@ Couche Fn_Couche(const fs::path& relatif) {
     }
     if (premier == "ui") {
         return Couche::Controles;
+    }
+    if (premier == "gestion") {
+        return Couche::Gestion;
     }
     if (premier == "suivi") {
         return relatif.parent_path().filename() == "ui" ? Couche::FenetresSuivi : Couche::Suivi;
@@ -126,6 +131,8 @@ bool Fn_Permis(Couche de, Couche vers) {
         return vers == Couche::Donnees || vers == Couche::Coeur || vers == Couche::Niveaux;
     case Couche::Suivi:
         return vers == Couche::Donnees || vers == Couche::Coeur || vers == Couche::Suivi;
+    case Couche::Gestion:
+        return vers == Couche::Donnees || vers == Couche::Coeur || vers == Couche::Gestion;
     case Couche::Plateforme:
         return vers == Couche::Donnees || vers == Couche::Plateforme;
     case Couche::Controles:
@@ -176,7 +183,8 @@ std::vector<std::string> Fn_FlechesInterdites(const Sources& sources) {
             fautes.push_back(source.chemin + " holds the board model to write it");
         }
         const bool pur = source.couche == Couche::Donnees || source.couche == Couche::Coeur ||
-                         source.couche == Couche::Niveaux || source.couche == Couche::Suivi;
+                         source.couche == Couche::Niveaux || source.couche == Couche::Suivi ||
+                         source.couche == Couche::Gestion;
         for (const auto& inclus : source.inclusSysteme) {
             if (pur && Fn_EnTeteQt(inclus)) {
                 fautes.push_back(source.chemin + " includes <" + inclus + ">");
@@ -285,6 +293,7 @@ TEST(Couches, LesReglesAttrapentCeQuOnPlante) {
           {"app/main_suivi.cpp", "#include \"fenetre_suivi.hpp\"\n"},
           {"suivi/ui/fenetre_suivi.hpp", "#include \"ligne.hpp\"\n#include \"bouton.hpp\"\n"},
           {"suivi/ligne.hpp", "#include \"regle.hpp\"\n#include \"texte.hpp\"\n"},
+          {"gestion/import.hpp", "#include \"regle.hpp\"\n#include \"texte.hpp\"\n"},
           {"platform/son.hpp", "#include \"texte.hpp\"\n"},
           {"data/texte.hpp", "#include <string>\n"}},
          0,
@@ -325,6 +334,11 @@ TEST(Couches, LesReglesAttrapentCeQuOnPlante) {
         {"the teacher's window reading a journal itself",
          {{"suivi/ui/fenetre.hpp", "#include \"journal.hpp\"\n"}, {"data/journal.hpp", ""}},
          1,
+         0},
+        {"a window reaching the teacher's actions on a class, and Qt in them",
+         {{"roster/ui/liste.hpp", "#include \"import.hpp\"\n"},
+          {"gestion/import.hpp", "#include <QFile>\n"}},
+         2,
          0},
         {"Qt in the teacher's picture of the class",
          {{"suivi/ligne.hpp", "#include <QDate>\n"}},

@@ -269,6 +269,20 @@ TEST_F(PartieSurPlateau, UnIndiceCouteUneLigneFausseSauveeAussitot) {
 // The pupil's journal tells the level: started, a failed check with its false line,
 // a hint, the board closed; then, on another day, started again with the time
 // already spent, and passed. Closing a passed level writes nothing more.
+// A class whose teacher set "indices=non": no hint is offered nor given, and nothing
+// is charged; the class's file stands beside the records.
+TEST_F(PartieSurPlateau, ClasseSansIndice) {
+    EcritOctets(bilans() + "classe.conf", "indices=non\n");
+    Partie partie = Fn_Partie(3, 81);
+    EXPECT_FALSE(partie.indicePossible());
+    const DemandeIndice demande = partie.demandeIndice();
+    EXPECT_TRUE(demande.effets.empty());
+    EXPECT_FALSE(demande.payee);
+    EXPECT_EQ(partie.progression().score, 81);
+    EcritOctets(bilans() + "classe.conf", "indices=oui\n");
+    EXPECT_TRUE(Fn_Partie(3, 81).indicePossible());
+}
+
 TEST_F(PartieSurPlateau, LeJournalRaconteLeNiveau) {
     using std::chrono::seconds;
     {

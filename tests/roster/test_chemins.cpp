@@ -61,7 +61,8 @@ TEST(Chemins, DossierDesBilansRegle) {
         {"C:\\Program Files\\Zapelo", "C:\\ProgramData\\Zapelo\\bilans",
          "C:\\ProgramData\\Zapelo\\bilans\\"},
         {"C:\\Zapelo", "\\\\serveur\\classe\\bilans\\", "\\\\serveur\\classe\\bilans\\"},
-        {"C:\\Zapelo", "//serveur/classe/\xC3\x89l\xC3\xA8ves", "\\\\serveur\\classe\\\xC3\x89l\xC3\xA8ves\\"},
+        {"C:\\Zapelo", "//serveur/classe/\xC3\x89l\xC3\xA8ves",
+         "\\\\serveur\\classe\\\xC3\x89l\xC3\xA8ves\\"},
         {"E:\\Zapelo", "partage/bilans", "E:\\Zapelo\\partage\\bilans\\"},
         {"E:\\Zapelo", "", "E:\\Zapelo\\bilans\\"},
 #else
@@ -76,6 +77,46 @@ TEST(Chemins, DossierDesBilansRegle) {
         EXPECT_EQ(chemins.bilans, c.bilans) << c.reglage;
         EXPECT_EQ(chemins.ressources, chemins.app + "ressources" + kSeparateur) << c.reglage;
     }
+}
+
+// The installation's classes from its settings: each "classe.NOM" line a class, its
+// folder as the records' folder is taken; none, and the records' folder is the one class.
+TEST(Chemins, ClassesDesReglages) {
+#ifdef _WIN32
+    const std::string app = "C:\\Zapelo\\";
+    const std::string cm2 = "\\\\serveur\\cm2\\";
+    const std::string club = "C:\\Zapelo\\club\\";
+#else
+    const std::string app = "/opt/zapelo/";
+    const std::string cm2 = "//serveur/cm2/";
+    const std::string club = "/opt/zapelo/club/";
+#endif
+    Reglages reglages;
+    reglages.valeurs = {{"bilans", "ailleurs"},
+                        {"classe.CM2 B", "//serveur/cm2"},
+                        {"classe.Club du midi", "club"},
+                        {"classe.", "sans-nom"},
+                        {"classe.Vide", ""},
+                        {"verrou", "poste"}};
+    const auto classes = Fn_Classes(app, reglages, app + "bilans" + kSeparateur);
+    EXPECT_EQ(classes, (std::vector<ClasseInstallee>{{"CM2 B", cm2}, {"Club du midi", club}}));
+
+    // The class's name as a teacher types it: case, accents, spaces and dashes aside.
+    for (const char* nom : {"CM2 B", "cm2b", "Cm2-b", " CM2  B "}) {
+        const auto* classe = Fn_ClasseNommee(classes, nom);
+        ASSERT_NE(classe, nullptr) << nom;
+        EXPECT_EQ(classe->nom, "CM2 B");
+    }
+    EXPECT_EQ(Fn_ClasseNommee(classes, "club du m\xC3\xAE"
+                                       "di")
+                  ->nom,
+              "Club du midi");
+    for (const char* nom : {"CM2", "", "../cm2", "CM2 B\xE9"}) {
+        EXPECT_EQ(Fn_ClasseNommee(classes, nom), nullptr) << nom;
+    }
+
+    reglages.valeurs = {{"bilans", "ailleurs"}};
+    EXPECT_EQ(Fn_Classes(app, reglages, "X"), (std::vector<ClasseInstallee>{{"classe", "X"}}));
 }
 
 TEST(CreeDossier, CreeLesNiveauxManquants) {

@@ -1,0 +1,573 @@
+// zapelo-classe's sub-commands.
+#include "commandes_classe.hpp"
+
+#include "commandes.hpp"
+
+#include "cp1252.hpp"
+#include "fiche_joueur.hpp"
+#include "fichiers.hpp"
+#include "gestion_classe.hpp"
+#include "lecture_bornee.hpp"
+#include "liste_eleves.hpp"
+#include "reglages_classe.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <ostream>
+
+const char* const kAideClasse =
+    "usage : zapelo-classe classes\n"
+    "        zapelo-classe importe FICHIER [--classe NOM]\n"
+    "        zapelo-classe niveau --classe NOM ÉLÈVE NIVEAU\n"
+    "        zapelo-classe archive --classe NOM [FICHIER]\n"
+    "        zapelo-classe restaure ARCHIVE --classe NOM --eleve ÉLÈVE\n"
+    "        zapelo-classe nouvelle-annee --classe NOM\n"
+    "        zapelo-classe reglage --classe NOM [CLÉ=VALEUR]\n"
+    "\n"
+    "Les classes de l'installation sont les lignes « classe.NOM=DOSSIER » du fichier\n"
+    "de réglages zapelo.conf ; sans elles, une seule classe, « classe », dans le\n"
+    "dossier des bilans. Avec une seule classe, --classe peut être omis.\n"
+    "\n"
+    "classes         une ligne par classe : son nom, une tabulation, son dossier.\n"
+    "importe         ajoute les élèves d'une extraction d'ONDE (CSVExtraction.csv :\n"
+    "                une classe par « Libellé classe », ou la seule classe --classe)\n"
+    "                ou d'une liste simple (un prénom par ligne) dans la classe\n"
+    "                --classe. Deux élèves dont les fiches se confondraient (deux Léa,\n"
+    "                Zoé et Zoë) prennent l'initiale de leur nom (« Léa M »). Une fiche\n"
+    "                déjà là ne change pas ; un élève absent de la liste est signalé,\n"
+    "                jamais effacé. Un fichier dont une ligne est fausse ne change rien.\n"
+    "niveau          met l'élève au NIVEAU (1 à 88), score gardé, et l'écrit dans son\n"
+    "                journal.\n"
+    "archive         écrit une archive datée (tar) des fiches et journaux de la classe,\n"
+    "                dans FICHIER ou dans le dossier courant ; son chemin en dernier.\n"
+    "restaure        remet la fiche et le journal de cet élève seul depuis l'archive.\n"
+    "nouvelle-annee  archive la classe, puis la vide (les fiches restent dans l'archive).\n"
+    "reglage         indices=oui|non (les élèves peuvent prendre un indice),\n"
+    "                effacement=eleves|enseignant (qui peut effacer une fiche) ; sans\n"
+    "                CLÉ=VALEUR, montre les réglages de la classe.\n"
+    "\n"
+    "Codes de sortie : 0 réussi, 1 fichier refusé (rien n'est changé), 2 erreur\n"
+    "d'usage, 3 fichier ou dossier absent, illisible ou impossible à écrire, 4 des\n"
+    "élèves ou des classes ont été laissés de côté (le reste est fait).\n";
+
+namespace {
+
+constexpr const char* kProgramme = "zapelo-classe : ";
+
+// A whole class's archive stays far below this: 40 pupils with journals at their
+// bound make 10 MB.
+constexpr GenreFichier kGenreArchive{64 << 20, Liens::Suivis};
+constexpr GenreFichier kGenreListe{kTailleListeMax, Liens::Suivis};
+
+struct Ligne {
+    std::string commande;
+    std::vector<std::string> arguments;
+    std::optional<std::string> classe;
+    std::optional<std::string> eleve;
+};
+
+// The command line's parts; nothing when an option lacks its value.
+std::optional<Ligne> Fn_Ligne(const std::vector<std::string>& args) {
+    Ligne ligne;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::optional<std::string>* option = arg == "--classe"  ? &ligne.classe
+                                             : arg == "--eleve" ? &ligne.eleve
+                                                                : nullptr;
+        if (option != nullptr) {
+            if (i + 1 >= args.size() || option->has_value()) {
+                return std::nullopt;
+            }
+            *option = args[++i];
+        } else if (ligne.commande.empty()) {
+            ligne.commande = arg;
+        } else {
+            ligne.arguments.push_back(arg);
+        }
+    }
+    return ligne;
+}
+
+class Commande {
+public:
+    Commande(const ContexteClasse& contexte, std::ostream& sortie, std::ostream& erreurs)
+        : m_contexte(contexte), m_sortie(sortie), m_erreurs(erreurs) {}
+
+    int execute(const Ligne& ligne);
+
+private:
+    // A command line that names what does not exist: said alone, the usage one
+    // command away.
+    int usage(const std::string& raison) {
+        m_erreurs << kProgramme << raison << "\nzapelo-classe --help montre l'usage.\n";
+        return kSortieUsage;
+    }
+    int echec(int code, const std::string& message) {
+        m_erreurs << kProgramme << message << "\n";
+        return code;
+    }
+    // The class named, or the one class; nothing, and said why, otherwise.
+    const ClasseInstallee* classe(const std::optional<std::string>& nom);
+    // A name typed in Windows-1252; nothing, and said why, otherwise.
+    std::optional<std::string> nomEleve(const std::string& saisie);
+
+    int classes();
+    int importe(const Ligne& ligne);
+    int niveau(const Ligne& ligne);
+    int archive(const Ligne& ligne, bool videEnsuite);
+    int restaure(const Ligne& ligne);
+    int reglage(const Ligne& ligne);
+
+    int ecritArchive(const ClasseInstallee& classe, const std::optional<std::string>& fichier,
+                     const ContenuClasse& contenu, std::string& chemin);
+
+    const ContexteClasse& m_contexte;
+    std::ostream& m_sortie;
+    std::ostream& m_erreurs;
+    std::string m_raisonClasse;
+};
+
+const ClasseInstallee* Commande::classe(const std::optional<std::string>& nom) {
+    if (!nom) {
+        if (m_contexte.classes.size() == 1) {
+            return &m_contexte.classes.front();
+        }
+        m_raisonClasse = "l'installation a plusieurs classes : nommez-en une avec --classe NOM "
+                         "(zapelo-classe classes les liste).";
+        return nullptr;
+    }
+    const ClasseInstallee* trouvee = Fn_ClasseNommee(m_contexte.classes, *nom);
+    if (trouvee == nullptr) {
+        m_raisonClasse = "la classe « " + *nom +
+                         " » n'est pas dans les réglages de l'installation (zapelo-classe "
+                         "classes liste les classes).";
+    }
+    return trouvee;
+}
+
+std::optional<std::string> Commande::nomEleve(const std::string& saisie) {
+    auto nom = Fn_Utf8VersCp1252(saisie);
+    if (!nom || Fn_NomSansBlancs(*nom).empty()) {
+        return std::nullopt;
+    }
+    return nom;
+}
+
+int Commande::execute(const Ligne& ligne) {
+    if (ligne.commande == "classes" && ligne.arguments.empty() && !ligne.classe && !ligne.eleve) {
+        return classes();
+    }
+    if (ligne.commande == "importe" && ligne.arguments.size() == 1 && !ligne.eleve) {
+        return importe(ligne);
+    }
+    if (ligne.commande == "niveau" && ligne.arguments.size() == 2 && !ligne.eleve) {
+        return niveau(ligne);
+    }
+    if ((ligne.commande == "archive" || ligne.commande == "nouvelle-annee") &&
+        ligne.arguments.size() <= (ligne.commande == "archive" ? 1U : 0U) && !ligne.eleve) {
+        return archive(ligne, ligne.commande == "nouvelle-annee");
+    }
+    if (ligne.commande == "restaure" && ligne.arguments.size() == 1 && ligne.eleve) {
+        return restaure(ligne);
+    }
+    if (ligne.commande == "reglage" && ligne.arguments.size() <= 1 && !ligne.eleve) {
+        return reglage(ligne);
+    }
+    m_erreurs << kProgramme << "usage incorrect\n\n" << kAideClasse;
+    return kSortieUsage;
+}
+
+int Commande::classes() {
+    for (const auto& classe : m_contexte.classes) {
+        m_sortie << classe.nom << "\t" << classe.dossier << "\n";
+    }
+    return kSortieReussie;
+}
+
+// ---- importe -------------------------------------------------------------------
+
+const char* Fn_TexteIssue(IssueEleve issue) {
+    switch (issue) {
+    case IssueEleve::Ajoute:
+        return "fiche créée";
+    case IssueEleve::DejaLa:
+        return "déjà là, rien de changé";
+    case IssueEleve::FichierPris:
+        return "fiche non créée : le fichier est déjà celui de ";
+    case IssueEleve::Refuse:
+        return "fiche non créée : ";
+    case IssueEleve::Absent:
+        return "absent de la liste : fiche gardée";
+    }
+    return "";
+}
+
+// The pupils of a list by the installation's class they go to.
+struct Repartition {
+    std::map<const ClasseInstallee*, std::vector<EleveListe>> parClasse;
+    // The list's class labels, and those that are no class of the installation, by
+    // Fn_CleClasse.
+    std::map<std::string, std::string> libelles;
+    std::map<std::string, std::string> inconnues;
+};
+
+// A plain list goes to the class chosen; an extraction's pupils to the class of their
+// label (only the one chosen, when one is). An extraction of a single class into an
+// installation of a single class goes there whatever its label: the teacher of one
+// class need not rename it.
+Repartition Fn_Repartition(const ListeEleves& liste, const ClasseInstallee* choisie,
+                           const std::vector<ClasseInstallee>& classes) {
+    Repartition repartition;
+    for (const auto& eleve : liste.eleves) {
+        const std::string libelle = Fn_Cp1252VersUtf8(eleve.classe);
+        const ClasseInstallee* cible =
+            liste.parClasse ? Fn_ClasseNommee(classes, libelle) : choisie;
+        if (liste.parClasse) {
+            repartition.libelles.emplace(Fn_CleClasse(libelle), libelle);
+        }
+        if (cible == nullptr) {
+            repartition.inconnues.emplace(Fn_CleClasse(libelle), libelle);
+        } else if (choisie == nullptr || cible == choisie) {
+            repartition.parClasse[cible].push_back(eleve);
+        }
+    }
+    if (repartition.parClasse.empty() && classes.size() == 1 && repartition.libelles.size() == 1) {
+        repartition.parClasse[&classes.front()] = liste.eleves;
+        repartition.inconnues.clear();
+    }
+    if (choisie != nullptr) {
+        repartition.inconnues.clear();
+    }
+    return repartition;
+}
+
+int Commande::importe(const Ligne& ligne) {
+    const std::string& fichier = ligne.arguments[0];
+    const Lecture lu = Fn_LitFichierRegulier(fichier, kGenreListe);
+    if (lu.issue == IssueLecture::Absent) {
+        return echec(kSortieFichier, fichier + " : ce fichier n'existe pas.");
+    }
+    if (lu.issue == IssueLecture::Illisible && lu.raison == Fn_TropGrand(kTailleListeMax)) {
+        return echec(kSortieInvalide, fichier +
+                                          " : ce fichier est bien trop grand pour une liste de "
+                                          "classe (plus de 4 Mo) : rien n'a été changé.");
+    }
+    if (lu.issue == IssueLecture::Illisible) {
+        return echec(kSortieFichier,
+                     fichier + " : ce fichier ne peut pas être lu (" + lu.raison + ").");
+    }
+    const ListeEleves liste = Fn_ListeEleves(lu.octets);
+    std::vector<std::string> erreurs = liste.erreurs;
+    bool laisses = false;
+    const ClasseInstallee* choisie = nullptr;
+    if (ligne.classe || !liste.parClasse) {
+        choisie = classe(ligne.classe);
+        if (choisie == nullptr) {
+            return usage(m_raisonClasse);
+        }
+    }
+    const Repartition repartition = Fn_Repartition(liste, choisie, m_contexte.classes);
+    const auto& parClasse = repartition.parClasse;
+    std::map<const ClasseInstallee*, NomsClasse> noms;
+    for (const auto& [cible, eleves] : parClasse) {
+        noms[cible] = Fn_NomsClasse(eleves);
+        erreurs.insert(erreurs.end(), noms[cible].erreurs.begin(), noms[cible].erreurs.end());
+    }
+    if (!erreurs.empty()) {
+        for (const auto& erreur : erreurs) {
+            m_erreurs << kProgramme << fichier << " : " << erreur << "\n";
+        }
+        return echec(kSortieInvalide, "rien n'a été changé.");
+    }
+    if (parClasse.empty()) {
+        std::string libelles;
+        for (const auto& [cle, libelle] : repartition.libelles) {
+            libelles += (libelles.empty() ? "" : ", ") + libelle;
+        }
+        return echec(kSortieInvalide,
+                     fichier + " : aucun élève d'une classe de l'installation" +
+                         (choisie ? " « " + choisie->nom + " »" : std::string()) +
+                         " : ce fichier a les classes " + libelles +
+                         ". Nommez la classe de l'installation comme la vôtre dans le fichier de "
+                         "réglages (classe.NOM=DOSSIER). Rien n'a été changé.");
+    }
+    for (const auto& [cle, libelle] : repartition.inconnues) {
+        laisses = true;
+        m_erreurs << kProgramme << "classe « " << libelle
+                  << " » : elle n'est pas dans les réglages de l'installation, ses élèves sont "
+                     "laissés de côté (une ligne « classe."
+                  << libelle << "=DOSSIER » du fichier de réglages la crée).\n";
+    }
+    int code = kSortieReussie;
+    for (const auto& classe : m_contexte.classes) {
+        const auto trouve = noms.find(&classe);
+        if (trouve == noms.end()) {
+            continue;
+        }
+        const Import import = Fn_Importe(classe.dossier, trouve->second.noms);
+        if (!import.erreur.empty()) {
+            code = echec(kSortieFichier, classe.nom + " : " + import.erreur + ".");
+            continue;
+        }
+        for (const auto& eleve : import.eleves) {
+            m_sortie << classe.nom << " : " << Fn_Cp1252VersUtf8(eleve.nom) << " ("
+                     << Fn_Cp1252VersUtf8(eleve.fichier) << ") : " << Fn_TexteIssue(eleve.issue);
+            if (eleve.issue == IssueEleve::FichierPris) {
+                m_sortie << "« " << Fn_Cp1252VersUtf8(eleve.precision) << " »";
+            } else if (eleve.issue == IssueEleve::Refuse) {
+                m_sortie << eleve.precision;
+            }
+            m_sortie << "\n";
+            laisses = laisses || eleve.issue == IssueEleve::FichierPris ||
+                      eleve.issue == IssueEleve::Refuse;
+        }
+    }
+    return code != kSortieReussie ? code : laisses ? kSortieFichesLaissees : kSortieReussie;
+}
+
+// ---- niveau ----------------------------------------------------------------------
+
+// Why a record of another account is left as it is, and what to do.
+std::string Fn_TexteAutreCompte(const std::string& compte) {
+    return " : la fiche est au compte « " + compte +
+           " » ; écrite par le vôtre, elle lui serait retirée et l'élève ne pourrait plus y "
+           "jouer. Lancez la commande sous ce compte. Rien n'a été changé.";
+}
+
+int Commande::niveau(const Ligne& ligne) {
+    const ClasseInstallee* choisie = classe(ligne.classe);
+    if (choisie == nullptr) {
+        return usage(m_raisonClasse);
+    }
+    const auto eleve = nomEleve(ligne.arguments[0]);
+    if (!eleve) {
+        return usage("« " + ligne.arguments[0] + " » n'est pas un nom d'élève du jeu.");
+    }
+    const std::string& texte = ligne.arguments[1];
+    int niveau = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), niveau);
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || niveau < 1 ||
+        niveau >= kNiveauTermine) {
+        return usage("le niveau est un nombre de 1 à 88, pas « " + texte + " ».");
+    }
+    const ChangementNiveau change =
+        Fn_FixeNiveau(choisie->dossier, *eleve, niveau, m_contexte.maintenant);
+    const std::string qui =
+        choisie->nom + " : " + ligne.arguments[0] + " (" + Fn_Cp1252VersUtf8(change.fichier) + ")";
+    switch (change.issue) {
+    case IssueNiveau::Absent:
+        return echec(kSortieFichier,
+                     qui + " : pas de fiche de ce nom dans " + choisie->dossier + ".");
+    case IssueNiveau::Illisible:
+        return echec(kSortieFichier, qui + " : la fiche ne peut pas être lue (" + change.raison +
+                                         ") ; elle reste telle quelle.");
+    case IssueNiveau::AUnAutreCompte:
+        return echec(kSortieFichier, qui + Fn_TexteAutreCompte(change.raison));
+    case IssueNiveau::EcritureImpossible:
+        return echec(kSortieFichier,
+                     qui + " : la fiche ne peut pas être écrite (" + change.raison + ").");
+    case IssueNiveau::Fixe:
+        break;
+    }
+    m_sortie << choisie->nom << " : " << Fn_Cp1252VersUtf8(change.nom) << " ("
+             << Fn_Cp1252VersUtf8(change.fichier) << ") : niveau " << change.ancien << " -> "
+             << niveau << ", score " << change.score << " gardé\n";
+    return kSortieReussie;
+}
+
+// ---- archive, nouvelle-annee -------------------------------------------------------
+
+// The archive's name in the current folder: the class and the day, "-2" and on when
+// the day already has one.
+std::string Fn_NomArchive(const ClasseInstallee& classe, const Moment& maintenant, int rang) {
+    const std::string souche = Fn_NomReplie(Fn_Utf8VersCp1252(classe.nom).value_or(""));
+    const auto jour = Fn_JourLocal(maintenant);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02u-%02u", static_cast<int>(jour.year()),
+                  static_cast<unsigned>(jour.month()), static_cast<unsigned>(jour.day()));
+    return "zapelo-" + (souche.empty() ? std::string("classe") : Fn_Cp1252VersUtf8(souche)) + "-" +
+           date + (rang > 1 ? "-" + std::to_string(rang) : std::string()) + ".tar";
+}
+
+int Commande::ecritArchive(const ClasseInstallee& classe, const std::optional<std::string>& fichier,
+                           const ContenuClasse& contenu, std::string& chemin) {
+    FichierNeuf neuf;
+    for (int rang = 1; rang < 100; ++rang) {
+        chemin = fichier ? *fichier
+                         : m_contexte.dossierCourant +
+                               Fn_NomArchive(classe, m_contexte.maintenant, rang);
+        neuf = Fn_CreeFichierNeuf(chemin);
+        if (!neuf.nomPris || fichier) {
+            break;
+        }
+    }
+    if (neuf.nomPris) {
+        return echec(kSortieFichier, chemin + " existe déjà : nommez une autre archive.");
+    }
+    if (neuf.poignee == -1) {
+        return echec(kSortieFichier, chemin + " ne peut pas être écrit (" + neuf.raison + ").");
+    }
+    if (const std::string raison = Fn_TermineFichierNeuf(neuf, Fn_Tar(contenu.membres));
+        !raison.empty()) {
+        Retire(chemin);
+        return echec(kSortieFichier, chemin + " ne peut pas être écrit (" + raison + ").");
+    }
+    return kSortieReussie;
+}
+
+int Commande::archive(const Ligne& ligne, bool videEnsuite) {
+    const ClasseInstallee* choisie = classe(ligne.classe);
+    if (choisie == nullptr) {
+        return usage(m_raisonClasse);
+    }
+    const ContenuClasse contenu = Fn_ContenuClasse(choisie->dossier);
+    if (!contenu.erreur.empty()) {
+        return echec(kSortieFichier, "le dossier de la classe " + choisie->dossier +
+                                         " est absent ou ne peut pas être lu (" + contenu.erreur +
+                                         ").");
+    }
+    for (const auto& laisse : contenu.laisses) {
+        m_erreurs << kProgramme << choisie->nom << " : " << laisse
+                  << " : illisible, laissé hors de l'archive et dans le dossier.\n";
+    }
+    std::string chemin;
+    const std::optional<std::string> fichier =
+        ligne.arguments.empty() ? std::nullopt : std::optional(ligne.arguments[0]);
+    if (const int code = ecritArchive(*choisie, fichier, contenu, chemin); code != kSortieReussie) {
+        return code;
+    }
+    const auto fiches =
+        std::count_if(contenu.membres.begin(), contenu.membres.end(),
+                      [](const MembreArchive& m) { return Fn_EstNomDeFiche(m.nom); });
+    m_sortie << choisie->nom << " : " << fiches << " fiche(s) et "
+             << contenu.membres.size() - static_cast<std::size_t>(fiches)
+             << " journal(aux) archivés\n";
+    if (videEnsuite) {
+        if (!VideClasse(choisie->dossier, contenu.membres)) {
+            return echec(kSortieFichier, "le dossier " + choisie->dossier +
+                                             " a été remplacé pendant l'archive : rien n'en est "
+                                             "retiré. L'archive est " +
+                                             chemin);
+        }
+        m_sortie << choisie->nom
+                 << " : la classe est vide pour la nouvelle année ; ses fiches restent dans "
+                    "l'archive\n";
+    }
+    m_sortie << chemin << "\n";
+    return contenu.laisses.empty() ? kSortieReussie : kSortieFichesLaissees;
+}
+
+// ---- restaure ------------------------------------------------------------------
+
+int Commande::restaure(const Ligne& ligne) {
+    const ClasseInstallee* choisie = classe(ligne.classe);
+    if (choisie == nullptr) {
+        return usage(m_raisonClasse);
+    }
+    const auto eleve = nomEleve(*ligne.eleve);
+    if (!eleve) {
+        return usage("« " + *ligne.eleve + " » n'est pas un nom d'élève du jeu.");
+    }
+    const std::string& fichier = ligne.arguments[0];
+    const Lecture lu = Fn_LitFichierRegulier(fichier, kGenreArchive);
+    if (lu.issue != IssueLecture::Lu) {
+        return echec(kSortieFichier, fichier + " : cette archive " +
+                                         (lu.issue == IssueLecture::Absent
+                                              ? std::string("n'existe pas.")
+                                              : "ne peut pas être lue (" + lu.raison + ")."));
+    }
+    const ArchiveLue archive = Fn_LitTar(lu.octets);
+    if (!archive.erreur.empty()) {
+        return echec(kSortieFichier, fichier + " : " + archive.erreur);
+    }
+    if (!Fn_EstDossier(choisie->dossier)) {
+        if (const auto creation = CreeDossier(choisie->dossier); !creation.reussi) {
+            return echec(kSortieFichier, "le dossier " + creation.chemin +
+                                             " ne peut pas être créé (" + creation.raison + ").");
+        }
+    }
+    const Restauration remise = Fn_RestaureEleve(choisie->dossier, archive.membres, *eleve);
+    const std::string qui =
+        choisie->nom + " : " + *ligne.eleve + " (" + Fn_Cp1252VersUtf8(remise.fichier) + ")";
+    switch (remise.issue) {
+    case IssueRestauration::AbsentDeLArchive:
+        return echec(kSortieFichier, qui + " : l'archive " + fichier + " n'a pas cette fiche.");
+    case IssueRestauration::PasUneFiche:
+        return echec(kSortieFichier, qui + " : ce que l'archive garde sous ce nom n'est pas une "
+                                           "fiche du jeu ; rien n'a été changé.");
+    case IssueRestauration::AUnAutreCompte:
+        return echec(kSortieFichier, qui + Fn_TexteAutreCompte(remise.raison));
+    case IssueRestauration::EcritureImpossible:
+        return echec(kSortieFichier, qui + " : " + remise.raison);
+    case IssueRestauration::Restaure:
+        break;
+    }
+    for (const auto& ecrit : remise.ecrits) {
+        m_sortie << qui << " : " << ecrit << " remis depuis l'archive\n";
+    }
+    for (const auto& retire : remise.retires) {
+        m_sortie << qui << " : " << retire << " retiré (l'archive ne l'a pas)\n";
+    }
+    return kSortieReussie;
+}
+
+// ---- reglage -------------------------------------------------------------------
+
+int Commande::reglage(const Ligne& ligne) {
+    const ClasseInstallee* choisie = classe(ligne.classe);
+    if (choisie == nullptr) {
+        return usage(m_raisonClasse);
+    }
+    if (!Fn_EstDossier(choisie->dossier)) {
+        return echec(kSortieFichier,
+                     "le dossier de la classe " + choisie->dossier + " n'existe pas.");
+    }
+    if (ligne.arguments.empty()) {
+        const Reglages reglages = Fn_ReglagesClasse(choisie->dossier);
+        if (!reglages.refus.empty()) {
+            m_erreurs << kProgramme << reglages.refus << "\n";
+        }
+        for (const auto& [cle, defaut] :
+             {std::pair{kReglageIndices, "oui"}, std::pair{kReglageEffacement, "eleves"}}) {
+            const std::string valeur = Fn_Reglage(reglages, cle);
+            m_sortie << cle << "=" << (valeur.empty() ? defaut : valeur) << "\n";
+        }
+        return kSortieReussie;
+    }
+    const std::string& texte = ligne.arguments[0];
+    const auto egal = texte.find('=');
+    if (egal == std::string::npos) {
+        return usage("un réglage s'écrit CLÉ=VALEUR, par exemple indices=non.");
+    }
+    const std::string cle = texte.substr(0, egal);
+    const std::string valeur = texte.substr(egal + 1);
+    if (const std::string defaut = Fn_DefautReglageClasse(cle, valeur); !defaut.empty()) {
+        return usage(defaut);
+    }
+    if (const std::string raison = Fn_EcritReglageClasse(choisie->dossier, cle, valeur);
+        !raison.empty()) {
+        return echec(kSortieFichier, "les réglages de la classe ne peuvent pas être écrits dans " +
+                                         choisie->dossier + " (" + raison + ").");
+    }
+    m_sortie << choisie->nom << " : " << cle << "=" << valeur << "\n";
+    return kSortieReussie;
+}
+
+} // namespace
+
+int Fn_CommandeClasse(const std::vector<std::string>& args, const ContexteClasse& contexte,
+                      std::ostream& sortie, std::ostream& erreurs) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        sortie << kAideClasse;
+        return kSortieReussie;
+    }
+    Commande commande(contexte, sortie, erreurs);
+    const auto ligne = Fn_Ligne(args);
+    if (!ligne) {
+        erreurs << kProgramme << "usage incorrect\n\n" << kAideClasse;
+        return kSortieUsage;
+    }
+    return commande.execute(*ligne);
+}
