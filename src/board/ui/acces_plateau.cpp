@@ -83,9 +83,35 @@ std::vector<int> Fn_LignesDessinees(const Partie& partie) {
     return lignes;
 }
 
+// A name that follows the board: a screen reader keeps the names it has read, and
+// reads one again when it is told that it changed.
+class NomSuivi {
+public:
+    // Tells a screen reader when the name it read last is no longer the name.
+    void signaleSiChange(QAccessibleInterface* element) {
+        const QString avant = m_nomLu;
+        if (avant.isEmpty() || element->text(QAccessible::Name) == avant) {
+            return;
+        }
+        QAccessibleEvent changement(element, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changement);
+    }
+
+protected:
+    ~NomSuivi() = default;
+    // The name as it is read now.
+    QString lu(QString nom) const {
+        m_nomLu = nom;
+        return nom;
+    }
+
+private:
+    mutable QString m_nomLu;
+};
+
 // ------------------------------------------------------------ a scene
 
-class AccesScene : public QAccessibleWidget {
+class AccesScene : public QAccessibleWidget, public NomSuivi {
 public:
     AccesScene(VueScene* scene, int index)
         : QAccessibleWidget(scene, QAccessible::Button), m_index(index) {}
@@ -95,7 +121,7 @@ public:
         if (genre != QAccessible::Name || plateau == nullptr) {
             return QAccessibleWidget::text(genre);
         }
-        return Fn_MotsScene(plateau->partie(), m_index);
+        return lu(Fn_MotsScene(plateau->partie(), m_index));
     }
     QAccessible::State state() const override {
         QAccessible::State etat = QAccessibleWidget::state();
@@ -113,7 +139,7 @@ private:
 
 // ------------------------------------------------------------ a character of the row
 
-class AccesPersonnage : public QAccessibleWidget {
+class AccesPersonnage : public QAccessibleWidget, public NomSuivi {
 public:
     AccesPersonnage(VuePersonnage* boite, int index)
         : QAccessibleWidget(boite, QAccessible::Button), m_index(index) {}
@@ -125,7 +151,7 @@ public:
         }
         const ModelePlateau& modele = plateau->partie().modele();
         if (m_index >= modele.nombreBoites()) {
-            return QStringLiteral("personnage");
+            return lu(QStringLiteral("personnage"));
         }
         const char lettre = modele.lettre(m_index);
         QString nom = Fn_MotsPersonnage(plateau->partie(), lettre) + QStringLiteral(", à placer");
@@ -135,7 +161,7 @@ public:
         if (modele.indice().genre == GenreIndice::Place && modele.indice().personnage == lettre) {
             nom += QStringLiteral(", c'est l'indice");
         }
-        return nom;
+        return lu(nom);
     }
     QAccessible::State state() const override {
         QAccessible::State etat = QAccessibleWidget::state();
@@ -160,7 +186,7 @@ private:
 class AccesCarte;
 
 // Line `ligne` of the sheet: its sentence, and its mark once checked.
-class AccesLigne : public QAccessibleInterface {
+class AccesLigne : public QAccessibleInterface, public NomSuivi {
 public:
     AccesLigne(AccesCarte& carte, int ligne) : m_carte(carte), m_ligne(ligne) {}
 
@@ -268,7 +294,7 @@ QString AccesLigne::text(QAccessible::Text genre) const {
     if (genre != QAccessible::Name || plateau == nullptr) {
         return {};
     }
-    return Fn_MotsLigne(plateau->partie(), m_ligne);
+    return lu(Fn_MotsLigne(plateau->partie(), m_ligne));
 }
 
 QRect AccesLigne::rect() const {
@@ -302,7 +328,7 @@ QAccessible::State AccesLigne::state() const {
 
 // The six digits are read as one: "score : 27", the score the session holds; the
 // other five stay silent. A mark is said with its line.
-class AccesChiffre : public QAccessibleWidget {
+class AccesChiffre : public QAccessibleWidget, public NomSuivi {
 public:
     AccesChiffre(QLabel* chiffre, bool premier)
         : QAccessibleWidget(chiffre, QAccessible::StaticText), m_premier(premier) {}
@@ -312,7 +338,7 @@ public:
         if (genre != QAccessible::Name || plateau == nullptr) {
             return QAccessibleWidget::text(genre);
         }
-        return QStringLiteral("score : %1").arg(plateau->partie().progression().score);
+        return lu(QStringLiteral("score : %1").arg(plateau->partie().progression().score));
     }
     QAccessible::State state() const override {
         QAccessible::State etat = QAccessibleWidget::state();
@@ -453,6 +479,24 @@ QString Fn_MotsMarque(const Partie& partie, int ligne) {
     return QStringLiteral("ligne %1 : %2")
         .arg(ligne)
         .arg(Fn_MotMarque(partie.modele().marque(ligne)));
+}
+
+void SignaleNomsChanges(QWidget* toile) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // The surface's drawn parts, and the sheet's lines one level down.
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(toile);
+    for (int i = 0; i < surface->childCount(); ++i) {
+        QAccessibleInterface* enfant = surface->child(i);
+        if (auto* carte = dynamic_cast<AccesCarte*>(enfant)) {
+            for (int ligne = 1; ligne <= kLignesParFiche; ++ligne) {
+                static_cast<AccesLigne*>(carte->ligne(ligne))->signaleSiChange(carte->ligne(ligne));
+            }
+        } else if (auto* suivi = dynamic_cast<NomSuivi*>(enfant)) {
+            suivi->signaleSiChange(enfant);
+        }
+    }
 }
 
 void SignaleFocusClavier(QWidget* vue, int ligne) {

@@ -37,6 +37,10 @@ QString Fn_MotsIndice(const Partie& partie);
 // "ligne 3 : juste": a line's mark after a check.
 QString Fn_MotsMarque(const Partie& partie, int ligne);
 
+// Tells a screen reader which names of the board's drawn parts (on the surface
+// `toile`) changed since it was last told: a place taken, a mark, a pick.
+void SignaleNomsChanges(QWidget* toile);
+
 // Tells a screen reader that the keyboard stands on `vue` (a scene, a character, a
 // button), or on line `ligne` (1..11) of the sheet `vue`.
 void SignaleFocusClavier(QWidget* vue, int ligne = 0);

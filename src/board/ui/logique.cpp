@@ -310,6 +310,7 @@ void Logique::commenceNiveau() {
     montreAmpoule();
     montreIndice();
     m_annonce->annonce(m_jauge->accessibleName());
+    SignaleNomsChanges(m_toile);
 }
 
 void Logique::Jauger() {
@@ -489,6 +490,7 @@ void Logique::choisit(int k) {
     m_partie.choisit(k);
     montreBoites();
     m_timerClignote.start();
+    SignaleNomsChanges(m_toile);
 }
 
 void Logique::survoleScene(int) {
@@ -538,6 +540,7 @@ void Logique::place(int s) {
     const bool tousPlaces = m_modele.tousPlaces();
     m_btnVerifier->setVisible(tousPlaces);
     Affiche_Score(tousPlaces);
+    SignaleNomsChanges(m_toile);
 }
 
 void Logique::dessinePersonnage(int s, char lettre) {
@@ -578,6 +581,7 @@ void Logique::reprend(int s) {
     montreIndice();
     m_btnVerifier->hide();
     Affiche_Score(false);
+    SignaleNomsChanges(m_toile);
 }
 
 void Logique::clignote() {
@@ -646,6 +650,7 @@ void Logique::effetSuivant() {
         }
     }
     m_saisieRetenue.reset();
+    SignaleNomsChanges(m_toile);
     if (m_modele.quelqueChoseClignote()) {
         m_timerClignote.start();
     }
@@ -1055,6 +1060,7 @@ void Logique::montreClavier() {
     m_cadreClavier->setVisible(!cadre.isNull());
     m_cadreClavier->setGeometry(cadre);
     m_cadreClavier->raise();
+    SignaleNomsChanges(m_toile);
     SignaleFocusClavier(cible, m_clavier.zone() == ZoneClavier::Fiche ? m_clavier.ligne() : 0);
 }
 
