@@ -29,7 +29,7 @@ QString Fn_MessageDejaOuvert(PorteeVerrou portee) {
 } // namespace
 
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
-               FichesEnLecture fiches, PorteeVerrou portee) {
+               FichesEnLecture fiches, PorteeVerrou portee, std::chrono::milliseconds balayage) {
     // Held until the roster closes: two copies saving the same records would mix
     // the pupils' reports up.
     CopieUnique copie(cheminVerrou);
@@ -52,7 +52,7 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
     // Made after the lock and so ended before it: the saves still on their way land
     // while this copy still holds the records.
     DossierClasseFil dossier;
-    FenetresJeu fenetres(*son, messages, horloge, dossier, chemins, ecran);
+    FenetresJeu fenetres(*son, messages, horloge, dossier, chemins, ecran, balayage);
     ChoixEleve roster(messages, fenetres, chemins, std::move(fiches), ecran);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));

@@ -8,11 +8,15 @@
 
 #include <QString>
 
+#include <chrono>
+
 class Messages;
 
 // While another copy holds the lock at `cheminVerrou` (a lock of that scope), says so
 // and returns 0 without opening any window. Otherwise opens the roster on `chemins`,
 // listing `fiches` (its reports folder's records, being read), and runs the application
 // until it is closed; returns the application's exit code. A QApplication must exist.
+// `balayage`: the pace of the board's scan for one switch, zero for none.
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
-               FichesEnLecture fiches, PorteeVerrou portee = PorteeVerrou::Poste);
+               FichesEnLecture fiches, PorteeVerrou portee = PorteeVerrou::Poste,
+               std::chrono::milliseconds balayage = {});

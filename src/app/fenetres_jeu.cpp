@@ -6,7 +6,7 @@
 
 void FenetresJeu::ouvrePlateau(QWidget* parent, const std::string& fichier) {
     Logique plateau(m_son, m_messages, *this, m_horloge, m_dossier, m_chemins, fichier, parent,
-                    m_ecran);
+                    m_ecran, m_balayage);
     plateau.exec();
 }
 

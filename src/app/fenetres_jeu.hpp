@@ -6,6 +6,8 @@
 
 #include <QSize>
 
+#include <chrono>
+
 class DossierClasse;
 class Horloge;
 class LecteurSon;
@@ -14,10 +16,12 @@ class Messages;
 class FenetresJeu : public Fenetres {
 public:
     // `ecran`: the free area of the screen the windows are fitted into; empty for none.
+    // `balayage`: the pace of the board's scan for a pupil who plays with one switch;
+    // zero for none.
     FenetresJeu(LecteurSon& son, Messages& messages, const Horloge& horloge, DossierClasse& dossier,
-                const Chemins& chemins, QSize ecran = {})
+                const Chemins& chemins, QSize ecran = {}, std::chrono::milliseconds balayage = {})
         : m_son(son), m_messages(messages), m_horloge(horloge), m_dossier(dossier),
-          m_chemins(chemins), m_ecran(ecran) {}
+          m_chemins(chemins), m_ecran(ecran), m_balayage(balayage) {}
 
     void ouvrePlateau(QWidget* parent, const std::string& fichier) override;
     void ouvreResultats(QWidget* parent) override;
@@ -29,4 +33,5 @@ private:
     DossierClasse& m_dossier;
     const Chemins& m_chemins;
     const QSize m_ecran;
+    const std::chrono::milliseconds m_balayage;
 };

@@ -1,6 +1,7 @@
 // Composition root: the application in French, the real message boxes and the
 // lock of the user's running copy; the start itself is Fn_Demarre.
 #include "chemins.hpp"
+#include "clavier.hpp"
 #include "copie_unique.hpp"
 #include "demarrage.hpp"
 #include "dossier_programme.hpp"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
     MessagesQt messages;
     // The teacher's choice for a terminal server: one copy per graphical session.
     const PorteeVerrou portee = Fn_PorteeVerrou(Fn_Reglage(reglages, "verrou"));
+    // For a pupil who plays with one switch: the board's scan, at the teacher's pace.
     return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(portee), chemins,
-                      std::move(fiches), portee);
+                      std::move(fiches), portee,
+                      Fn_PasBalayage(Fn_Reglage(reglages, kReglageBalayage)));
 }

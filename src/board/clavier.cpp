@@ -2,6 +2,7 @@
 #include "clavier.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 namespace {
@@ -27,6 +28,15 @@ bool Fn_BoutonQuiAvance(const std::vector<BoutonPlateau>& boutons) {
 }
 
 } // namespace
+
+std::chrono::milliseconds Fn_PasBalayage(const std::string& valeur) {
+    int pas = 0;
+    const auto [fin, erreur] = std::from_chars(valeur.data(), valeur.data() + valeur.size(), pas);
+    if (erreur != std::errc() || fin != valeur.data() + valeur.size() || pas < 500 || pas > 10000) {
+        return std::chrono::milliseconds::zero();
+    }
+    return std::chrono::milliseconds(pas);
+}
 
 Commande Clavier::touche(Touche touche, const std::vector<BoutonPlateau>& boutons) {
     // The hint's own key presses the bulb from anywhere, and moves nothing.
@@ -55,10 +65,77 @@ Commande Clavier::touche(Touche touche, const std::vector<BoutonPlateau>& bouton
         return deplace(0, 1, boutons);
     case Touche::Bas:
         return deplace(0, -1, boutons);
+    case Touche::Balayage:
+        return balaie(boutons);
     case Touche::Indice:
         break;
     }
     return {};
+}
+
+Commande Clavier::balaie(const std::vector<BoutonPlateau>& boutons) {
+    switch (m_zone) {
+    case ZoneClavier::Fiche:
+        if (ligneDessinee(m_ligne + 1)) {
+            ++m_ligne;
+            return {};
+        }
+        break;
+    case ZoneClavier::Rangee:
+        for (int k = m_modele.personnageChoisi() + 1; k < m_modele.nombreBoites(); ++k) {
+            if (m_modele.dansLaRangee(k)) {
+                return Fn_Commande(Geste::Choisit, k);
+            }
+        }
+        break;
+    case ZoneClavier::Plateau:
+        if (const int s = sceneSuivante(m_scene); s >= 0) {
+            m_scene = s;
+            return Fn_Commande(Geste::Survole, s);
+        }
+        break;
+    case ZoneClavier::Boutons:
+        if (m_bouton + 1 < static_cast<int>(boutons.size())) {
+            ++m_bouton;
+            return {};
+        }
+        break;
+    case ZoneClavier::Aucune:
+        break;
+    }
+    // Past the zone's last stop, the next zone from its first one.
+    const Commande entree = changeZone(1, boutons);
+    switch (m_zone) {
+    case ZoneClavier::Fiche:
+        m_ligne = 1;
+        return entreZone(ZoneClavier::Fiche);
+    case ZoneClavier::Rangee:
+        for (int k = 0; k < m_modele.nombreBoites(); ++k) {
+            if (m_modele.dansLaRangee(k)) {
+                return Fn_Commande(Geste::Choisit, k);
+            }
+        }
+        return entree;
+    case ZoneClavier::Plateau:
+        if (const int s = sceneSuivante(-1); s >= 0) {
+            m_scene = s;
+            return Fn_Commande(Geste::Survole, s);
+        }
+        return entree;
+    case ZoneClavier::Boutons:
+    case ZoneClavier::Aucune:
+        break;
+    }
+    return entree;
+}
+
+int Clavier::sceneSuivante(int apres) const {
+    for (int s = apres + 1; s < kNombreScenes; ++s) {
+        if (m_modele.placeraitSur(s) || m_modele.etatScene(s) >= 0) {
+            return s;
+        }
+    }
+    return -1;
 }
 
 Commande Clavier::suite(const Commande& faite, const std::vector<BoutonPlateau>& boutons) {

@@ -7,11 +7,20 @@
 #include "modele_plateau.hpp"
 #include "script_niveau.hpp"
 
+#include <chrono>
+#include <string>
 #include <vector>
 
 // The keys the board answers to; any other key is left to the window. Indice asks
-// for a hint wherever the keyboard stands.
-enum class Touche { Tab, TabArriere, Gauche, Droite, Haut, Bas, Entree, Indice };
+// for a hint wherever the keyboard stands. Balayage is the scan's step, which a
+// timer sends for a pupil who plays with one switch (Entree).
+enum class Touche { Tab, TabArriere, Gauche, Droite, Haut, Bas, Entree, Indice, Balayage };
+
+// The setting of the installation that turns the scan on, and its pace.
+inline constexpr const char* kReglageBalayage = "balayage";
+// The scan's pace from the setting's value, in milliseconds from 500 to 10000; zero
+// (no scan) for anything else.
+std::chrono::milliseconds Fn_PasBalayage(const std::string& valeur);
 
 // Where the keyboard stands: nowhere until the first key, and again after a click.
 enum class ZoneClavier { Aucune, Fiche, Rangee, Plateau, Boutons };
@@ -64,6 +73,12 @@ private:
     Commande changeZone(int pas, const std::vector<BoutonPlateau>& boutons);
     Commande entreZone(ZoneClavier zone);
     Commande deplace(int dx, int dy, const std::vector<BoutonPlateau>& boutons);
+    // The scan's next stop: the next thing of the zone a press would act on, or the
+    // next zone after the last one.
+    Commande balaie(const std::vector<BoutonPlateau>& boutons);
+    // The first scene after `apres` that a press would change: a place the picked
+    // character may take, or a character to take back; -1 when none is left.
+    int sceneSuivante(int apres) const;
     Commande active(const std::vector<BoutonPlateau>& boutons);
     bool ligneDessinee(int ligne) const;
 

@@ -295,6 +295,10 @@ std::string Partie::bulle(int ligne) const {
     return bulle;
 }
 
+std::string Partie::nomPersonnage(char lettre) const {
+    return Fn_LitCle(std::string{'[', lettre, ']'}, m_etiquettes);
+}
+
 std::string Partie::aide() const {
     std::string aide;
     for (const char c : Fn_LitTexte(cheminRessource("aide.txt"))) {

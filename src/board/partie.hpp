@@ -104,6 +104,8 @@ public:
     std::vector<Effet> ecoute(int ligne) const;
     // The line's symbols named in words from the label file, each after a space.
     std::string bulle(int ligne) const;
+    // A character's name from the label file ("le renard"); empty when it has none.
+    std::string nomPersonnage(char lettre) const;
     // The help text of the first levels, "|" made into line breaks.
     std::string aide() const;
     bool aideVisible() const;

@@ -1,6 +1,7 @@
 // Message boxes shown with QMessageBox.
 #include "messages.hpp"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -17,17 +18,40 @@ QMessageBox::Icon Fn_IconeQt(IconeMessage icone) {
     return QMessageBox::NoIcon;
 }
 
+QString Fn_MotDuSigne(IconeMessage icone) {
+    switch (icone) {
+    case IconeMessage::Exclamation:
+        return QStringLiteral("Attention");
+    case IconeMessage::Critique:
+        return QStringLiteral("Erreur");
+    case IconeMessage::Aucune:
+        break;
+    }
+    return {};
+}
+
+// The box's sign in words, for a screen reader: the picture says nothing to it.
+void NommeSigne(QMessageBox& boite, const QString& mot) {
+    for (auto* image : boite.findChildren<QLabel*>()) {
+        if (!image->pixmap().isNull()) {
+            image->setAccessibleName(mot);
+        }
+    }
+}
+
 } // namespace
 
 void MessagesQt::affiche(QWidget* parent, const QString& titre, const QString& texte,
                          IconeMessage icone) {
     QMessageBox boite(Fn_IconeQt(icone), titre, texte, QMessageBox::Ok, parent);
+    NommeSigne(boite, Fn_MotDuSigne(icone));
     boite.exec();
 }
 
 bool MessagesQt::demande(QWidget* parent, const QString& titre, const QString& texte) {
     QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No,
                       parent);
+    NommeSigne(boite, QStringLiteral("Question"));
     // A pupil pressing Enter must not delete a classmate: No is the default, whatever
     // the language the buttons are shown in.
     boite.setDefaultButton(QMessageBox::No);

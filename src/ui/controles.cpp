@@ -10,6 +10,8 @@ QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& 
     auto* bouton = new QPushButton(parent);
     bouton->setObjectName(nom);
     bouton->setToolTip(bulle);
+    // A screen reader says the tool tip's words: the picture says nothing to it.
+    bouton->setAccessibleName(bulle);
     bouton->setGeometry(place);
     bouton->setIcon(image);
     bouton->setIconSize(place.size() - QSize(8, 8));
@@ -27,6 +29,8 @@ QPushButton* Fn_BoutonSymbole(QWidget* parent, const QString& nom, const QString
     auto* bouton = new QPushButton(symbole, parent);
     bouton->setObjectName(nom);
     bouton->setToolTip(bulle);
+    // A screen reader says the tool tip's words, not the symbol's Unicode name.
+    bouton->setAccessibleName(bulle);
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPointSizeF(15.75);
     bouton->setFont(police);

@@ -19,10 +19,12 @@ constexpr QRect Rect(int gauche, int haut, int largeur, int hauteur) {
 }
 
 // A button showing a picture on white, named `nom` for the tests and for the
-// design, with its tool tip, at `place` in its parent's pixels.
+// design, with its tool tip, which a screen reader says, at `place` in its
+// parent's pixels.
 QPushButton* Fn_BoutonImage(QWidget* parent, const QString& nom, const QString& bulle,
                             const QIcon& image, QRect place);
 
-// A button showing a symbol of DejaVu Sans on white, framed in blue while it has the focus.
+// A button showing a symbol of DejaVu Sans on white, framed in blue while it has the
+// focus; a screen reader says its tool tip.
 QPushButton* Fn_BoutonSymbole(QWidget* parent, const QString& nom, const QString& symbole,
                               const QString& bulle);

@@ -1,6 +1,10 @@
 // A window's controls on a surface drawn to scale.
 #include "toile.hpp"
 
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -11,7 +15,109 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
+
+namespace {
+
+constexpr const char* kNomVue = "Vue_Toile";
+
+// Drawn through a view, the surface is a window of its own for Qt: a screen reader
+// would find the controls away from the window they are in. The view holds the
+// surface, and the surface says the view holds it.
+class AccesVueToile : public QAccessibleWidget {
+public:
+    explicit AccesVueToile(QGraphicsView* vue) : QAccessibleWidget(vue) {}
+
+    QWidget* toile() const {
+        auto* vue = static_cast<QGraphicsView*>(widget());
+        if (vue->scene() == nullptr) {
+            return nullptr;
+        }
+        for (QGraphicsItem* element : vue->scene()->items()) {
+            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(element)) {
+                return proxy->widget();
+            }
+        }
+        return nullptr;
+    }
+    int childCount() const override { return toile() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && toile() != nullptr ? QAccessible::queryAccessibleInterface(toile())
+                                                : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* enfant) const override {
+        return enfant != nullptr && enfant->object() == toile() && toile() != nullptr ? 0 : -1;
+    }
+};
+
+class AccesToile : public QAccessibleWidget {
+public:
+    explicit AccesToile(QWidget* toile) : QAccessibleWidget(toile) {}
+
+    QAccessibleInterface* parent() const override {
+        const QGraphicsProxyWidget* proxy = widget()->graphicsProxyWidget();
+        if (proxy == nullptr || proxy->scene() == nullptr || proxy->scene()->views().isEmpty()) {
+            return QAccessibleWidget::parent();
+        }
+        return QAccessible::queryAccessibleInterface(proxy->scene()->views().constFirst());
+    }
+};
+
+// The surface drawn through a view is a window of Qt's own, which a screen reader
+// would list apart from every window of the program: the program lists it no more.
+bool Fn_ToileDansUneVue(const QAccessibleInterface* element) {
+    const auto* widget = qobject_cast<const QWidget*>(element->object());
+    return widget != nullptr && widget->objectName() == QLatin1String(kNomToile) &&
+           widget->graphicsProxyWidget() != nullptr;
+}
+
+class AccesApplication : public QAccessibleApplication {
+public:
+    int childCount() const override { return static_cast<int>(fenetres().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto liste = fenetres();
+        return index >= 0 && index < static_cast<int>(liste.size())
+                   ? liste[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* enfant) const override {
+        const auto liste = fenetres();
+        const auto trouve = std::find(liste.begin(), liste.end(), enfant);
+        return trouve == liste.end() ? -1 : static_cast<int>(trouve - liste.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface*> fenetres() const {
+        std::vector<QAccessibleInterface*> liste;
+        for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
+            if (QAccessibleInterface* fenetre = QAccessibleApplication::child(i);
+                fenetre != nullptr && !Fn_ToileDansUneVue(fenetre)) {
+                liste.push_back(fenetre);
+            }
+        }
+        return liste;
+    }
+};
+
+QAccessibleInterface* Fn_InterfaceToile(const QString&, QObject* objet) {
+    if (objet == qApp) {
+        return new AccesApplication;
+    }
+    auto* widget = qobject_cast<QWidget*>(objet);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (widget->objectName() == QLatin1String(kNomVue)) {
+        return new AccesVueToile(static_cast<QGraphicsView*>(widget));
+    }
+    if (widget->objectName() == QLatin1String(kNomToile)) {
+        return new AccesToile(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 double Fn_EchellePleinEcran(QSize ecran, QSize toile) {
     if (ecran.isEmpty() || toile.isEmpty()) {
@@ -30,6 +136,8 @@ double Fn_EchelleAjustee(QSize disponible, QSize fenetre) {
 ToileAEchelle::ToileAEchelle(QWidget& fenetre, QWidget* toile, double echelle)
     : QObject(&fenetre), m_fenetre(fenetre), m_toile(toile), m_echelleFenetre(echelle),
       m_echelle(echelle) {
+    QAccessible::installFactory(Fn_InterfaceToile);
+    m_toile->setObjectName(QLatin1String(kNomToile));
     pose(echelle);
     m_fenetre.installEventFilter(this);
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), &m_fenetre);
@@ -116,6 +224,7 @@ void ToileAEchelle::poseDansUneVue(double echelle) {
         // The control that has the keyboard keeps it inside the view.
         QWidget* focus = m_toile->focusWidget();
         m_vue = new QGraphicsView(&m_fenetre);
+        m_vue->setObjectName(QLatin1String(kNomVue));
         auto* scene = new QGraphicsScene(m_vue);
         // The proxy takes over a surface that has no parent; the scene owns it.
         m_toile->setParent(nullptr);

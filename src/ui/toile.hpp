@@ -26,6 +26,9 @@ double Fn_EchelleAjustee(QSize disponible, QSize fenetre);
 // one; 1 where either is empty.
 double Fn_EchellePleinEcran(QSize ecran, QSize toile);
 
+// The surface's name, for the tests and for a screen reader's view of it.
+inline constexpr const char* kNomToile = "Toile";
+
 class ToileAEchelle : public QObject {
     Q_OBJECT
 public:

@@ -261,7 +261,54 @@ TEST_F(PlateauAuClavier, TabSuitLOrdreDeLEcranEtLaFicheSesLignes) {
     EXPECT_EQ(m_clavier.zone(), ZoneClavier::Rangee);
 }
 
+// One switch: the scan steps through what a press would act on, zone after zone,
+// and Enter acts; the level is played to its check with those two alone.
+TEST_F(PlateauAuClavier, UnSeulContacteur) {
+    m_checkReussi = true;
+    // The row's characters one after the other, then the board's scenes that a
+    // press would change for the last one picked.
+    EXPECT_EQ(appuie(Touche::Balayage), Commandes{Fn_(Geste::Choisit, 0)});
+    EXPECT_EQ(appuie(Touche::Balayage), Commandes{Fn_(Geste::Choisit, 1)});
+    EXPECT_EQ(appuie(Touche::Balayage), Commandes{Fn_(Geste::Choisit, 2)});
+    EXPECT_EQ(appuie(Touche::Balayage), Commandes{Fn_(Geste::Survole, 0)});
+    EXPECT_EQ(m_clavier.zone(), ZoneClavier::Plateau);
+
+    int pas = 0;
+    const auto balaieJusqua = [&](auto atteint) {
+        for (; !atteint() && pas < 200; ++pas) {
+            appuie(Touche::Balayage);
+        }
+        ASSERT_TRUE(atteint());
+    };
+    for (const auto& [lettre, scene] : {std::pair{'@', 0}, std::pair{'B', 1}, std::pair{'D', 2}}) {
+        const int k = m_modele.Fn_IndicePersonnage(lettre);
+        balaieJusqua([&] {
+            return m_clavier.zone() == ZoneClavier::Rangee && m_modele.personnageChoisi() == k;
+        });
+        appuie(Touche::Entree);
+        balaieJusqua(
+            [&] { return m_clavier.zone() == ZoneClavier::Plateau && m_clavier.scene() == scene; });
+        appuie(Touche::Entree);
+        ASSERT_EQ(m_modele.etatScene(scene), k);
+    }
+    // Once all are placed the keyboard stands on the magnifier: Enter checks.
+    appuie(Touche::Entree);
+    EXPECT_EQ(m_pressions, std::vector<BoutonPlateau>{BoutonPlateau::Verifier});
+    EXPECT_LT(pas, 40);
+}
+
 } // namespace
+
+TEST(Balayage, PasDuReglage) {
+    const struct {
+        const char* valeur;
+        int pas;
+    } cas[] = {{"1500", 1500}, {"500", 500}, {"10000", 10000}, {"499", 0},
+               {"10001", 0},   {"", 0},      {"1,5", 0},       {"2000ms", 0}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(Fn_PasBalayage(c.valeur).count(), c.pas) << c.valeur;
+    }
+}
 
 // A sheet need not start at line 1, nor draw any line: the keyboard speaks only a
 // line that is drawn.

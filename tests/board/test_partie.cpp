@@ -353,6 +353,9 @@ TEST_F(PartieSurPlateau, LignesDeLaFiche) {
     EXPECT_EQ(partie.groupe(2), "");
     EXPECT_EQ(partie.bulle(1), " Zapelo est plus \xE0 gauche que le h\xE9risson");
     EXPECT_EQ(partie.bulle(2), "");
+    // A screen reader names the characters with the same words.
+    EXPECT_EQ(partie.nomPersonnage('A'), "le h\xE9risson");
+    EXPECT_EQ(partie.nomPersonnage('L'), "");
 
     // Every symbol but the last is waited for; the last one ends the line when its
     // end-of-line sound is there, and starts in its plain form otherwise.

@@ -2,6 +2,7 @@
 // never deletes a classmate, in French as in English.
 #include "messages.hpp"
 
+#include "arbre_accessible.hpp"
 #include "doubles_fenetres.hpp"
 
 #include <QPushButton>
@@ -31,9 +32,11 @@ private slots:
             QApplication::installTranslator(&traduction);
         }
         QString defaut;
+        QStringList sansNom{QStringLiteral("not shown")};
         SurProchaineFenetreModale([&](QWidget* fenetre) {
             if (auto* boite = qobject_cast<QMessageBox*>(fenetre)) {
                 defaut = boite->defaultButton() != nullptr ? boite->defaultButton()->text() : "";
+                sansNom = Fn_ElementsSansNom(boite);
                 QTest::keyClick(boite, Qt::Key_Return);
             }
         });
@@ -43,6 +46,34 @@ private slots:
         QApplication::removeTranslator(&traduction);
         QVERIFY(!oui);
         QCOMPARE(defaut, francais ? QStringLiteral("&Non") : QStringLiteral("&No"));
+        QCOMPARE(sansNom, QStringList());
+    }
+
+    // A screen reader reads the box's text, its buttons and what its sign means.
+    void rienSansNomPourUnLecteurDEcran_data() {
+        QTest::addColumn<IconeMessage>("icone");
+        QTest::addColumn<QString>("signe");
+        QTest::newRow("sans signe") << IconeMessage::Aucune << QString();
+        QTest::newRow("exclamation") << IconeMessage::Exclamation << QStringLiteral("Attention");
+        QTest::newRow("critique") << IconeMessage::Critique << QStringLiteral("Erreur");
+    }
+    void rienSansNomPourUnLecteurDEcran() {
+        QFETCH(IconeMessage, icone);
+        QFETCH(QString, signe);
+        QStringList sansNom{QStringLiteral("not shown")};
+        bool signeNomme = false;
+        SurProchaineFenetreModale([&](QWidget* fenetre) {
+            sansNom = Fn_ElementsSansNom(fenetre);
+            signeNomme = signe.isEmpty() || Fn_ElementNomme(fenetre, signe) != nullptr;
+            if (!sansNom.isEmpty() || !signeNomme) {
+                qWarning("%s", qPrintable(Fn_ArbreAccessible(fenetre)));
+            }
+            QTest::keyClick(fenetre, Qt::Key_Return);
+        });
+        MessagesQt().affiche(nullptr, QStringLiteral("Zapelo"),
+                             QStringLiteral("Le nom est vide\nÉcrivez d'abord un nom."), icone);
+        QCOMPARE(sansNom, QStringList());
+        QVERIFY(signeNomme);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "doubles_fenetres.hpp"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -59,4 +60,35 @@ QPointer<QTimer> SurProchaineFenetreModale(std::function<void(QWidget*)> action)
     });
     minuterie->start();
     return minuterie;
+}
+
+std::shared_ptr<AttenteFenetre>
+SurFenetreModale(const QString& nom, std::function<void(QWidget*)> action, int delaiMs) {
+    auto attente = std::make_shared<AttenteFenetre>();
+    auto* minuterie = new QTimer;
+    auto chrono = std::make_shared<QElapsedTimer>();
+    chrono->start();
+    minuterie->setInterval(20);
+    QObject::connect(minuterie, &QTimer::timeout, [=] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale != nullptr && modale->objectName() == nom) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            attente->vue = true;
+            action(modale);
+            if (QApplication::activeModalWidget() == modale) {
+                modale->close();
+            }
+            return;
+        }
+        if (chrono->elapsed() > delaiMs) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            if (modale != nullptr) {
+                modale->close();
+            }
+        }
+    });
+    minuterie->start();
+    return attente;
 }

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 class MessagesEnregistres : public Messages {
@@ -45,3 +46,14 @@ public:
 // Gives the timer that waits: stopped, it gives the wait up, as a caller must whose
 // action uses its locals when the window may not come.
 QPointer<QTimer> SurProchaineFenetreModale(std::function<void(QWidget*)> action);
+
+struct AttenteFenetre {
+    bool vue = false;
+};
+
+// Calls `action` on the modal window named `nom` once it is the active one. The
+// board stays the active modal window while the results are on their way, so the
+// window is recognised by name. Whatever modal window is open when the wait runs
+// out is closed, so that a wrong turn ends the test instead of hanging it.
+std::shared_ptr<AttenteFenetre>
+SurFenetreModale(const QString& nom, std::function<void(QWidget*)> action, int delaiMs = 20000);

@@ -13,6 +13,7 @@
 
 #include <QSize>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
     LecteurSonMuet son;
     FenetresEnregistrees fenetresEnregistrees;
     LecteurSon* lecteur = &son;
+    // The pace of the board's scan; zero for none.
+    std::chrono::milliseconds balayage{};
     Fenetres* fenetres = &fenetresEnregistrees;
     std::unique_ptr<Logique> plateau;
     std::unique_ptr<PilotePlateau> pilote;

@@ -1,6 +1,7 @@
 // The board window.
 #include "logique.hpp"
 
+#include "acces.hpp"
 #include "catalogue.hpp"
 #include "controles.hpp"
 #include "dessin_transparent.hpp"
@@ -88,7 +89,7 @@ std::pair<int, int> Fn_Rangee(int n) {
 
 Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
                  DossierClasse& dossier, const Chemins& chemins, const std::string& fichier,
-                 QWidget* parent, QSize ecran)
+                 QWidget* parent, QSize ecran, std::chrono::milliseconds balayage)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
@@ -97,6 +98,8 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
       m_ressources(chemins.ressources), m_toile(new QWidget) {
     setObjectName(QStringLiteral("logique"));
     setWindowTitle(QStringLiteral("Zapelo"));
+    InstalleAccesCommun();
+    InstalleAccesPlateau();
     m_toile->setFixedSize(kTaille);
     m_toile->setMouseTracking(true);
     m_toile->setAutoFillBackground(true);
@@ -118,6 +121,15 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
         m_aEchelle->basculePleinEcran();
     }
     commenceNiveau();
+    if (balayage.count() > 0) {
+        // Nothing steps while a check or a line is heard: the pupil hears it whole.
+        connect(&m_balayage, &QTimer::timeout, this, [this] {
+            if (!occupe()) {
+                enchaine(m_clavier.touche(Touche::Balayage, boutonsVisibles()));
+            }
+        });
+        m_balayage.start(balayage);
+    }
 }
 
 Logique::~Logique() = default;
@@ -138,6 +150,7 @@ void Logique::construit() {
     m_cadreClavier = new Cadre(kBleuClavier, 4, 10, m_toile);
     m_cadreClavier->setObjectName(QStringLiteral("Cadre_Clavier"));
     m_cadreClavier->hide();
+    m_annonce = new Annonceur(m_toile);
 
     m_minuterieScore.setInterval(100);
     m_timerClignote.setInterval(300);
@@ -161,6 +174,8 @@ void Logique::construitJauge() {
     m_limite->setObjectName(QStringLiteral("Limite"));
     m_limite->setGeometry(8, kLimiteHaut, 13, kLimiteHauteur);
     m_limite->setStyleSheet(QStringLiteral("border: 1px solid rgb(224, 224, 224);"));
+    // The gauge inside says the way gone.
+    MasqueAuLecteur(m_limite);
     m_jauge = new QFrame(m_toile);
     m_jauge->setObjectName(QStringLiteral("Jauge"));
     m_jauge->setGeometry(8, 628, 13, 5);
@@ -211,8 +226,10 @@ void Logique::construitRangee() {
 
 void Logique::construitScore() {
     for (int i = 1; i <= 6; ++i) {
-        auto* chiffre = new QLabel(QStringLiteral("0"), m_toile);
+        // Named before its first text: a screen reader's view of it is made then.
+        auto* chiffre = new QLabel(m_toile);
         chiffre->setObjectName(QStringLiteral("etiq_score(%1)").arg(i));
+        chiffre->setText(QStringLiteral("0"));
         chiffre->setGeometry(kScore.x() + kPasChiffres * (i - 1), kScore.y(), 25, 33);
         chiffre->setAlignment(Qt::AlignCenter);
         chiffre->setFont(Fn_PoliceArial(21.75, true));
@@ -233,6 +250,7 @@ void Logique::construitBoutons() {
                        Fn_IconeRessource(m_ressources, "verifier.gif"), {544, 564, 73, 69});
     m_btnQuitter = Fn_BoutonImage(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
                                   Fn_IconeRessource(m_ressources, "stop.gif"), {632, 564, 73, 69});
+    m_btnVerifier->setAccessibleName(QStringLiteral("Vérifier"));
     for (auto* bouton : {m_btnCommencer, m_btnVerifier, m_btnQuitter}) {
         // The keyboard reaches the buttons through the board's own keys, never by focus.
         bouton->setFocusPolicy(Qt::NoFocus);
@@ -291,6 +309,8 @@ void Logique::commenceNiveau() {
     afficheAide();
     montreAmpoule();
     montreIndice();
+    m_annonce->annonce(m_jauge->accessibleName());
+    SignaleNomsChanges(m_toile);
 }
 
 void Logique::Jauger() {
@@ -299,6 +319,9 @@ void Logique::Jauger() {
     const int h = static_cast<int>(std::clamp(hauteur, 0.0, double(kLimiteHauteur)));
     m_jauge->setGeometry(8, kLimiteHaut + kLimiteHauteur - h, 13, h);
     m_jauge->setVisible(h > 0);
+    m_jauge->setAccessibleName(QStringLiteral("étape %1 sur %2")
+                                   .arg(m_partie.progression().courant)
+                                   .arg(Partie::nombreNiveaux()));
 }
 
 QImage Logique::pixels(const std::string& nom) const {
@@ -467,6 +490,7 @@ void Logique::choisit(int k) {
     m_partie.choisit(k);
     montreBoites();
     m_timerClignote.start();
+    SignaleNomsChanges(m_toile);
 }
 
 void Logique::survoleScene(int) {
@@ -516,6 +540,7 @@ void Logique::place(int s) {
     const bool tousPlaces = m_modele.tousPlaces();
     m_btnVerifier->setVisible(tousPlaces);
     Affiche_Score(tousPlaces);
+    SignaleNomsChanges(m_toile);
 }
 
 void Logique::dessinePersonnage(int s, char lettre) {
@@ -556,6 +581,7 @@ void Logique::reprend(int s) {
     montreIndice();
     m_btnVerifier->hide();
     Affiche_Score(false);
+    SignaleNomsChanges(m_toile);
 }
 
 void Logique::clignote() {
@@ -624,6 +650,7 @@ void Logique::effetSuivant() {
         }
     }
     m_saisieRetenue.reset();
+    SignaleNomsChanges(m_toile);
     if (m_modele.quelqueChoseClignote()) {
         m_timerClignote.start();
     }
@@ -637,6 +664,7 @@ std::chrono::milliseconds Logique::applique(const Effet& effet) {
     switch (effet.genre) {
     case GenreEffet::Marque:
         montreMarques(effet.ligne);
+        m_annonce->annonce(Fn_MotsMarque(m_partie, effet.ligne));
         break;
     case GenreEffet::Son:
         return m_son.joue(effet.son,
@@ -647,6 +675,9 @@ std::chrono::milliseconds Logique::applique(const Effet& effet) {
     case GenreEffet::Score:
         colorieScore(effet.reussi ? kVert : kRouge);
         m_minuterieScore.start();
+        m_annonce->annonce(QStringLiteral("%1score : %2")
+                               .arg(effet.reussi ? QStringLiteral("Niveau réussi ! ") : QString())
+                               .arg(m_partie.progression().score));
         break;
     case GenreEffet::Suite:
         m_btnCommencer->show();
@@ -655,6 +686,7 @@ std::chrono::milliseconds Logique::applique(const Effet& effet) {
     case GenreEffet::Indice:
         montreIndice();
         rouleCout(effet.de);
+        m_annonce->annonce(Fn_MotsIndice(m_partie));
         break;
     }
     return std::chrono::milliseconds::zero();
@@ -763,7 +795,8 @@ void Logique::finDePartie() {
 
 void Logique::construitIndice() {
     for (int i = 1; i <= kLignesParFiche; ++i) {
-        auto* cadre = new Cadre(kOrangeIndice, 3, 6, m_toile);
+        // Dashed: the keyboard's frame may stand on the same line.
+        auto* cadre = new Cadre(kOrangeIndice, 3, 6, m_toile, Qt::DashLine);
         cadre->setObjectName(QStringLiteral("Cadre_Indice(%1)").arg(i));
         cadre->setGeometry(m_carte->x() - 3, m_carte->y() + 5 + kPasLignes * (i - 1) - 2,
                            m_carte->width() + 6, kCoteSymbole + 4);
@@ -772,6 +805,7 @@ void Logique::construitIndice() {
     }
     m_btnIndice = Fn_BoutonImage(m_toile, QStringLiteral("Btn_Indice"), QString(),
                                  Fn_IconeRessource(m_ressources, "ampoule.gif"), kAmpoule);
+    m_btnIndice->setAccessibleName(QStringLiteral("Indice"));
     m_btnIndice->setFocusPolicy(Qt::NoFocus);
     m_btnIndice->hide();
     connect(m_btnIndice, &QPushButton::clicked, this, [this] {
@@ -836,6 +870,7 @@ void Logique::construitSansSon() {
     m_sansSon->setObjectName(QStringLiteral("Sans_Son"));
     m_sansSon->setGeometry(kSansSon);
     m_sansSon->setPixmap(Fn_ImageRessource(m_ressources, "sans_son.gif", m_finesse));
+    m_sansSon->setAccessibleName(QStringLiteral("Pas de son"));
     m_sansSon->setToolTip(QStringLiteral("Le son ne marche pas sur cet ordinateur : les lignes "
                                          "ne se font pas entendre. Pose la souris sur une ligne "
                                          "pour la lire, ou appelle ton enseignant."));
@@ -891,6 +926,10 @@ bool Logique::toucheClavier(int touche) {
         return false;
     }
     enchaine(m_clavier.touche(trouvee->second, boutonsVisibles()));
+    // After a press, the scan waits a whole step before it moves on.
+    if (m_balayage.isActive()) {
+        m_balayage.start();
+    }
     return true;
 }
 
@@ -984,33 +1023,34 @@ void Logique::oublieClavier() {
     m_cadreClavier->hide();
 }
 
-// The blue frame around what the keyboard stands on.
+// The blue frame around what the keyboard stands on; a screen reader follows the
+// keyboard as it follows the focus.
 void Logique::montreClavier() {
     QRect cadre;
+    QWidget* cible = nullptr;
     switch (m_clavier.zone()) {
     case ZoneClavier::Fiche:
+        cible = m_carte;
         cadre = QRect(m_carte->x() - 4, m_carte->y() + 5 + kPasLignes * (m_clavier.ligne() - 1) - 4,
                       m_imagesValide[0]->geometry().right() - m_carte->x() + 9, kCoteSymbole + 8);
         break;
     case ZoneClavier::Rangee:
         if (m_modele.personnageChoisi() >= 0) {
-            cadre = m_personnages[static_cast<std::size_t>(m_modele.personnageChoisi())]
-                        ->geometry()
-                        .adjusted(-8, -8, 8, 8);
+            cible = m_personnages[static_cast<std::size_t>(m_modele.personnageChoisi())];
+            cadre = cible->geometry().adjusted(-8, -8, 8, 8);
         }
         break;
     case ZoneClavier::Plateau:
         if (m_clavier.scene() >= 0) {
-            cadre = m_fonds[static_cast<std::size_t>(m_clavier.scene())]->geometry().adjusted(
-                3, 3, -3, -3);
+            cible = m_fonds[static_cast<std::size_t>(m_clavier.scene())];
+            cadre = cible->geometry().adjusted(3, 3, -3, -3);
         }
         break;
     case ZoneClavier::Boutons: {
         const auto boutons = boutonsVisibles();
         if (!boutons.empty()) {
-            cadre = bouton(boutons[static_cast<std::size_t>(m_clavier.bouton()) % boutons.size()])
-                        ->geometry()
-                        .adjusted(-5, -5, 5, 5);
+            cible = bouton(boutons[static_cast<std::size_t>(m_clavier.bouton()) % boutons.size()]);
+            cadre = cible->geometry().adjusted(-5, -5, 5, 5);
         }
         break;
     }
@@ -1020,6 +1060,8 @@ void Logique::montreClavier() {
     m_cadreClavier->setVisible(!cadre.isNull());
     m_cadreClavier->setGeometry(cadre);
     m_cadreClavier->raise();
+    SignaleNomsChanges(m_toile);
+    SignaleFocusClavier(cible, m_clavier.zone() == ZoneClavier::Fiche ? m_clavier.ligne() : 0);
 }
 
 // ============================================================ showing the model
@@ -1062,6 +1104,7 @@ void Logique::closeEvent(QCloseEvent* evenement) {
     m_minuterieScore.stop();
     m_timerClignote.stop();
     m_minuterieEnvois.stop();
+    m_balayage.stop();
     m_minuterieVeille.stop();
     // What was still to run is dropped with the board.
     m_attenteEffet.stop();

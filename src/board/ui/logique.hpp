@@ -4,6 +4,7 @@
 // the saving live in the session.
 #pragma once
 
+#include "acces_plateau.hpp"
 #include "chemins.hpp"
 #include "clavier.hpp"
 #include "partie.hpp"
@@ -22,6 +23,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class Annonceur;
 class Cadre;
 class DossierClasse;
 class ToileAEchelle;
@@ -34,7 +36,7 @@ class VueCarte;
 class VuePersonnage;
 class VueScene;
 
-class Logique : public QDialog {
+class Logique : public QDialog, public PlateauLu {
     Q_OBJECT
 public:
     // The board's client area; every position inside it is in these pixels.
@@ -46,13 +48,17 @@ public:
     // smaller where it would not fit `ecran`, the free area of the screen; F11
     // shows it full screen, as large as the screen holds, and opened from a window
     // shown full screen it opens full screen. The pupil's journal is dated by `horloge`;
-    // the record and the journal go through `dossier`, never waited for.
+    // the record and the journal go through `dossier`, never waited for. With a
+    // `balayage` pace, the keyboard steps by itself through what can be done, at that
+    // pace, and Space or Enter acts: a pupil plays with one switch.
     Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
             DossierClasse& dossier, const Chemins& chemins, const std::string& fichier,
-            QWidget* parent = nullptr, QSize ecran = {});
+            QWidget* parent = nullptr, QSize ecran = {}, std::chrono::milliseconds balayage = {});
     ~Logique() override;
 
-    const Partie& partie() const { return m_partie; }
+    const Partie& partie() const override { return m_partie; }
+    // Where the keyboard stands, for a screen reader.
+    const Clavier& clavier() const override { return m_clavier; }
     // The effects of the pupil's last command are still running (a check's marks and
     // sounds, a spoken line): the pupil's clicks and keys are dropped meanwhile.
     bool occupe() const;
@@ -199,9 +205,13 @@ private:
     bool m_resultatsAttendus = false;
     std::array<Cadre*, 11> m_cadresIndice{};
     Cadre* m_cadreClavier = nullptr;
+    // What a screen reader is told of a check, a passed level or a hint.
+    Annonceur* m_annonce = nullptr;
     QTimer m_minuterieScore;
     QTimer m_timerClignote;
     QTimer m_minuterieEnvois;
+    // The scan's step, while the teacher has it on.
+    QTimer m_balayage;
     // Looks now and then whether the pupil has left the board for a break.
     QTimer m_minuterieVeille;
     std::deque<Effet> m_effets;

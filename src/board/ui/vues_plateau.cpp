@@ -1,6 +1,8 @@
 // The picture widgets of the board.
 #include "vues_plateau.hpp"
 
+#include "acces.hpp"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -178,15 +180,19 @@ void VueCarte::mousePressEvent(QMouseEvent* evenement) {
     emit pressee(static_cast<int>(evenement->position().y()));
 }
 
-Cadre::Cadre(QColor couleur, int epaisseur, int arrondi, QWidget* parent)
-    : QWidget(parent), m_couleur(couleur), m_epaisseur(epaisseur), m_arrondi(arrondi) {
+Cadre::Cadre(QColor couleur, int epaisseur, int arrondi, QWidget* parent, Qt::PenStyle trait)
+    : QWidget(parent), m_couleur(couleur), m_epaisseur(epaisseur), m_arrondi(arrondi),
+      m_trait(trait) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // What a frame shows (the pick, the keyboard, a hint's lines) is in the names of
+    // what it frames.
+    MasqueAuLecteur(this);
 }
 
 void Cadre::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
     peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setPen(QPen(m_couleur, m_epaisseur));
+    peintre.setPen(QPen(m_couleur, m_epaisseur, m_trait));
     const qreal demi = m_epaisseur / 2.0;
     peintre.drawRoundedRect(QRectF(rect()).adjusted(demi, demi, -demi, -demi), m_arrondi,
                             m_arrondi);

@@ -105,11 +105,13 @@ private:
     QImage m_image;
 };
 
-// A frame drawn around something without hiding it or taking its clicks.
+// A frame drawn around something without hiding it or taking its clicks; a dashed
+// one tells itself apart from a plain one by its line, not by its colour alone.
 class Cadre : public QWidget {
     Q_OBJECT
 public:
-    Cadre(QColor couleur, int epaisseur, int arrondi, QWidget* parent);
+    Cadre(QColor couleur, int epaisseur, int arrondi, QWidget* parent,
+          Qt::PenStyle trait = Qt::SolidLine);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -118,4 +120,5 @@ private:
     QColor m_couleur;
     int m_epaisseur;
     int m_arrondi;
+    Qt::PenStyle m_trait;
 };

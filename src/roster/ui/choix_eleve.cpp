@@ -1,10 +1,12 @@
 // The roster window.
 #include "choix_eleve.hpp"
 
+#include "acces.hpp"
 #include "chemins.hpp"
 #include "classe.hpp"
 #include "controles.hpp"
 #include "fenetres.hpp"
+#include "liste_fiches.hpp"
 #include "messages.hpp"
 #include "polices_qt.hpp"
 #include "ressources_qt.hpp"
@@ -64,9 +66,15 @@ class EntreeJoueur : public QListWidgetItem {
 public:
     explicit EntreeJoueur(const EntreeClasse& entree)
         : QListWidgetItem(Fn_VersQString(entree.entree)), m_entree(entree.entree) {
+        // A screen reader says the name alone, not the file name hidden beyond the edge.
+        const QString nom = Fn_VersQString(Fn_NomDeEntree(entree.entree));
+        setData(Qt::AccessibleTextRole, nom);
         if (entree.etat == EtatEntree::Jouable) {
             return;
         }
+        // Greyed for the eye, said in words for the ear.
+        setData(Qt::AccessibleTextRole, nom + QStringLiteral(", indisponible"));
+        setData(Qt::AccessibleDescriptionRole, Fn_Bulle(entree));
         setForeground(QColor(128, 128, 128));
         setToolTip(Fn_Bulle(entree));
         // An unreadable record is chosen to be told so; another account's, by the
@@ -160,6 +168,7 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& ch
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
       m_fenetres(fenetres), m_chemins(chemins), m_classe(chemins.bilans), m_toile(new QWidget) {
     m_toile->setFixedSize(kTaille);
+    InstalleAccesCommun();
     // No frame around the roster: it needs only its own size.
     const double echelle = Fn_EchelleAjustee(ecran, kTaille);
     // The welcome picture is decoded on another core while the controls are made:
@@ -216,6 +225,7 @@ void ChoixEleve::construit() {
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setGeometry(Rect(480, 420, 10230, 5445));
     m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MasqueAuLecteur(m_fond);
 
     // Seen in the empty box, in grey, by a child who would not find the tool tip.
     m_saisieNom = new SaisieNom(QStringLiteral("Écris ton prénom"), m_toile);
@@ -224,6 +234,7 @@ void ChoixEleve::construit() {
     m_saisieNom->setMaxLength(static_cast<int>(Classe::kLongueurNom));
     m_saisieNom->setFont(Fn_PoliceCourierNew(12));
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
+    m_saisieNom->setAccessibleName(QStringLiteral("Écris ton prénom"));
     m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
 
     m_btnAjouter = Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Ajouter"), QStringLiteral("↵"),
@@ -232,6 +243,7 @@ void ChoixEleve::construit() {
 
     m_listeJoueurs = new QListWidget(m_toile);
     m_listeJoueurs->setObjectName(QStringLiteral("Liste_Joueurs"));
+    m_listeJoueurs->setAccessibleName(QStringLiteral("Les joueurs"));
     // Five names whole, the focus frame's width included, on every screen.
     m_listeJoueurs->setGeometry(Rect(720, 3600, 2835, 1560));
     m_listeJoueurs->setFont(Fn_PoliceCourierNew(12));
@@ -252,6 +264,7 @@ void ChoixEleve::construit() {
     m_btnQuitter =
         Fn_BoutonSymbole(m_toile, QStringLiteral("Btn_Quitter"), QStringLiteral("☒"), QString());
     m_btnQuitter->setGeometry(Rect(10140, 420, 555, 555));
+    m_btnQuitter->setAccessibleName(QStringLiteral("Quitter"));
 
     m_etiq = new QLabel(m_toile);
     m_etiq->setObjectName(QStringLiteral("etiq(0)"));

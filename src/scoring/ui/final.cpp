@@ -1,6 +1,7 @@
 // The results window.
 #include "final.hpp"
 
+#include "acces.hpp"
 #include "chemins.hpp"
 #include "controles.hpp"
 #include "liste_fiches.hpp"
@@ -38,11 +39,13 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     setWindowTitle(QStringLiteral("Zapelo"));
     setFixedSize(Px(10245), Px(5460));
     setStyleSheet(QStringLiteral("QDialog#Final { background: white; }"));
+    InstalleAccesCommun();
 
     m_fond = new QLabel(this);
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fond->setGeometry(rect());
+    MasqueAuLecteur(m_fond);
     // Through Qt's pixmap cache: the window opens again and again in a game.
     m_fond->setPixmap(Fn_ImageRessource(m_chemins.ressources, "final.bmp",
                                         Fn_Finesse(screen()->devicePixelRatio())));
@@ -62,6 +65,7 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_saisieScores->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_saisieScores->setFont(Fn_PoliceArial(14.25, true, false));
     m_saisieScores->setReadOnly(true);
+    m_saisieScores->setAccessibleName(QStringLiteral("Les scores des autres joueurs"));
 
     m_btnQuitter = Fn_BoutonImage(this, QStringLiteral("Btn_Quitter"), QStringLiteral("Quitter"),
                                   Fn_IconeRessource(m_chemins.ressources, "stop.gif"),
@@ -94,5 +98,7 @@ Final::Final(const Chemins& chemins, QWidget* parent)
 
 void Final::ChargeScores(const Palmares& palmares) {
     m_etiqChampion->setText(Fn_VersQString(palmares.champion));
+    m_etiqChampion->setAccessibleName(
+        QStringLiteral("Le champion : %1").arg(Fn_VersQString(palmares.champion)));
     m_saisieScores->setPlainText(Fn_TexteAffiche(palmares.autres));
 }

@@ -1,6 +1,7 @@
 // The teacher's window on the class.
 #include "suivi.hpp"
 
+#include "acces_suivi.hpp"
 #include "libelles.hpp"
 #include "page_enregistree.hpp"
 #include "texte_qt.hpp"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <array>
@@ -53,11 +55,13 @@ Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::strin
     : QWidget(parent), m_releve(std::make_shared<ReleveClasse>(bilans, horloge)) {
     setObjectName(QStringLiteral("Suivi"));
     setWindowTitle(QStringLiteral("Zapelo — suivi de la classe"));
+    InstalleAccesSuivi();
     m_image.troncons = Fn_Troncons(ressources);
     m_image.dossier = QDir::toNativeSeparators(QString::fromStdString(bilans));
 
     m_tri = new QComboBox;
     m_tri->setObjectName(QStringLiteral("Tri"));
+    m_tri->setAccessibleName(QStringLiteral("Trier"));
     for (const ChoixTri& choix : kTris) {
         m_tri->addItem(Fn_VersQString(choix.libelle));
     }
@@ -81,6 +85,9 @@ Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::strin
     m_defilement = new QScrollArea;
     m_defilement->setWidget(m_vue);
     m_defilement->setWidgetResizable(true);
+    for (auto* barre : {m_defilement->verticalScrollBar(), m_defilement->horizontalScrollBar()}) {
+        barre->setAccessibleName(QStringLiteral("Faire défiler la classe"));
+    }
     // Shown once a pupil is picked: until then the table has the window's height, and
     // a class of thirty holds in it on a screen 1080 pixels high.
     m_parcours = new VueParcours;

@@ -1,6 +1,8 @@
 // The table of the class and a pupil's path, on screen.
 #include "vues_suivi.hpp"
 
+#include "texte_qt.hpp"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 
@@ -46,6 +48,7 @@ VueParcours::VueParcours(QWidget* parent) : QWidget(parent) {
 void VueParcours::montre(const ImageClasse* image, LigneClasse ligne,
                          std::vector<EtapeParcours> parcours) {
     m_image = image;
+    setAccessibleName(QStringLiteral("Parcours de %1").arg(Fn_VersQString(ligne.nom)));
     m_ligne = std::move(ligne);
     m_parcours = std::move(parcours);
     update();

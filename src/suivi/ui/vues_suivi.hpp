@@ -13,6 +13,8 @@ public:
 
     explicit VueClasse(QWidget* parent = nullptr);
     void montre(const ImageClasse* image);
+    // What the table shows now; null before the first reading.
+    const ImageClasse* image() const { return m_image; }
 
 signals:
     // The record's file name (Windows-1252) of the pupil clicked.

@@ -50,45 +50,6 @@ const std::string kFiche = "zoe.txt";
             return;                                                                                \
     } while (false)
 
-struct AttenteFenetre {
-    bool vue = false;
-};
-
-// Calls `action` on the modal window named `nom` once it is the active one. The
-// board stays the active modal window while the results are on their way, so the
-// window is recognised by name. Whatever modal window is open when the wait runs
-// out is closed, so that a wrong turn ends the test instead of hanging it.
-std::shared_ptr<AttenteFenetre>
-SurFenetreModale(const QString& nom, std::function<void(QWidget*)> action, int delaiMs = 20000) {
-    auto attente = std::make_shared<AttenteFenetre>();
-    auto* minuterie = new QTimer;
-    auto chrono = std::make_shared<QElapsedTimer>();
-    chrono->start();
-    minuterie->setInterval(20);
-    QObject::connect(minuterie, &QTimer::timeout, [=] {
-        QWidget* modale = QApplication::activeModalWidget();
-        if (modale != nullptr && modale->objectName() == nom) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            attente->vue = true;
-            action(modale);
-            if (QApplication::activeModalWidget() == modale) {
-                modale->close();
-            }
-            return;
-        }
-        if (chrono->elapsed() > delaiMs) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            if (modale != nullptr) {
-                modale->close();
-            }
-        }
-    });
-    minuterie->start();
-    return attente;
-}
-
 // Two scenes of the same height whose characters may swap places: the swap
 // keeps every character at its own height, so the board accepts it, and the
 // level having one solution, the swapped placement breaks some line.

@@ -1,5 +1,6 @@
 // The roster window driven as a pupil would: typing, clicking, F8 and Escape.
 #include "choix_eleve.hpp"
+#include "arbre_accessible.hpp"
 #include "liste_fiches.hpp"
 #include "dossier_classe_de_test.hpp"
 #include "doubles_fenetres.hpp"
@@ -409,6 +410,33 @@ private slots:
         QVERIFY2(m_messages.montres.back().texte.contains(QStringLiteral("(lea.txt)")),
                  qPrintable(m_messages.montres.back().texte));
         QCOMPARE(LitOctets(illisible), std::string(8192, 'A'));
+    }
+
+    // A screen reader reads every control by what it does, and a name alone in the
+    // list; an entry that cannot be played says so in words, not only in grey. With
+    // many names, the list's scroll bar comes too.
+    void rienSansNomPourUnLecteurDEcran() {
+        for (int i = 0; i < 12; ++i) {
+            ecritFiche(QStringLiteral("eleve%1.txt").arg(i, 2, 10, QLatin1Char('0')).toStdString(),
+                       Fn_TexteFiche(QStringLiteral("Élève %1").arg(i).toStdString(), 1, 0));
+        }
+        EcritOctets(bilans() + "lea.txt", std::string(8192, 'A'));
+        ouvre();
+        tape(QStringLiteral("Zoé"));
+        selectionne(0);
+        const QStringList sansNom = Fn_ElementsSansNom(m_roster.get());
+        QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(u'\n') + QStringLiteral("\n") +
+                                               Fn_ArbreAccessible(m_roster.get())));
+        for (const char* nom : {"Écris ton prénom", "Les joueurs", "Ajouter le nom à la liste",
+                                "Commencer la partie", "Scores", "Quitter", "Élève 0"}) {
+            QVERIFY2(Fn_ElementNomme(m_roster.get(), QString::fromUtf8(nom)) != nullptr,
+                     qPrintable(Fn_ArbreAccessible(m_roster.get())));
+        }
+        // The rows scrolled out of the list are out of reach until the list scrolls.
+        liste()->scrollToBottom();
+        QVERIFY(Fn_ElementNomme(m_roster.get(), QStringLiteral("lea, indisponible")) != nullptr);
+        QVERIFY(Fn_ElementsSansNom(m_roster.get()).isEmpty());
+        QVERIFY(Fn_ElementNomme(m_roster.get(), QStringLiteral("Fond")) == nullptr);
     }
 
     void listeRelueApresLaFenetre() {

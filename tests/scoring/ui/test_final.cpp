@@ -1,4 +1,5 @@
 // The results window on the records of the reports folder.
+#include "arbre_accessible.hpp"
 #include "dossiers_de_test.hpp"
 #include "final.hpp"
 #include "texte_qt.hpp"
@@ -52,6 +53,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
         QCOMPARE(resultats.findChild<QLabel*>("Etiq_Champion")->text(), champion);
         QCOMPARE(resultats.findChild<QPlainTextEdit*>("Saisie_Scores")->toPlainText(), autres);
+    }
+
+    // A screen reader reads who the champion is, the others' scores and the way out.
+    void rienSansNomPourUnLecteurDEcran() {
+        joueur("a.txt", "Lou", "27");
+        joueur("b.txt", "Zoé", "120");
+        Final resultats(m_dossiers->chemins);
+        resultats.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&resultats));
+        const QStringList sansNom = Fn_ElementsSansNom(&resultats);
+        QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(u'\n') + QStringLiteral("\n") +
+                                               Fn_ArbreAccessible(&resultats)));
+        for (const QString& nom :
+             {QStringLiteral("Le champion : 000120 - Zoé"), QStringLiteral("Quitter"),
+              QStringLiteral("Les scores des autres joueurs")}) {
+            QVERIFY2(Fn_ElementNomme(&resultats, nom) != nullptr,
+                     qPrintable(Fn_ArbreAccessible(&resultats)));
+        }
     }
 
     void quitterFerme() {

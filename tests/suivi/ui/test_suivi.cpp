@@ -2,6 +2,8 @@
 // the stuck ones standing out, a click showing a pupil's path, a journal that grows
 // seen at the next reading, and the picture printed as one A4 page of PDF and PNG.
 #include "suivi.hpp"
+#include "acces_suivi.hpp"
+#include "arbre_accessible.hpp"
 #include "vues_suivi.hpp"
 
 #include "classe_de_trente.hpp"
@@ -53,6 +55,16 @@ private slots:
         QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(40, milieu));
         QCOMPARE(choisi, std::string("camille.txt"));
         QVERIFY(parcours->isVisible());
+        // A screen reader reads every row in words, the path named for its pupil.
+        const QStringList sansNom = Fn_ElementsSansNom(&fenetre);
+        QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(u'\n')));
+        QVERIFY(Fn_ElementNomme(&fenetre, QStringLiteral("Parcours de Camille")) != nullptr);
+        QAccessibleInterface* lignes = QAccessible::queryAccessibleInterface(vue);
+        QCOMPARE(lignes->childCount(), 30);
+        const QString camille = lignes->child(0)->text(QAccessible::Name);
+        QVERIFY2(camille.startsWith(QStringLiteral("Camille : niveau ")), qPrintable(camille));
+        QVERIFY(camille.endsWith(QStringLiteral(", bloqué")));
+        QVERIFY(lignes->child(0)->state().selected);
         auto* tri = fenetre.findChild<QComboBox*>(QStringLiteral("Tri"));
         tri->setCurrentIndex(1); // by name
         QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(40, milieu));

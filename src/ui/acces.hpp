@@ -1,0 +1,32 @@
+// What every window gives a screen reader beyond Qt's own: pictures that only
+// decorate kept out of its way, and a live line that says what just changed.
+// Qt 6.4 has no announcement event: the line's name changes, and screen readers
+// read a status line whose name changes (Orca on Linux, Narrator through UI
+// Automation on Windows).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The widget draws only what another control already says (a frame, a picture
+// behind the controls): a screen reader skips it.
+void MasqueAuLecteur(QWidget* decor);
+
+// The status line of a window: nothing on screen, the last change in words for a
+// screen reader.
+class Annonceur : public QWidget {
+    Q_OBJECT
+public:
+    explicit Annonceur(QWidget* parent);
+
+    // Says `texte`, even when it is the same as the last one.
+    void annonce(const QString& texte);
+    const QString& texte() const { return m_texte; }
+
+private:
+    QString m_texte;
+};
+
+// Makes Qt ask this file for the interfaces of the decorations and of the status
+// lines; each window that has some calls it, once or more.
+void InstalleAccesCommun();
