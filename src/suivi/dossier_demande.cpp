@@ -1,6 +1,8 @@
 // The records' folder that a teacher's reading tool reads.
 #include "dossier_demande.hpp"
 
+#include "dossier_sans_choix.hpp"
+
 namespace {
 
 // "« CM1 A », « CM2 »": the names as the settings write them, for the teacher to
@@ -43,5 +45,5 @@ DossierDemande Fn_DossierDemande(const std::vector<std::string>& args, const Che
         return Fn_Refus("l'installation a plusieurs classes : nommez-en une avec --classe NOM (" +
                         Fn_NomsDesClasses(chemins.classes) + ").");
     }
-    return {DossierDemande::Issue::Dossier, chemins.bilans};
+    return {DossierDemande::Issue::Dossier, Fn_DossierSansChoix(chemins)};
 }

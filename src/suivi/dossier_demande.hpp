@@ -22,7 +22,7 @@ struct DossierDemande {
 // From the arguments after the program's name (UTF-8): "--help" or "-h", a folder,
 // "--classe NOM" (the folder of that class of the installation, named as
 // Fn_ClasseNommee takes it; a name it does not know is refused, the classes named), or
-// nothing: the installation's records folder, or with several classes and
-// `classeExigee`, a refusal naming them.
+// nothing: the folder of the installation's one class (Fn_DossierSansChoix), or with
+// several classes its records folder, or with `classeExigee` a refusal naming them.
 DossierDemande Fn_DossierDemande(const std::vector<std::string>& args, const Chemins& chemins,
                                  bool classeExigee);

@@ -67,4 +67,12 @@ TEST(DossierDemande, UneSeuleClasse) {
               "/opt/zapelo/bilans/");
 }
 
+// The one class that the settings declare elsewhere is the one read, where zapelo-classe
+// brought its pupils in.
+TEST(DossierDemande, UneClasseDeclaree) {
+    const Chemins installation = Fn_Installation({{"CM2", "/srv/cm2/"}});
+    EXPECT_EQ(Fn_DossierDemande({}, installation, true).dossier, "/srv/cm2/");
+    EXPECT_EQ(Fn_DossierDemande({}, installation, false).dossier, "/srv/cm2/");
+}
+
 } // namespace
