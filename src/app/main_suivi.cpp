@@ -30,8 +30,9 @@ constexpr const char* kAide =
     "d'un élève ; la fenêtre s'enregistre en PDF ou en PNG. Avec --classe NOM, lit\n"
     "le dossier de la classe NOM de l'installation (une ligne « classe.NOM=DOSSIER »\n"
     "du fichier zapelo.conf à côté du programme ; zapelo-classe classes les liste).\n"
-    "Sans DOSSIER ni classe, lit le dossier des fiches du jeu : celui que nomme la\n"
-    "ligne « bilans=DOSSIER » de ce fichier, sinon bilans/ à côté du programme.\n"
+    "Sans DOSSIER ni classe, lit le dossier des fiches du jeu : celui de la seule\n"
+    "classe que ce fichier déclare, sinon celui que nomme sa ligne « bilans=DOSSIER »,\n"
+    "sinon bilans/ à côté du programme.\n"
     "Ne change rien.\n"
     "\n"
     "Codes de sortie : 0 réussi, 2 erreur d'usage ou classe inconnue, 3 dossier absent.\n";
