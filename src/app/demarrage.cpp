@@ -1,9 +1,11 @@
 // The game's start.
 #include "demarrage.hpp"
 
+#include "choix_classe.hpp"
 #include "choix_eleve.hpp"
 #include "copie_unique.hpp"
 #include "dossier_classe_fil.hpp"
+#include "dossier_sans_choix.hpp"
 #include "fenetres_jeu.hpp"
 #include "horloge_systeme.hpp"
 #include "messages.hpp"
@@ -12,6 +14,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+
+#include <optional>
 
 namespace {
 
@@ -52,8 +56,26 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
     // Made after the lock and so ended before it: the saves still on their way land
     // while this copy still holds the records.
     DossierClasseFil dossier;
-    FenetresJeu fenetres(*son, messages, horloge, dossier, chemins, ecran, balayage);
-    ChoixEleve roster(messages, fenetres, chemins, std::move(fiches), ecran);
+    // The game's folders with the records' folder of the class that plays.
+    Chemins classe = chemins;
+    classe.bilans = Fn_DossierSansChoix(chemins);
+    std::optional<FichesEnLecture> fichesDeLaClasse;
+    if (chemins.classes.size() > 1) {
+        std::vector<std::string> noms;
+        for (const auto& installee : chemins.classes) {
+            noms.push_back(installee.nom);
+        }
+        ChoixClasse choix(noms, ecran);
+        const int choisie = choix.exec();
+        if (choisie == 0) {
+            return 0;
+        }
+        classe.bilans = chemins.classes[choisie - 1].dossier;
+        fichesDeLaClasse.emplace(classe.bilans);
+    }
+    FenetresJeu fenetres(*son, messages, horloge, dossier, classe, ecran, balayage);
+    ChoixEleve roster(messages, fenetres, classe,
+                      fichesDeLaClasse ? std::move(*fichesDeLaClasse) : std::move(fiches), ecran);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));
     roster.show();

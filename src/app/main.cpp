@@ -5,6 +5,7 @@
 #include "copie_unique.hpp"
 #include "demarrage.hpp"
 #include "dossier_programme.hpp"
+#include "dossier_sans_choix.hpp"
 #include "fichiers.hpp"
 #include "liste_fiches.hpp"
 #include "messages.hpp"
@@ -21,8 +22,9 @@ int main(int argc, char* argv[]) {
     const Reglages reglages = Fn_ReglagesInstallation(programme);
     const Chemins chemins = Fn_CheminsInstallation(programme, reglages);
     // The records are read, and the fonts set up, on threads of their own while Qt
-    // connects to the display.
-    FichesEnLecture fiches(chemins.bilans);
+    // connects to the display; with several classes, those of the class chosen are read
+    // once it is.
+    FichesEnLecture fiches(Fn_DossierSansChoix(chemins));
     const auto polices = Fn_PolicesEnFond();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);

@@ -1,7 +1,9 @@
 // zapelo-suivi, the teacher's picture of the class: the window on the game's own
-// reports folder (found as the game finds it, through the installation's settings) or on the
-// folder given. It reads and never writes, so it is safe to open while pupils play.
+// reports folder (found as the game finds it, through the installation's settings), on a
+// class's of the installation or on the folder given. It reads and never writes, so it
+// is safe to open while pupils play.
 #include "chemins.hpp"
+#include "dossier_demande.hpp"
 #include "dossier_programme.hpp"
 #include "horloge_systeme.hpp"
 #include "ressources_qt.hpp"
@@ -19,37 +21,52 @@
 namespace {
 
 constexpr const char* kAide =
-    "usage : zapelo-suivi [DOSSIER]\n"
+    "usage : zapelo-suivi [DOSSIER | --classe NOM]\n"
     "\n"
     "Ouvre la fenêtre « Zapelo — suivi de la classe » : un élève par ligne, son\n"
     "niveau, son score, son dernier jour de jeu, le temps, les vérifications\n"
     "fausses et les indices sur le niveau en cours, les niveaux réussis en sept\n"
     "jours, les élèves bloqués, en pause ou inactifs ; un clic montre le parcours\n"
-    "d'un élève ; la fenêtre s'enregistre en PDF ou en PNG. Sans DOSSIER, lit le\n"
-    "dossier des fiches du jeu : celui que nomme la ligne « bilans=DOSSIER » du\n"
-    "fichier zapelo.conf à côté du programme, sinon bilans/ à côté du programme.\n"
+    "d'un élève ; la fenêtre s'enregistre en PDF ou en PNG. Avec --classe NOM, lit\n"
+    "le dossier de la classe NOM de l'installation (une ligne « classe.NOM=DOSSIER »\n"
+    "du fichier zapelo.conf à côté du programme ; zapelo-classe classes les liste).\n"
+    "Sans DOSSIER ni classe, lit le dossier des fiches du jeu : celui de la seule\n"
+    "classe que ce fichier déclare, sinon celui que nomme sa ligne « bilans=DOSSIER »,\n"
+    "sinon bilans/ à côté du programme.\n"
     "Ne change rien.\n"
     "\n"
-    "Codes de sortie : 0 réussi, 2 erreur d'usage, 3 dossier absent.\n";
+    "Codes de sortie : 0 réussi, 2 erreur d'usage ou classe inconnue, 3 dossier absent.\n";
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const Chemins chemins = Fn_CheminsInstallation(Fn_DossierProgramme(argv[0]));
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    // The arguments in UTF-8, as the class names of the settings: on Windows they come
+    // in the ANSI code page.
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    }
+    // With several classes and none named, the records' folder as before: the window
+    // opens from a menu, where no class can be typed.
+    const DossierDemande demande = Fn_DossierDemande(args, chemins, false);
+    if (demande.issue == DossierDemande::Issue::Aide) {
         std::fputs(kAide, stdout);
         return 0;
     }
-    if (args.size() > 1 || (args.size() == 1 && args[0].starts_with('-'))) {
+    if (demande.issue == DossierDemande::Issue::Usage) {
         std::fprintf(stderr, "zapelo-suivi : usage incorrect\n\n%s", kAide);
         return 2;
     }
-    std::string bilans = chemins.bilans;
-    if (!args.empty()) {
-        const QFileInfo dossier(QString::fromLocal8Bit(args[0].c_str()));
+    if (demande.issue == DossierDemande::Issue::Refus) {
+        std::fprintf(stderr, "zapelo-suivi : %s\n", demande.refus.c_str());
+        return 2;
+    }
+    std::string bilans = demande.dossier;
+    if (demande.donne) {
+        const QFileInfo dossier(QString::fromStdString(bilans));
         if (!dossier.isDir()) {
-            std::fprintf(stderr, "zapelo-suivi : %s : dossier absent\n", args[0].c_str());
+            std::fprintf(stderr, "zapelo-suivi : %s : dossier absent\n", argv[1]);
             return 3;
         }
         // The game's paths are UTF-8 on every system, not the ANSI code page of Windows.
@@ -61,7 +78,7 @@ int main(int argc, char* argv[]) {
     // Wayland desktops match the window to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.zapelo.Suivi"));
     const auto traductions = Fn_TraductionsQt();
-    if (args.empty() && !chemins.reglagesIgnores.empty()) {
+    if (!demande.donne && !chemins.reglagesIgnores.empty()) {
         std::fprintf(stderr, "zapelo-suivi : %s\n", chemins.reglagesIgnores.c_str());
         QMessageBox::warning(nullptr, QStringLiteral("Zapelo — suivi de la classe"),
                              QString::fromStdString(chemins.reglagesIgnores));

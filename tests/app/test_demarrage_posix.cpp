@@ -3,6 +3,7 @@
 // started again in a mode that only takes the lock and waits to be killed.
 #include "chemins.hpp"
 #include "demarrage.hpp"
+#include "dossier_sans_choix.hpp"
 #include "doubles_fenetres.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -121,7 +123,8 @@ class TestDemarrage : public QObject {
         });
         garde.start(20000);
         const Chemins chemins = Fn_CheminsInstallation(programme());
-        return Fn_Demarre(m_messages, m_verrou, chemins, FichesEnLecture(chemins.bilans), portee);
+        return Fn_Demarre(m_messages, m_verrou, chemins,
+                          FichesEnLecture(Fn_DossierSansChoix(chemins)), portee);
     }
 
 private slots:
@@ -227,6 +230,47 @@ private slots:
         QCOMPARE(message.icone, IconeMessage::Exclamation);
         QVERIFY(!std::filesystem::exists(programme() + "/bilans"));
         QVERIFY(!std::filesystem::exists(ailleurs));
+    }
+
+    // Several classes: the class chosen first, then the roster on its folder alone;
+    // one class declared: the roster straight on its folder.
+    void classes_data() {
+        QTest::addColumn<QString>("reglages");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("dossierOuvert");
+        QTest::newRow("deux classes") << "classe.CM1 A=cm1a\nclasse.Club du midi=club\n"
+                                      << "Classe_2"
+                                      << "club";
+        QTest::newRow("une classe") << "classe.CM2=cm2\n"
+                                    << ""
+                                    << "cm2";
+    }
+    void classes() {
+        QFETCH(QString, reglages);
+        QFETCH(QString, bouton);
+        QFETCH(QString, dossierOuvert);
+        const std::string conf = programme() + "/zapelo.conf";
+        EcritOctets(conf, reglages.toStdString());
+        QCOMPARE(::chmod(conf.c_str(), 0644), 0);
+        QStringList choixVus;
+        QTimer choisit;
+        connect(&choisit, &QTimer::timeout, [&] {
+            for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+                if (fenetre->isVisible() &&
+                    fenetre->objectName() == QStringLiteral("Choix_Classe")) {
+                    choixVus << bouton;
+                    fenetre->findChild<QPushButton*>(bouton)->click();
+                }
+            }
+        });
+        choisit.start(20);
+        QCOMPARE(demarre(), 0);
+        QCOMPARE(choixVus, bouton.isEmpty() ? QStringList() : QStringList{bouton});
+        for (const char* dossier : {"cm1a", "club", "cm2", "bilans"}) {
+            QCOMPARE(std::filesystem::exists(programme() + "/" + dossier),
+                     dossierOuvert == QLatin1String(dossier));
+        }
+        QVERIFY(m_messages.montres.empty());
     }
 
     void bilansImpossiblesACreer_data() {

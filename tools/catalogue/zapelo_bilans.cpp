@@ -1,10 +1,11 @@
 // zapelo-bilans: the class's progress for the teacher, read from the game's own
 // reports folder (the one the installation's settings name, else bilans/ beside the
-// program) or from the folder given. It changes nothing, so it is safe to run while
-// the pupils play.
+// program), from a class's of the installation or from the folder given. It changes
+// nothing, so it is safe to run while the pupils play.
 #include "bilans.hpp"
 #include "commandes.hpp"
 #include "console.hpp"
+#include "dossier_demande.hpp"
 
 #include "chemins.hpp"
 #include "dossier_programme.hpp"
@@ -18,7 +19,7 @@
 namespace {
 
 const char* kAide =
-    "usage : zapelo-bilans [DOSSIER]\n"
+    "usage : zapelo-bilans [DOSSIER | --classe NOM]\n"
     "\n"
     "Écrit les progrès des élèves en CSV (UTF-8 avec sa marque d'ordre des octets,\n"
     "pour les tableurs ; dans l'ordre des noms), sous ces titres :\n"
@@ -31,9 +32,13 @@ const char* kAide =
     "niveaux réussis en sept jours, « bloqué » (5 vérifications fausses ou\n"
     "20 minutes sur le niveau), « en pause », « en jeu » ou « inactif » (rien joué\n"
     "en 7 jours), et les indices pris sur le niveau en cours.\n"
-    "Sans DOSSIER, lit le dossier des fiches du jeu : celui que nomme la ligne\n"
-    "« bilans=DOSSIER » du fichier zapelo.conf à côté du programme, sinon bilans/ à\n"
-    "côté du programme. Ne change rien.\n"
+    "Avec --classe NOM, lit le dossier de la classe NOM de l'installation (une ligne\n"
+    "« classe.NOM=DOSSIER » du fichier zapelo.conf à côté du programme ; zapelo-classe\n"
+    "classes les liste). Sans DOSSIER ni classe, lit le dossier des fiches du jeu :\n"
+    "celui de la seule classe que ce fichier déclare, sinon celui que nomme sa ligne\n"
+    "« bilans=DOSSIER », sinon bilans/ à côté du programme ; une installation de\n"
+    "plusieurs classes demande --classe NOM.\n"
+    "Ne change rien.\n"
     "\n"
     "Sur la sortie d'erreur : chaque fiche laissée de côté (illisible, ou dont la\n"
     "lecture n'a pas abouti 10 secondes après la dernière fiche lue) avec la raison,\n"
@@ -41,32 +46,34 @@ const char* kAide =
     "d'un autre compte que sa fiche et chaque événement daté après la lecture,\n"
     "laissés de côté.\n"
     "\n"
-    "Codes de sortie : 0 réussi, 2 erreur d'usage, 3 dossier absent ou illisible,\n"
-    "4 des fiches ou des journaux ont été laissés de côté (le reste est écrit).\n";
-
-// The records' folder as the game finds it: the program's real folder (a link that
-// starts the program, /usr/games/zapelo-bilans, leads to the same one), then the
-// installation's settings there.
-std::string Fn_DossierBilansDuJeu(const char* argv0) {
-    const Chemins chemins = Fn_CheminsInstallation(Fn_DossierProgramme(argv0));
-    if (!chemins.reglagesIgnores.empty()) {
-        std::cerr << "zapelo-bilans : " << chemins.reglagesIgnores << "\n";
-    }
-    return chemins.bilans;
-}
+    "Codes de sortie : 0 réussi, 2 erreur d'usage ou classe inconnue, 3 dossier\n"
+    "absent ou illisible, 4 des fiches ou des journaux ont été laissés de côté (le\n"
+    "reste est écrit).\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args = Fn_PrepareConsole(argc, argv);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    // The records' folders as the game finds them: the program's real folder (a link
+    // that starts the program, /usr/games/zapelo-bilans, leads to the same one), then
+    // the installation's settings there. A script that reads the table of a school
+    // with several classes names the class: the default folder may hold none of them.
+    const Chemins chemins = Fn_CheminsInstallation(Fn_DossierProgramme(argv[0]));
+    const DossierDemande demande = Fn_DossierDemande(args, chemins, true);
+    if (demande.issue == DossierDemande::Issue::Aide) {
         std::cout << kAide;
         return kSortieReussie;
     }
-    if (args.size() > 1 || (args.size() == 1 && args[0].starts_with('-'))) {
+    if (demande.issue == DossierDemande::Issue::Usage) {
         std::cerr << "zapelo-bilans : usage incorrect\n\n" << kAide;
         return kSortieUsage;
     }
-    const std::string dossier = args.empty() ? Fn_DossierBilansDuJeu(argv[0]) : args[0];
-    return Fn_EcritBilans(dossier, HorlogeSysteme().maintenant(), "zapelo-bilans");
+    if (!demande.donne && !chemins.reglagesIgnores.empty()) {
+        std::cerr << "zapelo-bilans : " << chemins.reglagesIgnores << "\n";
+    }
+    if (demande.issue == DossierDemande::Issue::Refus) {
+        std::cerr << "zapelo-bilans : " << demande.refus << "\n";
+        return kSortieUsage;
+    }
+    return Fn_EcritBilans(demande.dossier, HorlogeSysteme().maintenant(), "zapelo-bilans");
 }
