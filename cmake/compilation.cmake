@@ -8,14 +8,10 @@
 #   even in an anonymous namespace.
 # - Precompiled headers: the headers most files of a kind of target include are
 #   compiled once for the first target of that kind, and the others reuse them.
-# ZAPELO_COMPILATION_RAPIDE=OFF compiles every file on its own, without either.
-# The cross-build compiles each file on its own until the batches and the shared
-# headers have been built against the Windows Qt; -DZAPELO_COMPILATION_RAPIDE=ON tries them.
-if(CMAKE_CROSSCOMPILING)
-  option(ZAPELO_COMPILATION_RAPIDE "Unity builds and precompiled headers" OFF)
-else()
-  option(ZAPELO_COMPILATION_RAPIDE "Unity builds and precompiled headers" ON)
-endif()
+# ZAPELO_COMPILATION_RAPIDE=OFF compiles every file on its own, without either. The
+# cross-build batches its files as the Linux build does: the Windows-only sources
+# share the batches' rule on private names.
+option(ZAPELO_COMPILATION_RAPIDE "Unity builds and precompiled headers" ON)
 
 set(ZAPELO_ENTETES_STANDARD <algorithm> <array> <chrono> <cstdint> <cstdio> <filesystem>
     <functional> <map> <memory> <optional> <set> <string> <string_view> <vector>)
