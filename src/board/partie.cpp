@@ -90,6 +90,16 @@ void Partie::veille() {
     note(GenreEvenement::Pause);
 }
 
+std::chrono::milliseconds Partie::delaiAvantVeille() const {
+    if (m_niveauEnJeu == 0 || m_enPause) {
+        return kPauseSansGeste;
+    }
+    const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
+        m_dernierGeste.instant + kPauseSansGeste - m_horloge.maintenant().instant);
+    // A clock put back waits no longer than a whole pause.
+    return std::clamp<std::chrono::milliseconds>(reste, std::chrono::seconds(1), kPauseSansGeste);
+}
+
 void Partie::geste() {
     if (m_niveauEnJeu == 0) {
         return;

@@ -68,6 +68,10 @@ public:
     // without a gesture is written in the journal as paused, its time stopped; the
     // next gesture writes it as taken up again.
     void veille();
+    // How long until veille() may find the level in play left: what remains of
+    // kPauseSansGeste since the last gesture (a second at least); kPauseSansGeste when
+    // no level is in play or it is paused already.
+    std::chrono::milliseconds delaiAvantVeille() const;
 
     // The check: every line judged on the placement and marked on the board, the
     // score rule, the next level and the end of the game, then the save and the

@@ -324,10 +324,14 @@ TEST_F(PartieSurPlateau, UnePauseNeCompteQueCinqMinutes) {
     Partie partie = Fn_Partie(3, 81);
     m_horloge.avance(seconds(40));
     partie.choisit(partie.modele().Fn_IndicePersonnage('A'));
+    // The window is woken when a pause may have begun, not before.
+    EXPECT_EQ(partie.delaiAvantVeille(), minutes(5));
     m_horloge.avance(minutes(4));
     partie.veille();
+    EXPECT_EQ(partie.delaiAvantVeille(), minutes(1));
     m_horloge.avance(minutes(2));
     partie.veille();
+    EXPECT_EQ(partie.delaiAvantVeille(), minutes(5));
     m_horloge.avance(minutes(20));
     partie.veille();
     Pose(partie, "A@B");

@@ -162,11 +162,14 @@ void Logique::construit() {
     connect(&m_attenteEffet, &QTimer::timeout, this, &Logique::finDAttente);
     m_minuterieEnvois.setInterval(200);
     connect(&m_minuterieEnvois, &QTimer::timeout, this, &Logique::releveEnvois);
-    // A pause is written within this of its start: the teacher's window reads the
-    // folder every five seconds.
-    m_minuterieVeille.setInterval(10000);
-    connect(&m_minuterieVeille, &QTimer::timeout, this, [this] { m_partie.veille(); });
-    m_minuterieVeille.start();
+    // Woken only when a pause may have begun, then again for what remains since the
+    // last gesture: a board at rest wakes nothing in between.
+    m_minuterieVeille.setSingleShot(true);
+    connect(&m_minuterieVeille, &QTimer::timeout, this, [this] {
+        m_partie.veille();
+        m_minuterieVeille.start(m_partie.delaiAvantVeille());
+    });
+    m_minuterieVeille.start(m_partie.delaiAvantVeille());
 }
 
 void Logique::construitJauge() {
