@@ -109,7 +109,9 @@ QAccessibleInterface* Fn_InterfaceToile(const QString&, QObject* objet) {
         return nullptr;
     }
     if (widget->objectName() == QLatin1String(kNomVue)) {
-        return new AccesVueToile(static_cast<QGraphicsView*>(widget));
+        // Asked for while the view is made or unmade too, when it is a view no longer.
+        auto* vue = qobject_cast<QGraphicsView*>(widget);
+        return vue == nullptr ? nullptr : new AccesVueToile(vue);
     }
     if (widget->objectName() == QLatin1String(kNomToile)) {
         return new AccesToile(widget);

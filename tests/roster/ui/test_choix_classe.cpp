@@ -52,7 +52,8 @@ void TestChoixClasse::clavierEtToucher() {
         choix.show();
         auto* bouton = choix.findChild<QPushButton*>(QStringLiteral("Classe_2"));
         const QPoint centre = bouton->mapTo(&choix, bouton->rect().center());
-        auto* doigt = QTest::createTouchDevice();
+        // Kept for the whole run, as Qt keeps its devices.
+        static QPointingDevice* const doigt = QTest::createTouchDevice();
         QTest::touchEvent(&choix, doigt).press(0, centre, &choix);
         QTest::touchEvent(&choix, doigt).release(0, centre, &choix);
         QCOMPARE(choix.result(), 2);
