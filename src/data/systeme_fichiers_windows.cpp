@@ -182,12 +182,15 @@ Compte Fn_SidDuJeton(SidDuJeton quel) {
 class AttributsALaPersonne {
 public:
     AttributsALaPersonne() : m_utilisateur(Fn_InfoJeton(TokenUser)) {
-        if (m_utilisateur.empty() ||
-            Fn_SidDuJeton(SidDuJeton::Proprietaire) == Fn_SidDuJeton(SidDuJeton::Utilisateur) ||
+        const auto proprietaire = Fn_InfoJeton(TokenOwner);
+        if (m_utilisateur.empty() || proprietaire.empty()) {
+            return;
+        }
+        const PSID utilisateur = reinterpret_cast<TOKEN_USER*>(m_utilisateur.data())->User.Sid;
+        if (EqualSid(utilisateur,
+                     reinterpret_cast<const TOKEN_OWNER*>(proprietaire.data())->Owner) ||
             !InitializeSecurityDescriptor(&m_descripteur, SECURITY_DESCRIPTOR_REVISION) ||
-            !SetSecurityDescriptorOwner(
-                &m_descripteur, reinterpret_cast<TOKEN_USER*>(m_utilisateur.data())->User.Sid,
-                FALSE)) {
+            !SetSecurityDescriptorOwner(&m_descripteur, utilisateur, FALSE)) {
             return;
         }
         m_attributs = {sizeof(SECURITY_ATTRIBUTES), &m_descripteur, FALSE};

@@ -5,8 +5,24 @@
 // Automation on Windows).
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QString>
 #include <QWidget>
+
+// An item of a list a window draws itself (a line of the sheet, a pupil's row), read
+// as one element without children: what Qt asks of such a leaf, answered once. The
+// item says its text, place, state and list.
+class ElementDeListe : public QAccessibleInterface {
+public:
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+};
 
 // The widget draws only what another control already says (a frame, a picture
 // behind the controls): a screen reader skips it.

@@ -3,6 +3,7 @@
 
 #include "clavier.hpp"
 #include "partie.hpp"
+#include "acces.hpp"
 #include "texte_qt.hpp"
 #include "vues_plateau.hpp"
 
@@ -186,24 +187,16 @@ private:
 class AccesCarte;
 
 // Line `ligne` of the sheet: its sentence, and its mark once checked.
-class AccesLigne : public QAccessibleInterface, public NomSuivi {
+class AccesLigne : public ElementDeListe, public NomSuivi {
 public:
     AccesLigne(AccesCarte& carte, int ligne) : m_carte(carte), m_ligne(ligne) {}
 
     int ligne() const { return m_ligne; }
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text genre) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "catalogue.hpp"
 #include "libelles.hpp"
+#include "acces.hpp"
 #include "texte_qt.hpp"
 #include "vues_suivi.hpp"
 
@@ -16,23 +17,15 @@ namespace {
 class AccesTableau;
 
 // The row of pupil `rang`, in the order shown.
-class AccesEleve : public QAccessibleInterface {
+class AccesEleve : public ElementDeListe {
 public:
     AccesEleve(AccesTableau& tableau, int rang) : m_tableau(tableau), m_rang(rang) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text genre) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
 
 private:
