@@ -1,5 +1,5 @@
 // What the game asks of the file system, with one implementation per system
-// (systeme_fichiers_posix.cpp here; a Windows build adds its own beside it). The
+// (src/platform/posix/ and src/platform/windows/). The
 // rules of the game's files (which files, which names, what a record is) stay in
 // fichiers.cpp and fichier_code.cpp; each primitive below says what it guarantees,
 // and every implementation gives exactly that. Paths are in the file system's own

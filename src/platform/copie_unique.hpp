@@ -1,7 +1,7 @@
 // One running copy of the game per account and computer, or per graphical session
 // where the teacher set it so: two copies saving the same records would mix the
 // pupils' reports up. The lock is the system's own, held for the life of the copy
-// (copie_unique_posix.cpp here; a Windows build adds its own beside it).
+// (src/platform/posix/ and src/platform/windows/).
 #pragma once
 
 #include <QString>

@@ -16,5 +16,5 @@ QFont Fn_PoliceCourierNew(double points);
 // on a thread of its own, to be called before the QApplication is made: the first
 // text widget then finds it done instead of doing it, a quarter of the work before
 // the roster shows. The thread ends by itself once done. Windows has nothing to set
-// up (polices_qt_windows.cpp): no thread.
+// up (src/platform/windows/polices_qt_windows.cpp): no thread.
 std::jthread Fn_PolicesEnFond();

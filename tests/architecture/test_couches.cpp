@@ -32,6 +32,9 @@ enum class Couche {
     // src/gestion/: what the teacher does to a class from zapelo-classe.
     Gestion,
     Plateforme,
+    // src/platform/posix/, src/platform/windows/: one system's implementations of the
+    // portable headers of the data layer, the platform and the shared widgets.
+    Systeme,
     Controles,
     Fenetres,
     // src/suivi/ui/: the teacher's windows.
@@ -56,7 +59,8 @@ Couche Fn_Couche(const fs::path& relatif) {
         return Couche::Composition;
     }
     if (premier == "platform") {
-        return Couche::Plateforme;
+        const std::string second = std::next(relatif.begin())->string();
+        return second == "posix" || second == "windows" ? Couche::Systeme : Couche::Plateforme;
     }
     if (premier == "niveaux") {
         return Couche::Niveaux;
@@ -135,6 +139,11 @@ bool Fn_Permis(Couche de, Couche vers) {
         return vers == Couche::Donnees || vers == Couche::Coeur || vers == Couche::Gestion;
     case Couche::Plateforme:
         return vers == Couche::Donnees || vers == Couche::Plateforme;
+    // Nothing but the system's own folder names a system: every other room reaches it
+    // through the portable headers.
+    case Couche::Systeme:
+        return vers == Couche::Donnees || vers == Couche::Plateforme || vers == Couche::Controles ||
+               vers == Couche::Systeme;
     case Couche::Controles:
         return vers == Couche::Donnees || vers == Couche::Coeur || vers == Couche::Controles;
     case Couche::Fenetres:
@@ -144,7 +153,7 @@ bool Fn_Permis(Couche de, Couche vers) {
         return vers == Couche::Coeur || vers == Couche::Suivi || vers == Couche::Plateforme ||
                vers == Couche::Controles || vers == Couche::FenetresSuivi;
     case Couche::Composition:
-        return vers != Couche::Niveaux;
+        return vers != Couche::Niveaux && vers != Couche::Systeme;
     }
     return false;
 }
@@ -364,10 +373,22 @@ TEST(Couches, LesReglesAttrapentCeQuOnPlante) {
          1},
         {"one implementation per system of a portable interface",
          {{"data/disque.hpp", ""},
-          {"data/disque_posix.cpp", "#include \"disque.hpp\"\n"},
-          {"data/disque_windows.cpp", "#include \"disque.hpp\"\n"}},
+          {"ui/polices.hpp", ""},
+          {"platform/posix/disque_posix.cpp", "#include \"disque.hpp\"\n"},
+          {"platform/windows/disque_windows.cpp",
+           "#include \"disque.hpp\"\n#include \"utf16_windows.hpp\"\n"},
+          {"platform/windows/utf16_windows.hpp", ""},
+          {"platform/windows/polices_windows.cpp", "#include \"polices.hpp\"\n"}},
          0,
          0,
+         0},
+        {"a system named above its folder",
+         {{"app/main.cpp", "#include \"son_alsa.hpp\"\n"},
+          {"data/disque.cpp", "#include \"utf16_windows.hpp\"\n"},
+          {"data/disque.hpp", ""},
+          {"platform/posix/son_alsa.hpp", ""},
+          {"platform/windows/utf16_windows.hpp", ""}},
+         2,
          0},
     };
     for (const auto& c : cas) {
