@@ -63,6 +63,29 @@ std::string Fn_CompteDAutrui(const std::string& dossier, const Compte& proprieta
 
 } // namespace
 
+std::string Fn_TexteIssue(const EleveImporte& eleve) {
+    switch (eleve.issue) {
+    case IssueEleve::Ajoute:
+        return "fiche créée";
+    case IssueEleve::DejaLa:
+        return "déjà là, rien de changé";
+    case IssueEleve::FichierPris:
+        return "fiche non créée : le fichier est déjà celui de « " +
+               Fn_Cp1252VersUtf8(eleve.precision) + " »";
+    case IssueEleve::Refuse:
+        return "fiche non créée : " + eleve.precision;
+    case IssueEleve::Absent:
+        return "absent de la liste : fiche gardée";
+    }
+    return {};
+}
+
+std::string Fn_TexteAutreCompte(const std::string& compte) {
+    return " : la fiche est au compte « " + compte +
+           " » ; écrite par le vôtre, elle lui serait retirée et l'élève ne pourrait plus y "
+           "jouer. Lancez la commande sous ce compte. Rien n'a été changé.";
+}
+
 Import Fn_Importe(const std::string& dossier, const std::vector<std::string>& noms) {
     Import import;
     if (!Fn_EstDossier(dossier)) {

@@ -33,6 +33,10 @@ struct Import {
     std::string erreur;               // the folder could not be made (French, UTF-8)
 };
 
+// What became of a pupil, for the teacher (French, UTF-8): "fiche créée"…; for
+// FichierPris and Refuse, followed by the pupil's `precision`.
+std::string Fn_TexteIssue(const EleveImporte& eleve);
+
 // Adds each pupil of `noms` to the class in `dossier` (made when missing), and names
 // the records there that the list does not: a pupil is never deleted by an import.
 Import Fn_Importe(const std::string& dossier, const std::vector<std::string>& noms);
@@ -57,6 +61,10 @@ struct ChangementNiveau {
     std::int32_t score = 0;
     std::string raison = {}; // French, UTF-8
 };
+
+// Why a record of another account (named `compte`) is left as it is, and what to do,
+// after the pupil's name (French, UTF-8).
+std::string Fn_TexteAutreCompte(const std::string& compte);
 
 // The record of the pupil named `eleve` rewritten at `niveau` with its score, as the
 // board saves it after a check, and a line of the journal that says so.

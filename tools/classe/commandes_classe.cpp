@@ -3,16 +3,16 @@
 
 #include "commandes.hpp"
 
+#include "archive_classe.hpp"
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
 #include "fichiers.hpp"
 #include "gestion_classe.hpp"
-#include "lecture_bornee.hpp"
 #include "liste_eleves.hpp"
 #include "reglages_classe.hpp"
+#include "repartition.hpp"
 
 #include <charconv>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -55,11 +55,6 @@ const char* const kAideClasse =
 namespace {
 
 constexpr const char* kProgramme = "zapelo-classe : ";
-
-// A whole class's archive stays far below this: 40 pupils with journals at their
-// bound make 10 MB.
-constexpr GenreFichier kGenreArchive{64 << 20, Liens::Suivis};
-constexpr GenreFichier kGenreListe{kTailleListeMax, Liens::Suivis};
 
 struct Ligne {
     std::string commande;
@@ -188,77 +183,14 @@ int Commande::classes() {
 
 // ---- importe -------------------------------------------------------------------
 
-const char* Fn_TexteIssue(IssueEleve issue) {
-    switch (issue) {
-    case IssueEleve::Ajoute:
-        return "fiche créée";
-    case IssueEleve::DejaLa:
-        return "déjà là, rien de changé";
-    case IssueEleve::FichierPris:
-        return "fiche non créée : le fichier est déjà celui de ";
-    case IssueEleve::Refuse:
-        return "fiche non créée : ";
-    case IssueEleve::Absent:
-        return "absent de la liste : fiche gardée";
-    }
-    return "";
-}
-
-// The pupils of a list by the installation's class they go to.
-struct Repartition {
-    std::map<const ClasseInstallee*, std::vector<EleveListe>> parClasse;
-    // The list's class labels, and those that are no class of the installation, by
-    // Fn_CleClasse.
-    std::map<std::string, std::string> libelles;
-    std::map<std::string, std::string> inconnues;
-};
-
-// A plain list goes to the class chosen; an extraction's pupils to the class of their
-// label (only the one chosen, when one is). An extraction of a single class into an
-// installation of a single class goes there whatever its label: the teacher of one
-// class need not rename it.
-Repartition Fn_Repartition(const ListeEleves& liste, const ClasseInstallee* choisie,
-                           const std::vector<ClasseInstallee>& classes) {
-    Repartition repartition;
-    for (const auto& eleve : liste.eleves) {
-        const std::string libelle = Fn_Cp1252VersUtf8(eleve.classe);
-        const ClasseInstallee* cible =
-            liste.parClasse ? Fn_ClasseNommee(classes, libelle) : choisie;
-        if (liste.parClasse) {
-            repartition.libelles.emplace(Fn_CleClasse(libelle), libelle);
-        }
-        if (cible == nullptr) {
-            repartition.inconnues.emplace(Fn_CleClasse(libelle), libelle);
-        } else if (choisie == nullptr || cible == choisie) {
-            repartition.parClasse[cible].push_back(eleve);
-        }
-    }
-    if (repartition.parClasse.empty() && classes.size() == 1 && repartition.libelles.size() == 1) {
-        repartition.parClasse[&classes.front()] = liste.eleves;
-        repartition.inconnues.clear();
-    }
-    if (choisie != nullptr) {
-        repartition.inconnues.clear();
-    }
-    return repartition;
-}
-
 int Commande::importe(const Ligne& ligne) {
     const std::string& fichier = ligne.arguments[0];
-    const Lecture lu = Fn_LitFichierRegulier(fichier, kGenreListe);
-    if (lu.issue == IssueLecture::Absent) {
-        return echec(kSortieFichier, fichier + " : ce fichier n'existe pas.");
+    const ListeLue lue = Fn_LisListeEleves(fichier);
+    if (lue.issue != IssueListe::Lue) {
+        return echec(lue.issue == IssueListe::TropGrande ? kSortieInvalide : kSortieFichier,
+                     lue.refus);
     }
-    if (lu.issue == IssueLecture::Illisible && lu.raison == Fn_TropGrand(kTailleListeMax)) {
-        return echec(kSortieInvalide, fichier +
-                                          " : ce fichier est bien trop grand pour une liste de "
-                                          "classe (plus de 4 Mo) : rien n'a été changé.");
-    }
-    if (lu.issue == IssueLecture::Illisible) {
-        return echec(kSortieFichier,
-                     fichier + " : ce fichier ne peut pas être lu (" + lu.raison + ").");
-    }
-    const ListeEleves liste = Fn_ListeEleves(lu.octets);
+    const ListeEleves& liste = lue.liste;
     std::vector<std::string> erreurs = liste.erreurs;
     bool laisses = false;
     const ClasseInstallee* choisie = nullptr;
@@ -282,16 +214,7 @@ int Commande::importe(const Ligne& ligne) {
         return echec(kSortieInvalide, "rien n'a été changé.");
     }
     if (parClasse.empty()) {
-        std::string libelles;
-        for (const auto& [cle, libelle] : repartition.libelles) {
-            libelles += (libelles.empty() ? "" : ", ") + libelle;
-        }
-        return echec(kSortieInvalide,
-                     fichier + " : aucun élève d'une classe de l'installation" +
-                         (choisie ? " « " + choisie->nom + " »" : std::string()) +
-                         " : ce fichier a les classes " + libelles +
-                         ". Nommez la classe de l'installation comme la vôtre dans le fichier de "
-                         "réglages (classe.NOM=DOSSIER). Rien n'a été changé.");
+        return echec(kSortieInvalide, fichier + " : " + Fn_TexteAucuneClasse(repartition, choisie));
     }
     for (const auto& [cle, libelle] : repartition.inconnues) {
         laisses = true;
@@ -313,13 +236,7 @@ int Commande::importe(const Ligne& ligne) {
         }
         for (const auto& eleve : import.eleves) {
             m_sortie << classe.nom << " : " << Fn_Cp1252VersUtf8(eleve.nom) << " ("
-                     << Fn_Cp1252VersUtf8(eleve.fichier) << ") : " << Fn_TexteIssue(eleve.issue);
-            if (eleve.issue == IssueEleve::FichierPris) {
-                m_sortie << "« " << Fn_Cp1252VersUtf8(eleve.precision) << " »";
-            } else if (eleve.issue == IssueEleve::Refuse) {
-                m_sortie << eleve.precision;
-            }
-            m_sortie << "\n";
+                     << Fn_Cp1252VersUtf8(eleve.fichier) << ") : " << Fn_TexteIssue(eleve) << "\n";
             laisses = laisses || eleve.issue == IssueEleve::FichierPris ||
                       eleve.issue == IssueEleve::Refuse;
         }
@@ -328,13 +245,6 @@ int Commande::importe(const Ligne& ligne) {
 }
 
 // ---- niveau ----------------------------------------------------------------------
-
-// Why a record of another account is left as it is, and what to do.
-std::string Fn_TexteAutreCompte(const std::string& compte) {
-    return " : la fiche est au compte « " + compte +
-           " » ; écrite par le vôtre, elle lui serait retirée et l'élève ne pourrait plus y "
-           "jouer. Lancez la commande sous ce compte. Rien n'a été changé.";
-}
 
 int Commande::niveau(const Ligne& ligne) {
     const ClasseInstallee* choisie = classe(ligne.classe);
@@ -379,40 +289,23 @@ int Commande::niveau(const Ligne& ligne) {
 
 // ---- archive, nouvelle-annee -------------------------------------------------------
 
-// The archive's name in the current folder: the class and the day, "-2" and on when
-// the day already has one.
-std::string Fn_NomArchive(const ClasseInstallee& classe, const Moment& maintenant, int rang) {
-    const std::string souche = Fn_NomReplie(Fn_Utf8VersCp1252(classe.nom).value_or(""));
-    const auto jour = Fn_JourLocal(maintenant);
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02u-%02u", static_cast<int>(jour.year()),
-                  static_cast<unsigned>(jour.month()), static_cast<unsigned>(jour.day()));
-    return "zapelo-" + (souche.empty() ? std::string("classe") : Fn_Cp1252VersUtf8(souche)) + "-" +
-           date + (rang > 1 ? "-" + std::to_string(rang) : std::string()) + ".tar";
-}
-
 int Commande::ecritArchive(const ClasseInstallee& classe, const std::optional<std::string>& fichier,
                            const ContenuClasse& contenu, std::string& chemin) {
-    FichierNeuf neuf;
+    ArchiveEcrite ecrite;
     for (int rang = 1; rang < 100; ++rang) {
         chemin = fichier ? *fichier
                          : m_contexte.dossierCourant +
-                               Fn_NomArchive(classe, m_contexte.maintenant, rang);
-        neuf = Fn_CreeFichierNeuf(chemin);
-        if (!neuf.nomPris || fichier) {
+                               Fn_NomArchive(classe.nom, m_contexte.maintenant, rang);
+        ecrite = Fn_EcritArchive(chemin, contenu.membres);
+        if (!ecrite.nomPris || fichier) {
             break;
         }
     }
-    if (neuf.nomPris) {
+    if (ecrite.nomPris) {
         return echec(kSortieFichier, chemin + " existe déjà : nommez une autre archive.");
     }
-    if (neuf.poignee == -1) {
-        return echec(kSortieFichier, chemin + " ne peut pas être écrit (" + neuf.raison + ").");
-    }
-    if (const std::string raison = Fn_TermineFichierNeuf(neuf, Fn_Tar(contenu.membres));
-        !raison.empty()) {
-        Retire(chemin);
-        return echec(kSortieFichier, chemin + " ne peut pas être écrit (" + raison + ").");
+    if (!ecrite.raison.empty()) {
+        return echec(kSortieFichier, chemin + " ne peut pas être écrit (" + ecrite.raison + ").");
     }
     return kSortieReussie;
 }
