@@ -101,7 +101,7 @@ CompteRendu ActionsClasse::fixeNiveau(const std::string& eleve, int niveau) cons
     }
     return {true,
             {nom + " : niveau " + std::to_string(change.ancien) + " -> " + std::to_string(niveau) +
-             ", score " + std::to_string(change.score) + " gardé."}};
+             ", score " + std::to_string(change.score) + " gardé"}};
 }
 
 std::string ActionsClasse::nomArchive() const {
@@ -204,10 +204,10 @@ CompteRendu ActionsClasse::restaure(const ArchiveOuverte& archive, const std::st
     }
     CompteRendu compte;
     for (const auto& ecrit : remise.ecrits) {
-        compte.lignes.push_back(nom + " : " + ecrit + " remis depuis l'archive.");
+        compte.lignes.push_back(nom + " : " + ecrit + " remis depuis l'archive");
     }
     for (const auto& retire : remise.retires) {
-        compte.lignes.push_back(nom + " : " + retire + " retiré (l'archive ne l'a pas).");
+        compte.lignes.push_back(nom + " : " + retire + " retiré (l'archive ne l'a pas)");
     }
     return compte;
 }

@@ -73,7 +73,7 @@ TEST_F(ActionsDeLaClasse, NiveauEffacementRestaurationNouvelleAnnee) {
 
     const CompteRendu niveau = cm1.fixeNiveau(Cp("Léa"), 12);
     EXPECT_EQ(niveau.lignes,
-              std::vector<std::string>{"Léa (lea.txt) : niveau 3 -> 12, score 40 gardé."});
+              std::vector<std::string>{"Léa (lea.txt) : niveau 3 -> 12, score 40 gardé"});
     EXPECT_FALSE(cm1.fixeNiveau(Cp("Léa"), 89).reussi);
     EXPECT_FALSE(cm1.fixeNiveau("Zed", 5).reussi);
 

@@ -3,6 +3,7 @@
 
 #include "commandes.hpp"
 
+#include "actions_classe.hpp"
 #include "archive_classe.hpp"
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
@@ -85,10 +86,21 @@ std::optional<Ligne> Fn_Ligne(const std::vector<std::string>& args) {
     return ligne;
 }
 
+// The command's one moment, for the actions that date what they write.
+class HorlogeArretee : public Horloge {
+public:
+    explicit HorlogeArretee(const Moment& moment) : m_moment(moment) {}
+    Moment maintenant() const override { return m_moment; }
+
+private:
+    Moment m_moment;
+};
+
 class Commande {
 public:
     Commande(const ContexteClasse& contexte, std::ostream& sortie, std::ostream& erreurs)
-        : m_contexte(contexte), m_sortie(sortie), m_erreurs(erreurs) {}
+        : m_contexte(contexte), m_horloge(contexte.maintenant), m_sortie(sortie),
+          m_erreurs(erreurs) {}
 
     int execute(const Ligne& ligne);
 
@@ -102,6 +114,19 @@ private:
     int echec(int code, const std::string& message) {
         m_erreurs << kProgramme << message << "\n";
         return code;
+    }
+    // The class's actions, as the teacher's window runs them.
+    ActionsClasse actions(const ClasseInstallee& classe) const {
+        return {classe, m_contexte.classes, m_horloge};
+    }
+    // What an action did, a line each, after the class's name: on the standard output
+    // when done, else as the failure of a file.
+    int rend(const ClasseInstallee& classe, const CompteRendu& compte) {
+        for (const auto& ligne : compte.lignes) {
+            (compte.reussi ? m_sortie : m_erreurs)
+                << (compte.reussi ? "" : kProgramme) << classe.nom << " : " << ligne << "\n";
+        }
+        return compte.reussi ? kSortieReussie : kSortieFichier;
     }
     // The class named, or the one class; nothing, and said why, otherwise.
     const ClasseInstallee* classe(const std::optional<std::string>& nom);
@@ -119,6 +144,7 @@ private:
                      const ContenuClasse& contenu, std::string& chemin);
 
     const ContexteClasse& m_contexte;
+    const HorlogeArretee m_horloge;
     std::ostream& m_sortie;
     std::ostream& m_erreurs;
     std::string m_raisonClasse;
@@ -262,29 +288,7 @@ int Commande::niveau(const Ligne& ligne) {
         niveau >= kNiveauTermine) {
         return usage("le niveau est un nombre de 1 à 88, pas « " + texte + " ».");
     }
-    const ChangementNiveau change =
-        Fn_FixeNiveau(choisie->dossier, *eleve, niveau, m_contexte.maintenant);
-    const std::string qui =
-        choisie->nom + " : " + ligne.arguments[0] + " (" + Fn_Cp1252VersUtf8(change.fichier) + ")";
-    switch (change.issue) {
-    case IssueNiveau::Absent:
-        return echec(kSortieFichier,
-                     qui + " : pas de fiche de ce nom dans " + choisie->dossier + ".");
-    case IssueNiveau::Illisible:
-        return echec(kSortieFichier, qui + " : la fiche ne peut pas être lue (" + change.raison +
-                                         ") ; elle reste telle quelle.");
-    case IssueNiveau::AUnAutreCompte:
-        return echec(kSortieFichier, qui + Fn_TexteAutreCompte(change.raison));
-    case IssueNiveau::EcritureImpossible:
-        return echec(kSortieFichier,
-                     qui + " : la fiche ne peut pas être écrite (" + change.raison + ").");
-    case IssueNiveau::Fixe:
-        break;
-    }
-    m_sortie << choisie->nom << " : " << Fn_Cp1252VersUtf8(change.nom) << " ("
-             << Fn_Cp1252VersUtf8(change.fichier) << ") : niveau " << change.ancien << " -> "
-             << niveau << ", score " << change.score << " gardé\n";
-    return kSortieReussie;
+    return rend(*choisie, actions(*choisie).fixeNiveau(*eleve, niveau));
 }
 
 // ---- archive, nouvelle-annee -------------------------------------------------------
@@ -363,47 +367,12 @@ int Commande::restaure(const Ligne& ligne) {
     if (!eleve) {
         return usage("« " + *ligne.eleve + " » n'est pas un nom d'élève du jeu.");
     }
-    const std::string& fichier = ligne.arguments[0];
-    const Lecture lu = Fn_LitFichierRegulier(fichier, kGenreArchive);
-    if (lu.issue != IssueLecture::Lu) {
-        return echec(kSortieFichier, fichier + " : cette archive " +
-                                         (lu.issue == IssueLecture::Absent
-                                              ? std::string("n'existe pas.")
-                                              : "ne peut pas être lue (" + lu.raison + ")."));
-    }
-    const ArchiveLue archive = Fn_LitTar(lu.octets);
+    const ActionsClasse gestion = actions(*choisie);
+    const ArchiveOuverte archive = gestion.ouvreArchive(ligne.arguments[0]);
     if (!archive.erreur.empty()) {
-        return echec(kSortieFichier, fichier + " : " + archive.erreur);
+        return echec(kSortieFichier, archive.erreur);
     }
-    if (!Fn_EstDossier(choisie->dossier)) {
-        if (const auto creation = CreeDossier(choisie->dossier); !creation.reussi) {
-            return echec(kSortieFichier, "le dossier " + creation.chemin +
-                                             " ne peut pas être créé (" + creation.raison + ").");
-        }
-    }
-    const Restauration remise = Fn_RestaureEleve(choisie->dossier, archive.membres, *eleve);
-    const std::string qui =
-        choisie->nom + " : " + *ligne.eleve + " (" + Fn_Cp1252VersUtf8(remise.fichier) + ")";
-    switch (remise.issue) {
-    case IssueRestauration::AbsentDeLArchive:
-        return echec(kSortieFichier, qui + " : l'archive " + fichier + " n'a pas cette fiche.");
-    case IssueRestauration::PasUneFiche:
-        return echec(kSortieFichier, qui + " : ce que l'archive garde sous ce nom n'est pas une "
-                                           "fiche du jeu ; rien n'a été changé.");
-    case IssueRestauration::AUnAutreCompte:
-        return echec(kSortieFichier, qui + Fn_TexteAutreCompte(remise.raison));
-    case IssueRestauration::EcritureImpossible:
-        return echec(kSortieFichier, qui + " : " + remise.raison);
-    case IssueRestauration::Restaure:
-        break;
-    }
-    for (const auto& ecrit : remise.ecrits) {
-        m_sortie << qui << " : " << ecrit << " remis depuis l'archive\n";
-    }
-    for (const auto& retire : remise.retires) {
-        m_sortie << qui << " : " << retire << " retiré (l'archive ne l'a pas)\n";
-    }
-    return kSortieReussie;
+    return rend(*choisie, gestion.restaure(archive, *eleve));
 }
 
 // ---- reglage -------------------------------------------------------------------
