@@ -72,6 +72,9 @@ Suivi::Suivi(const Horloge& horloge, std::vector<ClasseInstallee> classes, std::
     auto* aide = new QLabel(QStringLiteral("Un clic sur un élève montre son parcours ; un "
                                            "autre clic le referme."));
     aide->setForegroundRole(QPalette::PlaceholderText);
+    // On two lines where the bar is short of room: the buttons stay on a netbook's
+    // 1024 pixels.
+    aide->setWordWrap(true);
     auto* gerer = new QPushButton(QStringLiteral("Gérer la classe"));
     gerer->setObjectName(QStringLiteral("Btn_Gerer"));
     gerer->setCheckable(true);
@@ -93,8 +96,7 @@ Suivi::Suivi(const Horloge& horloge, std::vector<ClasseInstallee> classes, std::
     barre->addWidget(new QLabel(QStringLiteral("Trier :")));
     barre->addWidget(m_tri);
     barre->addSpacing(12);
-    barre->addWidget(aide);
-    barre->addStretch();
+    barre->addWidget(aide, 1);
     barre->addWidget(gerer);
     barre->addWidget(pdf);
     barre->addWidget(png);
