@@ -36,8 +36,12 @@ QPushButton* Fn_Bouton(const char* nom, const QString& texte) {
 } // namespace
 
 PanneauGestion::PanneauGestion(DialoguesGestion& dialogues, QWidget* parent)
-    : QGroupBox(kTitre, parent), m_dialogues(dialogues) {
+    : QWidget(parent, Qt::Window), m_dialogues(dialogues) {
     setObjectName(QStringLiteral("Gestion"));
+    m_classe = new QLabel;
+    m_classe->setObjectName(QStringLiteral("ClasseGeree"));
+    m_classe->setWordWrap(true);
+    m_classe->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_eleve = new QComboBox;
     m_eleve->setObjectName(QStringLiteral("Eleve"));
     m_eleve->setAccessibleName(QStringLiteral("Élève"));
@@ -61,8 +65,9 @@ PanneauGestion::PanneauGestion(DialoguesGestion& dialogues, QWidget* parent)
     m_compteRendu->setObjectName(QStringLiteral("CompteRendu"));
     m_compteRendu->setAccessibleName(QStringLiteral("Compte rendu de la dernière action"));
     m_compteRendu->setReadOnly(true);
-    m_compteRendu->setMaximumHeight(110);
-    m_compteRendu->hide();
+    m_compteRendu->setMinimumHeight(120);
+    m_compteRendu->setPlaceholderText(
+        QStringLiteral("Ce que fait chaque bouton s'écrira ici, une ligne par élève."));
 
     auto* eleve = new QHBoxLayout;
     eleve->addWidget(new QLabel(QStringLiteral("Élève :")));
@@ -82,6 +87,7 @@ PanneauGestion::PanneauGestion(DialoguesGestion& dialogues, QWidget* parent)
     reglages->addWidget(m_effacement);
     reglages->addStretch();
     auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(m_classe);
     colonne->addLayout(eleve);
     colonne->addLayout(classe);
     colonne->addLayout(reglages);
@@ -112,8 +118,13 @@ PanneauGestion::PanneauGestion(DialoguesGestion& dialogues, QWidget* parent)
 
 void PanneauGestion::changeClasse(ActionsClasse actions) {
     m_actions = std::make_unique<ActionsClasse>(std::move(actions));
+    setWindowTitle(QStringLiteral("Zapelo — gérer la classe %1")
+                       .arg(QString::fromStdString(m_actions->classe().nom))
+                       .trimmed());
+    m_classe->setText(QStringLiteral("Classe « %1 », dossier des fiches %2")
+                          .arg(QString::fromStdString(m_actions->classe().nom),
+                               Fn_Natif(QString::fromStdString(m_actions->classe().dossier))));
     m_compteRendu->clear();
-    m_compteRendu->hide();
     montreEleves({});
     montreReglages();
 }
@@ -170,7 +181,6 @@ void PanneauGestion::rend(const CompteRendu& compte) {
         lignes << QString::fromStdString(ligne);
     }
     m_compteRendu->setPlainText(lignes.join(u'\n'));
-    m_compteRendu->show();
     montreReglages();
     emit classeChangee();
 }

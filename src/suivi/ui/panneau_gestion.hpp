@@ -1,4 +1,4 @@
-// The teacher's actions on the class shown, under the table of zapelo-suivi: a list
+// The teacher's actions on the class shown, a window beside zapelo-suivi's: a list
 // brought in, a pupil's level, a record deleted, the archive, one pupil restored from
 // it, the new year and the class's settings. The panel asks and shows; ActionsClasse
 // does what zapelo-classe's commands do.
@@ -7,24 +7,25 @@
 #include "actions_classe.hpp"
 #include "ligne_classe.hpp"
 
-#include <QGroupBox>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class DialoguesGestion;
 
-class PanneauGestion : public QGroupBox {
+class PanneauGestion : public QWidget {
     Q_OBJECT
 public:
     explicit PanneauGestion(DialoguesGestion& dialogues, QWidget* parent = nullptr);
 
-    // The class the actions apply to; its settings shown afresh.
+    // The class the actions apply to, named in the title; its settings shown afresh.
     void changeClasse(ActionsClasse actions);
     // The pupils of the last reading, for the level and the deletion; the pupil
     // picked stays picked while they are there.
@@ -49,6 +50,7 @@ private:
     DialoguesGestion& m_dialogues;
     std::unique_ptr<ActionsClasse> m_actions;
     std::vector<LigneClasse> m_eleves;
+    QLabel* m_classe = nullptr;
     QComboBox* m_eleve = nullptr;
     QSpinBox* m_niveau = nullptr;
     QPushButton* m_btnNiveau = nullptr;

@@ -75,9 +75,8 @@ Suivi::Suivi(const Horloge& horloge, std::vector<ClasseInstallee> classes, std::
     // On two lines where the bar is short of room: the buttons stay on a netbook's
     // 1024 pixels.
     aide->setWordWrap(true);
-    auto* gerer = new QPushButton(QStringLiteral("Gérer la classe"));
+    auto* gerer = new QPushButton(QStringLiteral("Gérer la classe…"));
     gerer->setObjectName(QStringLiteral("Btn_Gerer"));
-    gerer->setCheckable(true);
     auto* barre = new QHBoxLayout;
     // The class shown, among the installation's: only where there are several.
     m_classe = new QComboBox;
@@ -123,16 +122,14 @@ Suivi::Suivi(const Horloge& horloge, std::vector<ClasseInstallee> classes, std::
     m_enregistrement->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_enregistrement->hide();
 
-    // Shown when asked for: the table keeps the window's height while the teacher
-    // only watches.
-    m_gestion = new PanneauGestion(dialogues);
-    m_gestion->hide();
+    // A window of its own, shown when asked for: the table and the path keep the
+    // window's height on a netbook's 600 pixels.
+    m_gestion = new PanneauGestion(dialogues, this);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(barre);
     colonne->addWidget(m_defilement, 1);
     colonne->addWidget(m_parcours);
-    colonne->addWidget(m_gestion);
     colonne->addWidget(m_enregistrement);
     colonne->addWidget(m_etat);
     // Smaller on a small screen: the frame's title bar stays on it.
@@ -142,7 +139,11 @@ Suivi::Suivi(const Horloge& horloge, std::vector<ClasseInstallee> classes, std::
     connect(m_classe, &QComboBox::currentIndexChanged, this,
             [this](int rang) { ouvreClasse(static_cast<std::size_t>(std::max(0, rang))); });
     connect(m_vue, &VueClasse::eleveChoisi, this, &Suivi::bascule);
-    connect(gerer, &QPushButton::toggled, m_gestion, &QWidget::setVisible);
+    connect(gerer, &QPushButton::clicked, this, [this] {
+        m_gestion->show();
+        m_gestion->raise();
+        m_gestion->activateWindow();
+    });
     connect(m_gestion, &PanneauGestion::classeChangee, this, &Suivi::actualise);
     connect(pdf, &QPushButton::clicked, this, [this] { demandeExport(true); });
     connect(png, &QPushButton::clicked, this, [this] { demandeExport(false); });

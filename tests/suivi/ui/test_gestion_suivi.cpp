@@ -58,8 +58,11 @@ private slots:
         QVERIFY(!gestion->isVisible());
         clique(&fenetre, "Btn_Gerer");
         QVERIFY(gestion->isVisible());
-        const QStringList sansNom = Fn_ElementsSansNom(&fenetre);
-        QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(u'\n')));
+        QCOMPARE(gestion->windowTitle(), QStringLiteral("Zapelo — gérer la classe CM1 A"));
+        for (QWidget* tenue : {static_cast<QWidget*>(&fenetre), gestion}) {
+            const QStringList sansNom = Fn_ElementsSansNom(tenue);
+            QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(u'\n')));
+        }
 
         // The school's file: only this class's pupils come in, and the table shows them.
         auto* compteRendu = enfant<QPlainTextEdit>(&fenetre, "CompteRendu");
@@ -123,6 +126,7 @@ private slots:
         // Another class of the installation: its title, its pupils, its settings.
         enfant<QComboBox>(&fenetre, "Classe")->setCurrentIndex(0);
         QCOMPARE(fenetre.windowTitle(), QStringLiteral("Zapelo — suivi de la classe CE2 B"));
+        QCOMPARE(gestion->windowTitle(), QStringLiteral("Zapelo — gérer la classe CE2 B"));
         QVERIFY(!effacement->isChecked());
         QVERIFY(lu.wait());
         auto* eleves = enfant<QComboBox>(&fenetre, "Eleve");
