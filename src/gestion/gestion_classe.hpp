@@ -18,7 +18,10 @@ enum class IssueEleve {
     DejaLa,      // the record is there under that name (case aside): nothing changed
     FichierPris, // the record's file is another pupil's (`precision`: their name)
     Refuse,      // the name or the folder refused it (`precision`: why, French UTF-8)
-    Absent,      // a record of the folder that the list does not name: kept
+    // A record of the folder that the list does not name: kept. `precision`: the names
+    // of the list it may have become ("Léa M, Léa D" for a "Léa" imported alone
+    // before a second Léa came), or empty.
+    Absent,
 };
 
 struct EleveImporte {
