@@ -1,6 +1,7 @@
 // The teacher's actions on the class shown.
 #include "panneau_gestion.hpp"
 
+#include "chemins.hpp"
 #include "dialogues_gestion.hpp"
 #include "texte_qt.hpp"
 
@@ -118,12 +119,16 @@ PanneauGestion::PanneauGestion(DialoguesGestion& dialogues, QWidget* parent)
 
 void PanneauGestion::changeClasse(ActionsClasse actions) {
     m_actions = std::make_unique<ActionsClasse>(std::move(actions));
-    setWindowTitle(QStringLiteral("Zapelo — gérer la classe %1")
-                       .arg(QString::fromStdString(m_actions->classe().nom))
-                       .trimmed());
-    m_classe->setText(QStringLiteral("Classe « %1 », dossier des fiches %2")
-                          .arg(QString::fromStdString(m_actions->classe().nom),
-                               Fn_Natif(QString::fromStdString(m_actions->classe().dossier))));
+    // A folder opened by its path is a class without a name, and so is the one class
+    // of an installation that declares none.
+    const std::string& nomClasse = m_actions->classe().nom;
+    const QString nom =
+        nomClasse == kNomClasseUnique ? QString() : QString::fromStdString(nomClasse);
+    const QString dossier = Fn_Natif(QString::fromStdString(m_actions->classe().dossier));
+    setWindowTitle(QStringLiteral("Zapelo — gérer la classe %1").arg(nom).trimmed());
+    m_classe->setText(
+        nom.isEmpty() ? QStringLiteral("Dossier des fiches %1").arg(dossier)
+                      : QStringLiteral("Classe « %1 », dossier des fiches %2").arg(nom, dossier));
     m_compteRendu->clear();
     montreEleves({});
     montreReglages();
