@@ -60,6 +60,7 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
     Chemins classe = chemins;
     classe.bilans = Fn_DossierSansChoix(chemins);
     std::optional<FichesEnLecture> fichesDeLaClasse;
+    QString nomClasse;
     if (chemins.classes.size() > 1) {
         std::vector<std::string> noms;
         for (const auto& installee : chemins.classes) {
@@ -71,11 +72,17 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
             return 0;
         }
         classe.bilans = chemins.classes[choisie - 1].dossier;
+        nomClasse = QString::fromStdString(chemins.classes[choisie - 1].nom);
         fichesDeLaClasse.emplace(classe.bilans);
     }
     FenetresJeu fenetres(*son, messages, horloge, dossier, classe, ecran, balayage);
     ChoixEleve roster(messages, fenetres, classe,
                       fichesDeLaClasse ? std::move(*fichesDeLaClasse) : std::move(fiches), ecran);
+    // Where the pupil chose a class, the task bar says which: on a computer shared by
+    // two classes, the teacher sees that the right one is open.
+    if (!nomClasse.isEmpty()) {
+        roster.setWindowTitle(QStringLiteral("%1 — %2").arg(roster.windowTitle(), nomClasse));
+    }
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));
     roster.show();

@@ -1,8 +1,10 @@
 // zapelo-suivi, the teacher's picture of the class: the window on the game's own
 // reports folder (found as the game finds it, through the installation's settings), on a
-// class's of the installation or on the folder given. It reads and never writes, so it
-// is safe to open while pupils play.
+// class's of the installation or on the folder given. Its reading never writes, so it
+// is safe to open while pupils play; the teacher's actions on the class write only
+// when asked for.
 #include "chemins.hpp"
+#include "dialogues_gestion.hpp"
 #include "dossier_demande.hpp"
 #include "dossier_programme.hpp"
 #include "horloge_systeme.hpp"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -31,9 +34,12 @@ constexpr const char* kAide =
     "le dossier de la classe NOM de l'installation (une ligne « classe.NOM=DOSSIER »\n"
     "du fichier zapelo.conf à côté du programme ; zapelo-classe classes les liste).\n"
     "Sans DOSSIER ni classe, lit le dossier des fiches du jeu : celui de la seule\n"
-    "classe que ce fichier déclare, sinon celui que nomme sa ligne « bilans=DOSSIER »,\n"
-    "sinon bilans/ à côté du programme.\n"
-    "Ne change rien.\n"
+    "classe que ce fichier déclare, la première de ses classes s'il en déclare\n"
+    "plusieurs, sinon celui que nomme sa ligne « bilans=DOSSIER », sinon bilans/ à\n"
+    "côté du programme. Avec plusieurs classes, la fenêtre passe de l'une à l'autre.\n"
+    "La lecture ne change rien ; le bouton « Gérer la classe » fait ce que fait\n"
+    "zapelo-classe : importer une liste, mettre un élève à un niveau, effacer sa\n"
+    "fiche, archiver la classe, restaurer un élève, la nouvelle année, les réglages.\n"
     "\n"
     "Codes de sortie : 0 réussi, 2 erreur d'usage ou classe inconnue, 3 dossier absent.\n";
 
@@ -83,8 +89,21 @@ int main(int argc, char* argv[]) {
         QMessageBox::warning(nullptr, QStringLiteral("Zapelo — suivi de la classe"),
                              QString::fromStdString(chemins.reglagesIgnores));
     }
+    // The folder given is a class of its own; else the installation's classes, the one
+    // asked for (or the first) shown first.
+    std::vector<ClasseInstallee> classes{{std::string(), bilans}};
+    std::size_t choisie = 0;
+    if (!demande.donne) {
+        classes = chemins.classes;
+        const auto trouvee =
+            std::find_if(classes.begin(), classes.end(),
+                         [&bilans](const ClasseInstallee& c) { return c.dossier == bilans; });
+        choisie =
+            trouvee == classes.end() ? 0 : static_cast<std::size_t>(trouvee - classes.begin());
+    }
     const HorlogeSysteme horloge;
-    Suivi fenetre(horloge, bilans, chemins.ressources);
+    DialoguesGestionQt dialogues;
+    Suivi fenetre(horloge, classes, choisie, chemins.ressources, dialogues);
     fenetre.setWindowIcon(
         Fn_IconeFenetre(chemins.ressources, "zapelo-suivi.ico", fenetre.devicePixelRatioF()));
     fenetre.show();

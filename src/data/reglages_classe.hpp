@@ -12,8 +12,8 @@ inline constexpr const char* kFichierReglagesClasse = "classe.conf";
 // Whether the pupils may take hints: "oui" (as designed) or "non"; the game session
 // reads it when a board opens.
 inline constexpr const char* kReglageIndices = "indices";
-// Who may delete a record from the roster: "eleves" (as designed, F8) or "enseignant";
-// kept for the roster, which does not read it yet.
+// Who may delete a record from the roster: "eleves" (as designed, F8) or "enseignant"
+// (the roster refuses F8; the teacher's tools delete).
 inline constexpr const char* kReglageEffacement = "effacement";
 
 // The class's settings in the folder `dossier` (ending with its separator), trusted

@@ -61,7 +61,51 @@ std::string Fn_CompteDAutrui(const std::string& dossier, const Compte& proprieta
     return nom.empty() ? proprietaire : nom;
 }
 
+// The names of `noms` that a pupil imported alone as `nom` may bear now that a
+// namesake came: "Léa" became "Léa M" or "Léa D" (Fn_NomsClasse's letters after a
+// space). The record cannot tell which: it keeps no family name.
+std::string Fn_NomsDevenus(const std::string& nom, const std::vector<std::string>& noms) {
+    const std::string vu = Fn_NomVu(nom);
+    std::string devenus;
+    for (const auto& autre : noms) {
+        const std::string autreVu = Fn_NomVu(autre);
+        if (autreVu.size() > vu.size() + 1 && autreVu[vu.size()] == ' ' &&
+            Fn_CompareSansCasse(autreVu.substr(0, vu.size()), vu) == 0) {
+            devenus += (devenus.empty() ? "" : ", ") + autre;
+        }
+    }
+    return devenus;
+}
+
 } // namespace
+
+std::string Fn_TexteIssue(const EleveImporte& eleve) {
+    switch (eleve.issue) {
+    case IssueEleve::Ajoute:
+        return "fiche créée";
+    case IssueEleve::DejaLa:
+        return "déjà là, rien de changé";
+    case IssueEleve::FichierPris:
+        return "fiche non créée : le fichier est déjà celui de « " +
+               Fn_Cp1252VersUtf8(eleve.precision) + " »";
+    case IssueEleve::Refuse:
+        return "fiche non créée : " + eleve.precision;
+    case IssueEleve::Absent:
+        if (!eleve.precision.empty()) {
+            return "absent de la liste : fiche gardée ; la liste a maintenant " +
+                   Fn_Cp1252VersUtf8(eleve.precision) + " : si l'un d'eux joue déjà sur « " +
+                   Fn_Cp1252VersUtf8(eleve.nom) + " », ses progrès sont dans cette fiche";
+        }
+        return "absent de la liste : fiche gardée";
+    }
+    return {};
+}
+
+std::string Fn_TexteAutreCompte(const std::string& compte) {
+    return " : la fiche est au compte « " + compte +
+           " » ; écrite par le vôtre, elle lui serait retirée et l'élève ne pourrait plus y "
+           "jouer. Lancez la commande sous ce compte. Rien n'a été changé.";
+}
 
 Import Fn_Importe(const std::string& dossier, const std::vector<std::string>& noms) {
     Import import;
@@ -108,7 +152,7 @@ Import Fn_Importe(const std::string& dossier, const std::vector<std::string>& no
     for (const auto& absent : absents) {
         const std::string nom = Fn_LitCle(kCleNom, Fn_LitFichierCode(dossier + absent));
         if (!nom.empty()) {
-            import.eleves.push_back({nom, absent, IssueEleve::Absent});
+            import.eleves.push_back({nom, absent, IssueEleve::Absent, Fn_NomsDevenus(nom, noms)});
         }
     }
     return import;

@@ -18,7 +18,10 @@ enum class IssueEleve {
     DejaLa,      // the record is there under that name (case aside): nothing changed
     FichierPris, // the record's file is another pupil's (`precision`: their name)
     Refuse,      // the name or the folder refused it (`precision`: why, French UTF-8)
-    Absent,      // a record of the folder that the list does not name: kept
+    // A record of the folder that the list does not name: kept. `precision`: the names
+    // of the list it may have become ("Léa M, Léa D" for a "Léa" imported alone
+    // before a second Léa came), or empty.
+    Absent,
 };
 
 struct EleveImporte {
@@ -32,6 +35,10 @@ struct Import {
     std::vector<EleveImporte> eleves; // the list's, in its order, then the absent ones
     std::string erreur;               // the folder could not be made (French, UTF-8)
 };
+
+// What became of a pupil, for the teacher (French, UTF-8): "fiche créée"…; for
+// FichierPris and Refuse, followed by the pupil's `precision`.
+std::string Fn_TexteIssue(const EleveImporte& eleve);
 
 // Adds each pupil of `noms` to the class in `dossier` (made when missing), and names
 // the records there that the list does not: a pupil is never deleted by an import.
@@ -57,6 +64,10 @@ struct ChangementNiveau {
     std::int32_t score = 0;
     std::string raison = {}; // French, UTF-8
 };
+
+// Why a record of another account (named `compte`) is left as it is, and what to do,
+// after the pupil's name (French, UTF-8).
+std::string Fn_TexteAutreCompte(const std::string& compte);
 
 // The record of the pupil named `eleve` rewritten at `niveau` with its score, as the
 // board saves it after a check, and a line of the journal that says so.

@@ -3,6 +3,8 @@
 
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
+#include "lecture_bornee.hpp"
+#include "systeme_fichiers.hpp"
 
 #include <algorithm>
 #include <array>
@@ -385,4 +387,23 @@ NomsClasse Fn_NomsClasse(const std::vector<EleveListe>& eleves) {
         }
     }
     return noms;
+}
+
+ListeLue Fn_LisListeEleves(const std::string& fichier) {
+    const Lecture lu = Fn_LitFichierRegulier(fichier, kTailleListeMax, Liens::Suivis);
+    if (lu.issue == IssueLecture::Absent) {
+        return {IssueListe::Absente, {}, fichier + " : ce fichier n'existe pas."};
+    }
+    if (lu.issue == IssueLecture::Illisible && lu.raison == Fn_TropGrand(kTailleListeMax)) {
+        return {IssueListe::TropGrande,
+                {},
+                fichier + " : ce fichier est bien trop grand pour une liste de classe (plus de "
+                          "4 Mo) : rien n'a été changé."};
+    }
+    if (lu.issue == IssueLecture::Illisible) {
+        return {IssueListe::Illisible,
+                {},
+                fichier + " : ce fichier ne peut pas être lu (" + lu.raison + ")."};
+    }
+    return {IssueListe::Lue, Fn_ListeEleves(lu.octets)};
 }

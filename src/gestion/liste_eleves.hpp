@@ -34,6 +34,22 @@ struct ListeEleves {
 // Windows-1252; an extraction when its first line holds ";", else a plain list.
 ListeEleves Fn_ListeEleves(const std::string& octets);
 
+enum class IssueListe {
+    Lue,
+    Absente,
+    TropGrande, // past kTailleListeMax
+    Illisible,
+};
+
+struct ListeLue {
+    IssueListe issue = IssueListe::Lue;
+    ListeEleves liste;
+    std::string refus = {}; // why the file was not read (French, UTF-8, the file named)
+};
+
+// The list in the file `fichier`, read whole within kTailleListeMax.
+ListeLue Fn_LisListeEleves(const std::string& fichier);
+
 // The names the records of one class's pupils take, in the order of `eleves`: the
 // first name, or, where two would share a record file (two Léa, Zoé and Zoë), the
 // first name and the first letter of the usage name, else of the family name, or as

@@ -8,6 +8,7 @@
 #include "journal.hpp"
 #include "lecture_parallele.hpp"
 #include "liste_fiches.hpp"
+#include "reglages_classe.hpp"
 #include "texte_balise.hpp"
 
 #include <memory>
@@ -164,6 +165,10 @@ Depart Classe::depart(const std::string& entree) const {
         depart.destination = Destination::Resultats;
     }
     return depart;
+}
+
+bool Classe::effacementReserve() const {
+    return Fn_Reglage(Fn_ReglagesClasse(m_bilans), kReglageEffacement) == "enseignant";
 }
 
 QuestionEffacement Classe::questionEffacement(const std::string& entree) const {

@@ -162,6 +162,11 @@ public:
     // Where the pupil of that entry goes when started.
     Depart depart(const std::string& entree) const;
 
+    // Whether the class's settings leave deleting to the teacher (effacement=enseignant):
+    // F8 then deletes nothing in the roster, whose pupils share its account, and the
+    // teacher deletes from zapelo-suivi or zapelo-classe.
+    bool effacementReserve() const;
+
     // What F8 on that entry does; only Demander lets efface() go on.
     QuestionEffacement questionEffacement(const std::string& entree) const;
     // Deletes the pupil's record and journal from the folder the question opened;

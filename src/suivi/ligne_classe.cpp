@@ -12,8 +12,11 @@ namespace {
 using std::chrono::duration_cast;
 using std::chrono::seconds;
 
+// The teacher's level line (zapelo-classe niveau, the teacher's window) tells of no
+// board: a pupil just set at a level is not playing it, and their time does not run.
 bool Fn_Ouvert(GenreEvenement genre) {
-    return genre != GenreEvenement::Reussite && genre != GenreEvenement::Sortie;
+    return genre != GenreEvenement::Reussite && genre != GenreEvenement::Sortie &&
+           genre != GenreEvenement::Niveau;
 }
 
 // The time, the failed checks and the hints on the level in play, and whether it is
@@ -61,11 +64,16 @@ LigneClasse Fn_LigneClasse(const std::string& fichier, const std::string& texteF
     ligne.niveau = Fn_Entier16(ligne.niveauEcrit);
     ligne.scoreEcrit = Fn_LitCle(kCleScore, texteFiche);
     ligne.score = Fn_Entier32(ligne.scoreEcrit);
-    if (!evenements.empty()) {
-        ligne.dernierJeu = evenements.back().quand;
-    } else if (sauvegarde && (ligne.niveau != 1 || ligne.score != 0)) {
+    // The pupil's last event, not the teacher's level line.
+    const auto joue = std::find_if(evenements.rbegin(), evenements.rend(), [](const Evenement& e) {
+        return e.genre != GenreEvenement::Niveau;
+    });
+    if (joue != evenements.rend()) {
+        ligne.dernierJeu = joue->quand;
+    } else if (evenements.empty() && sauvegarde && (ligne.niveau != 1 || ligne.score != 0)) {
         // A record saved at least once: a check was made then. A new pupil's record
-        // only says they were added.
+        // only says they were added, and one whose journal holds only the teacher's
+        // level line was saved by the teacher.
         ligne.dernierJeu = Moment{*sauvegarde, maintenant.decalage};
     }
     const auto semaine = maintenant.instant - kDureeInactivite;

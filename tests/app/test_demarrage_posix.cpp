@@ -238,17 +238,19 @@ private slots:
         QTest::addColumn<QString>("reglages");
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<QString>("dossierOuvert");
+        QTest::addColumn<QString>("titre");
         QTest::newRow("deux classes") << "classe.CM1 A=cm1a\nclasse.Club du midi=club\n"
                                       << "Classe_2"
-                                      << "club";
+                                      << "club" << QStringLiteral("Zapelo — Club du midi");
         QTest::newRow("une classe") << "classe.CM2=cm2\n"
                                     << ""
-                                    << "cm2";
+                                    << "cm2" << QStringLiteral("Zapelo");
     }
     void classes() {
         QFETCH(QString, reglages);
         QFETCH(QString, bouton);
         QFETCH(QString, dossierOuvert);
+        QFETCH(QString, titre);
         const std::string conf = programme() + "/zapelo.conf";
         EcritOctets(conf, reglages.toStdString());
         QCOMPARE(::chmod(conf.c_str(), 0644), 0);
@@ -264,7 +266,9 @@ private slots:
             }
         });
         choisit.start(20);
-        QCOMPARE(demarre(), 0);
+        QString titreVu;
+        QCOMPARE(demarre([&titreVu](QWidget* roster) { titreVu = roster->windowTitle(); }), 0);
+        QCOMPARE(titreVu, titre);
         QCOMPARE(choixVus, bouton.isEmpty() ? QStringList() : QStringList{bouton});
         for (const char* dossier : {"cm1a", "club", "cm2", "bilans"}) {
             QCOMPARE(std::filesystem::exists(programme() + "/" + dossier),

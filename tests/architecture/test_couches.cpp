@@ -1,11 +1,12 @@
 // The rooms of the program, read from its own sources: every include runs down
 // (the composition root to the windows, the windows to the shared widgets, the
 // core and the platform, the platform to the data layer), the level author's room
-// is reached by nothing the game runs, the teacher's picture of the class only by
-// the teacher's windows, the core (and the teacher's actions on a class) names no Qt header, no
-// module (a header with its source) leads back to itself, the board, the roster and the scores keep
-// to their own rooms, and no window holds the board model to write it. The rules are tried first on
-// small planted trees, so that a rule that stopped catching anything would show.
+// is reached by nothing the game runs, the teacher's picture of the class and the
+// teacher's actions on a class only by the teacher's windows and tools, the core (and the teacher's
+// actions on a class) names no Qt header, no module (a header with its source) leads back to
+// itself, the board, the roster and the scores keep to their own rooms, and no window holds the
+// board model to write it. The rules are tried first on small planted trees, so that a rule that
+// stopped catching anything would show.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,7 +30,8 @@ enum class Couche {
     Niveaux,
     // src/suivi/: the teacher's picture of the class, read from the records and journals.
     Suivi,
-    // src/gestion/: what the teacher does to a class from zapelo-classe.
+    // src/gestion/: what the teacher does to a class, from zapelo-classe or the teacher's
+    // window.
     Gestion,
     Plateforme,
     // src/platform/posix/, src/platform/windows/: one system's implementations of the
@@ -150,8 +152,9 @@ bool Fn_Permis(Couche de, Couche vers) {
         return vers == Couche::Coeur || vers == Couche::Plateforme || vers == Couche::Controles ||
                vers == Couche::Fenetres;
     case Couche::FenetresSuivi:
-        return vers == Couche::Coeur || vers == Couche::Suivi || vers == Couche::Plateforme ||
-               vers == Couche::Controles || vers == Couche::FenetresSuivi;
+        return vers == Couche::Coeur || vers == Couche::Suivi || vers == Couche::Gestion ||
+               vers == Couche::Plateforme || vers == Couche::Controles ||
+               vers == Couche::FenetresSuivi;
     case Couche::Composition:
         return vers != Couche::Niveaux && vers != Couche::Systeme;
     }
@@ -300,7 +303,8 @@ TEST(Couches, LesReglesAttrapentCeQuOnPlante) {
           {"board/regle.hpp", "#include \"texte.hpp\"\n"},
           {"niveaux/solveur.hpp", "#include \"regle.hpp\"\n"},
           {"app/main_suivi.cpp", "#include \"fenetre_suivi.hpp\"\n"},
-          {"suivi/ui/fenetre_suivi.hpp", "#include \"ligne.hpp\"\n#include \"bouton.hpp\"\n"},
+          {"suivi/ui/fenetre_suivi.hpp",
+           "#include \"ligne.hpp\"\n#include \"bouton.hpp\"\n#include \"import.hpp\"\n"},
           {"suivi/ligne.hpp", "#include \"regle.hpp\"\n#include \"texte.hpp\"\n"},
           {"gestion/import.hpp", "#include \"regle.hpp\"\n#include \"texte.hpp\"\n"},
           {"platform/son.hpp", "#include \"texte.hpp\"\n"},

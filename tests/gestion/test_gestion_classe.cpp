@@ -61,6 +61,19 @@ TEST(GestionClasse, ImportDeuxFoisNeChangeRien) {
     }
     EXPECT_EQ(apres, avant);
 
+    // A Léa imported alone before: a second Léa makes two new names, and the first
+    // one's record is named with them, kept.
+    ASSERT_TRUE(EcritFichierCode(classe + "lea.txt", Fn_TexteNouveauJoueur(Cp("Léa"))).reussi);
+    const Import deuxLea = Fn_Importe(classe, {Cp("Léa M"), Cp("Léa D"), Cp("Léon")});
+    const auto lea = std::find_if(deuxLea.eleves.begin(), deuxLea.eleves.end(),
+                                  [](const EleveImporte& e) { return e.fichier == "lea.txt"; });
+    ASSERT_NE(lea, deuxLea.eleves.end());
+    EXPECT_EQ(lea->issue, IssueEleve::Absent);
+    EXPECT_EQ(Fn_TexteIssue(*lea), "absent de la liste : fiche gardée ; la liste a maintenant "
+                                   "Léa M, Léa D : si l'un d'eux joue déjà sur « Léa », ses "
+                                   "progrès sont dans cette fiche");
+    EXPECT_EQ(Fn_TexteIssue(deuxLea.eleves.back()), "absent de la liste : fiche gardée");
+
     // A class whose folder is not there yet is made.
     const Import neuve = Fn_Importe(dossier.chemin() + "club/midi/", {"Tom"});
     EXPECT_EQ(Fn_Issues(neuve),

@@ -8,6 +8,7 @@
 #include "fiche_joueur.hpp"
 #include "texte_balise.hpp"
 #include "journal.hpp"
+#include "reglages_classe.hpp"
 
 #include "fichiers_temporaires.hpp"
 
@@ -227,6 +228,19 @@ TEST_F(ClasseDuDossier, EffaceLaFicheDuNomDemande) {
     EXPECT_EQ(classe.questionEffacement(lea).issue, IssueQuestion::Absente);
     EXPECT_TRUE(classe.efface(classe.questionEffacement(lea), lea));
     EXPECT_EQ(Fn_Noms(bilans), std::set<std::string>{"theo.txt"});
+}
+
+// The class's setting, as the teacher's tool writes it, keeps F8 for the teacher; the
+// design's rule (anyone deletes) holds without it.
+TEST_F(ClasseDuDossier, EffacementReserveParLeReglageDeLaClasse) {
+    EXPECT_FALSE(classe.effacementReserve());
+    for (const auto& [valeur, reserve] : {std::pair{"enseignant", true}, {"eleves", false}}) {
+        ASSERT_EQ(Fn_EcritReglageClasse(bilans, kReglageEffacement, valeur), "");
+        EXPECT_EQ(classe.effacementReserve(), reserve) << valeur;
+    }
+    // Another setting of the class leaves deleting as it is.
+    ASSERT_EQ(Fn_EcritReglageClasse(bilans, kReglageIndices, "non"), "");
+    EXPECT_FALSE(classe.effacementReserve());
 }
 
 // While the question is open, a classmate puts a link to the teacher's folder, or a

@@ -199,6 +199,21 @@ TEST(LigneClasse, PauseEtIndices) {
     EXPECT_EQ(Fn_LibelleEtat(ligne), "en jeu");
 }
 
+// A level set by the teacher is no board opened: the pupil is neither playing nor
+// stuck for it, and has not played since.
+TEST(LigneClasse, NiveauFixeParLEnseignant) {
+    const Moment maintenant = HorlogeDeTest().maintenant();
+    const Moment ilYA30min{maintenant.instant - 30min, maintenant.decalage};
+    const std::vector<Evenement> evenements{{ilYA30min, 12, GenreEvenement::Niveau, 0, 0}};
+    const LigneClasse ligne = Fn_LigneClasse("lea.txt", Fn_TexteSauvegarde("Lea", 12, 0),
+                                             evenements, maintenant.instant, maintenant);
+    EXPECT_FALSE(ligne.enJeu);
+    EXPECT_EQ(ligne.secondesNiveau, 0);
+    EXPECT_EQ(ligne.blocage, Blocage::Aucun);
+    EXPECT_FALSE(ligne.dernierJeu.has_value());
+    EXPECT_TRUE(ligne.inactif);
+}
+
 TEST(Libelles, EffectifsAccordes) {
     EXPECT_EQ(Fn_LibelleEffectifs(30, 1, 4), "30 \xE9l\xE8ves \xB7 1 bloqu\xE9 \xB7 4 inactifs");
     EXPECT_EQ(Fn_LibelleEffectifs(1, 0, 2), "1 \xE9l\xE8ve \xB7 0 bloqu\xE9 \xB7 2 inactifs");

@@ -3,16 +3,17 @@
 
 #include "commandes.hpp"
 
+#include "actions_classe.hpp"
+#include "archive_classe.hpp"
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
 #include "fichiers.hpp"
 #include "gestion_classe.hpp"
-#include "lecture_bornee.hpp"
 #include "liste_eleves.hpp"
 #include "reglages_classe.hpp"
+#include "repartition.hpp"
 
 #include <charconv>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -56,11 +57,6 @@ namespace {
 
 constexpr const char* kProgramme = "zapelo-classe : ";
 
-// A whole class's archive stays far below this: 40 pupils with journals at their
-// bound make 10 MB.
-constexpr GenreFichier kGenreArchive{64 << 20, Liens::Suivis};
-constexpr GenreFichier kGenreListe{kTailleListeMax, Liens::Suivis};
-
 struct Ligne {
     std::string commande;
     std::vector<std::string> arguments;
@@ -90,10 +86,21 @@ std::optional<Ligne> Fn_Ligne(const std::vector<std::string>& args) {
     return ligne;
 }
 
+// The command's one moment, for the actions that date what they write.
+class HorlogeArretee : public Horloge {
+public:
+    explicit HorlogeArretee(const Moment& moment) : m_moment(moment) {}
+    Moment maintenant() const override { return m_moment; }
+
+private:
+    Moment m_moment;
+};
+
 class Commande {
 public:
     Commande(const ContexteClasse& contexte, std::ostream& sortie, std::ostream& erreurs)
-        : m_contexte(contexte), m_sortie(sortie), m_erreurs(erreurs) {}
+        : m_contexte(contexte), m_horloge(contexte.maintenant), m_sortie(sortie),
+          m_erreurs(erreurs) {}
 
     int execute(const Ligne& ligne);
 
@@ -107,6 +114,19 @@ private:
     int echec(int code, const std::string& message) {
         m_erreurs << kProgramme << message << "\n";
         return code;
+    }
+    // The class's actions, as the teacher's window runs them.
+    ActionsClasse actions(const ClasseInstallee& classe) const {
+        return {classe, m_contexte.classes, m_horloge};
+    }
+    // What an action did, a line each, after the class's name: on the standard output
+    // when done, else as the failure of a file.
+    int rend(const ClasseInstallee& classe, const CompteRendu& compte) {
+        for (const auto& ligne : compte.lignes) {
+            (compte.reussi ? m_sortie : m_erreurs)
+                << (compte.reussi ? "" : kProgramme) << classe.nom << " : " << ligne << "\n";
+        }
+        return compte.reussi ? kSortieReussie : kSortieFichier;
     }
     // The class named, or the one class; nothing, and said why, otherwise.
     const ClasseInstallee* classe(const std::optional<std::string>& nom);
@@ -124,6 +144,7 @@ private:
                      const ContenuClasse& contenu, std::string& chemin);
 
     const ContexteClasse& m_contexte;
+    const HorlogeArretee m_horloge;
     std::ostream& m_sortie;
     std::ostream& m_erreurs;
     std::string m_raisonClasse;
@@ -188,77 +209,14 @@ int Commande::classes() {
 
 // ---- importe -------------------------------------------------------------------
 
-const char* Fn_TexteIssue(IssueEleve issue) {
-    switch (issue) {
-    case IssueEleve::Ajoute:
-        return "fiche créée";
-    case IssueEleve::DejaLa:
-        return "déjà là, rien de changé";
-    case IssueEleve::FichierPris:
-        return "fiche non créée : le fichier est déjà celui de ";
-    case IssueEleve::Refuse:
-        return "fiche non créée : ";
-    case IssueEleve::Absent:
-        return "absent de la liste : fiche gardée";
-    }
-    return "";
-}
-
-// The pupils of a list by the installation's class they go to.
-struct Repartition {
-    std::map<const ClasseInstallee*, std::vector<EleveListe>> parClasse;
-    // The list's class labels, and those that are no class of the installation, by
-    // Fn_CleClasse.
-    std::map<std::string, std::string> libelles;
-    std::map<std::string, std::string> inconnues;
-};
-
-// A plain list goes to the class chosen; an extraction's pupils to the class of their
-// label (only the one chosen, when one is). An extraction of a single class into an
-// installation of a single class goes there whatever its label: the teacher of one
-// class need not rename it.
-Repartition Fn_Repartition(const ListeEleves& liste, const ClasseInstallee* choisie,
-                           const std::vector<ClasseInstallee>& classes) {
-    Repartition repartition;
-    for (const auto& eleve : liste.eleves) {
-        const std::string libelle = Fn_Cp1252VersUtf8(eleve.classe);
-        const ClasseInstallee* cible =
-            liste.parClasse ? Fn_ClasseNommee(classes, libelle) : choisie;
-        if (liste.parClasse) {
-            repartition.libelles.emplace(Fn_CleClasse(libelle), libelle);
-        }
-        if (cible == nullptr) {
-            repartition.inconnues.emplace(Fn_CleClasse(libelle), libelle);
-        } else if (choisie == nullptr || cible == choisie) {
-            repartition.parClasse[cible].push_back(eleve);
-        }
-    }
-    if (repartition.parClasse.empty() && classes.size() == 1 && repartition.libelles.size() == 1) {
-        repartition.parClasse[&classes.front()] = liste.eleves;
-        repartition.inconnues.clear();
-    }
-    if (choisie != nullptr) {
-        repartition.inconnues.clear();
-    }
-    return repartition;
-}
-
 int Commande::importe(const Ligne& ligne) {
     const std::string& fichier = ligne.arguments[0];
-    const Lecture lu = Fn_LitFichierRegulier(fichier, kGenreListe);
-    if (lu.issue == IssueLecture::Absent) {
-        return echec(kSortieFichier, fichier + " : ce fichier n'existe pas.");
+    const ListeLue lue = Fn_LisListeEleves(fichier);
+    if (lue.issue != IssueListe::Lue) {
+        return echec(lue.issue == IssueListe::TropGrande ? kSortieInvalide : kSortieFichier,
+                     lue.refus);
     }
-    if (lu.issue == IssueLecture::Illisible && lu.raison == Fn_TropGrand(kTailleListeMax)) {
-        return echec(kSortieInvalide, fichier +
-                                          " : ce fichier est bien trop grand pour une liste de "
-                                          "classe (plus de 4 Mo) : rien n'a été changé.");
-    }
-    if (lu.issue == IssueLecture::Illisible) {
-        return echec(kSortieFichier,
-                     fichier + " : ce fichier ne peut pas être lu (" + lu.raison + ").");
-    }
-    const ListeEleves liste = Fn_ListeEleves(lu.octets);
+    const ListeEleves& liste = lue.liste;
     std::vector<std::string> erreurs = liste.erreurs;
     bool laisses = false;
     const ClasseInstallee* choisie = nullptr;
@@ -282,16 +240,7 @@ int Commande::importe(const Ligne& ligne) {
         return echec(kSortieInvalide, "rien n'a été changé.");
     }
     if (parClasse.empty()) {
-        std::string libelles;
-        for (const auto& [cle, libelle] : repartition.libelles) {
-            libelles += (libelles.empty() ? "" : ", ") + libelle;
-        }
-        return echec(kSortieInvalide,
-                     fichier + " : aucun élève d'une classe de l'installation" +
-                         (choisie ? " « " + choisie->nom + " »" : std::string()) +
-                         " : ce fichier a les classes " + libelles +
-                         ". Nommez la classe de l'installation comme la vôtre dans le fichier de "
-                         "réglages (classe.NOM=DOSSIER). Rien n'a été changé.");
+        return echec(kSortieInvalide, fichier + " : " + Fn_TexteAucuneClasse(repartition, choisie));
     }
     for (const auto& [cle, libelle] : repartition.inconnues) {
         laisses = true;
@@ -313,13 +262,7 @@ int Commande::importe(const Ligne& ligne) {
         }
         for (const auto& eleve : import.eleves) {
             m_sortie << classe.nom << " : " << Fn_Cp1252VersUtf8(eleve.nom) << " ("
-                     << Fn_Cp1252VersUtf8(eleve.fichier) << ") : " << Fn_TexteIssue(eleve.issue);
-            if (eleve.issue == IssueEleve::FichierPris) {
-                m_sortie << "« " << Fn_Cp1252VersUtf8(eleve.precision) << " »";
-            } else if (eleve.issue == IssueEleve::Refuse) {
-                m_sortie << eleve.precision;
-            }
-            m_sortie << "\n";
+                     << Fn_Cp1252VersUtf8(eleve.fichier) << ") : " << Fn_TexteIssue(eleve) << "\n";
             laisses = laisses || eleve.issue == IssueEleve::FichierPris ||
                       eleve.issue == IssueEleve::Refuse;
         }
@@ -328,13 +271,6 @@ int Commande::importe(const Ligne& ligne) {
 }
 
 // ---- niveau ----------------------------------------------------------------------
-
-// Why a record of another account is left as it is, and what to do.
-std::string Fn_TexteAutreCompte(const std::string& compte) {
-    return " : la fiche est au compte « " + compte +
-           " » ; écrite par le vôtre, elle lui serait retirée et l'élève ne pourrait plus y "
-           "jouer. Lancez la commande sous ce compte. Rien n'a été changé.";
-}
 
 int Commande::niveau(const Ligne& ligne) {
     const ClasseInstallee* choisie = classe(ligne.classe);
@@ -352,67 +288,28 @@ int Commande::niveau(const Ligne& ligne) {
         niveau >= kNiveauTermine) {
         return usage("le niveau est un nombre de 1 à 88, pas « " + texte + " ».");
     }
-    const ChangementNiveau change =
-        Fn_FixeNiveau(choisie->dossier, *eleve, niveau, m_contexte.maintenant);
-    const std::string qui =
-        choisie->nom + " : " + ligne.arguments[0] + " (" + Fn_Cp1252VersUtf8(change.fichier) + ")";
-    switch (change.issue) {
-    case IssueNiveau::Absent:
-        return echec(kSortieFichier,
-                     qui + " : pas de fiche de ce nom dans " + choisie->dossier + ".");
-    case IssueNiveau::Illisible:
-        return echec(kSortieFichier, qui + " : la fiche ne peut pas être lue (" + change.raison +
-                                         ") ; elle reste telle quelle.");
-    case IssueNiveau::AUnAutreCompte:
-        return echec(kSortieFichier, qui + Fn_TexteAutreCompte(change.raison));
-    case IssueNiveau::EcritureImpossible:
-        return echec(kSortieFichier,
-                     qui + " : la fiche ne peut pas être écrite (" + change.raison + ").");
-    case IssueNiveau::Fixe:
-        break;
-    }
-    m_sortie << choisie->nom << " : " << Fn_Cp1252VersUtf8(change.nom) << " ("
-             << Fn_Cp1252VersUtf8(change.fichier) << ") : niveau " << change.ancien << " -> "
-             << niveau << ", score " << change.score << " gardé\n";
-    return kSortieReussie;
+    return rend(*choisie, actions(*choisie).fixeNiveau(*eleve, niveau));
 }
 
 // ---- archive, nouvelle-annee -------------------------------------------------------
 
-// The archive's name in the current folder: the class and the day, "-2" and on when
-// the day already has one.
-std::string Fn_NomArchive(const ClasseInstallee& classe, const Moment& maintenant, int rang) {
-    const std::string souche = Fn_NomReplie(Fn_Utf8VersCp1252(classe.nom).value_or(""));
-    const auto jour = Fn_JourLocal(maintenant);
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02u-%02u", static_cast<int>(jour.year()),
-                  static_cast<unsigned>(jour.month()), static_cast<unsigned>(jour.day()));
-    return "zapelo-" + (souche.empty() ? std::string("classe") : Fn_Cp1252VersUtf8(souche)) + "-" +
-           date + (rang > 1 ? "-" + std::to_string(rang) : std::string()) + ".tar";
-}
-
 int Commande::ecritArchive(const ClasseInstallee& classe, const std::optional<std::string>& fichier,
                            const ContenuClasse& contenu, std::string& chemin) {
-    FichierNeuf neuf;
+    ArchiveEcrite ecrite;
     for (int rang = 1; rang < 100; ++rang) {
         chemin = fichier ? *fichier
                          : m_contexte.dossierCourant +
-                               Fn_NomArchive(classe, m_contexte.maintenant, rang);
-        neuf = Fn_CreeFichierNeuf(chemin);
-        if (!neuf.nomPris || fichier) {
+                               Fn_NomArchive(classe.nom, m_contexte.maintenant, rang);
+        ecrite = Fn_EcritArchive(chemin, contenu.membres);
+        if (!ecrite.nomPris || fichier) {
             break;
         }
     }
-    if (neuf.nomPris) {
+    if (ecrite.nomPris) {
         return echec(kSortieFichier, chemin + " existe déjà : nommez une autre archive.");
     }
-    if (neuf.poignee == -1) {
-        return echec(kSortieFichier, chemin + " ne peut pas être écrit (" + neuf.raison + ").");
-    }
-    if (const std::string raison = Fn_TermineFichierNeuf(neuf, Fn_Tar(contenu.membres));
-        !raison.empty()) {
-        Retire(chemin);
-        return echec(kSortieFichier, chemin + " ne peut pas être écrit (" + raison + ").");
+    if (!ecrite.raison.empty()) {
+        return echec(kSortieFichier, chemin + " ne peut pas être écrit (" + ecrite.raison + ").");
     }
     return kSortieReussie;
 }
@@ -470,47 +367,12 @@ int Commande::restaure(const Ligne& ligne) {
     if (!eleve) {
         return usage("« " + *ligne.eleve + " » n'est pas un nom d'élève du jeu.");
     }
-    const std::string& fichier = ligne.arguments[0];
-    const Lecture lu = Fn_LitFichierRegulier(fichier, kGenreArchive);
-    if (lu.issue != IssueLecture::Lu) {
-        return echec(kSortieFichier, fichier + " : cette archive " +
-                                         (lu.issue == IssueLecture::Absent
-                                              ? std::string("n'existe pas.")
-                                              : "ne peut pas être lue (" + lu.raison + ")."));
-    }
-    const ArchiveLue archive = Fn_LitTar(lu.octets);
+    const ActionsClasse gestion = actions(*choisie);
+    const ArchiveOuverte archive = gestion.ouvreArchive(ligne.arguments[0]);
     if (!archive.erreur.empty()) {
-        return echec(kSortieFichier, fichier + " : " + archive.erreur);
+        return echec(kSortieFichier, archive.erreur);
     }
-    if (!Fn_EstDossier(choisie->dossier)) {
-        if (const auto creation = CreeDossier(choisie->dossier); !creation.reussi) {
-            return echec(kSortieFichier, "le dossier " + creation.chemin +
-                                             " ne peut pas être créé (" + creation.raison + ").");
-        }
-    }
-    const Restauration remise = Fn_RestaureEleve(choisie->dossier, archive.membres, *eleve);
-    const std::string qui =
-        choisie->nom + " : " + *ligne.eleve + " (" + Fn_Cp1252VersUtf8(remise.fichier) + ")";
-    switch (remise.issue) {
-    case IssueRestauration::AbsentDeLArchive:
-        return echec(kSortieFichier, qui + " : l'archive " + fichier + " n'a pas cette fiche.");
-    case IssueRestauration::PasUneFiche:
-        return echec(kSortieFichier, qui + " : ce que l'archive garde sous ce nom n'est pas une "
-                                           "fiche du jeu ; rien n'a été changé.");
-    case IssueRestauration::AUnAutreCompte:
-        return echec(kSortieFichier, qui + Fn_TexteAutreCompte(remise.raison));
-    case IssueRestauration::EcritureImpossible:
-        return echec(kSortieFichier, qui + " : " + remise.raison);
-    case IssueRestauration::Restaure:
-        break;
-    }
-    for (const auto& ecrit : remise.ecrits) {
-        m_sortie << qui << " : " << ecrit << " remis depuis l'archive\n";
-    }
-    for (const auto& retire : remise.retires) {
-        m_sortie << qui << " : " << retire << " retiré (l'archive ne l'a pas)\n";
-    }
-    return kSortieReussie;
+    return rend(*choisie, gestion.restaure(archive, *eleve));
 }
 
 // ---- reglage -------------------------------------------------------------------

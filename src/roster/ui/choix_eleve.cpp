@@ -502,6 +502,13 @@ void ChoixEleve::EffaceJoueur() {
     if (entree.empty()) {
         return;
     }
+    if (m_classe.effacementReserve()) {
+        m_messages.affiche(this, kTitre,
+                           QStringLiteral("Dans ta classe, seul ton enseignant peut effacer une "
+                                          "fiche. Demande-lui."),
+                           IconeMessage::Aucune);
+        return;
+    }
     const auto question = m_classe.questionEffacement(entree);
     const QString nom = Fn_VersQString(question.nom);
     const QString precision = QString::fromStdString(question.precision);

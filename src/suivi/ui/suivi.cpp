@@ -4,6 +4,7 @@
 #include "acces_suivi.hpp"
 #include "libelles.hpp"
 #include "page_enregistree.hpp"
+#include "panneau_gestion.hpp"
 #include "texte_qt.hpp"
 #include "vues_suivi.hpp"
 
@@ -19,6 +20,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,14 +52,12 @@ bool Fn_Ecrit(const QString& chemin, const QByteArray& octets) {
 
 } // namespace
 
-Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::string& ressources,
-             QWidget* parent)
-    : QWidget(parent), m_releve(std::make_shared<ReleveClasse>(bilans, horloge)) {
+Suivi::Suivi(const Horloge& horloge, std::vector<ClasseInstallee> classes, std::size_t choisie,
+             const std::string& ressources, DialoguesGestion& dialogues, QWidget* parent)
+    : QWidget(parent), m_horloge(horloge), m_classes(std::move(classes)) {
     setObjectName(QStringLiteral("Suivi"));
-    setWindowTitle(QStringLiteral("Zapelo — suivi de la classe"));
     InstalleAccesSuivi();
     m_image.troncons = Fn_Troncons(ressources);
-    m_image.dossier = QDir::toNativeSeparators(QString::fromStdString(bilans));
 
     m_tri = new QComboBox;
     m_tri->setObjectName(QStringLiteral("Tri"));
@@ -72,12 +72,31 @@ Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::strin
     auto* aide = new QLabel(QStringLiteral("Un clic sur un élève montre son parcours ; un "
                                            "autre clic le referme."));
     aide->setForegroundRole(QPalette::PlaceholderText);
+    // On two lines where the bar is short of room: the buttons stay on a netbook's
+    // 1024 pixels.
+    aide->setWordWrap(true);
+    auto* gerer = new QPushButton(QStringLiteral("Gérer la classe…"));
+    gerer->setObjectName(QStringLiteral("Btn_Gerer"));
     auto* barre = new QHBoxLayout;
+    // The class shown, among the installation's: only where there are several.
+    m_classe = new QComboBox;
+    m_classe->setObjectName(QStringLiteral("Classe"));
+    m_classe->setAccessibleName(QStringLiteral("Classe"));
+    for (const auto& classe : m_classes) {
+        m_classe->addItem(QString::fromStdString(classe.nom));
+    }
+    if (m_classes.size() > 1) {
+        barre->addWidget(new QLabel(QStringLiteral("Classe :")));
+        barre->addWidget(m_classe);
+        barre->addSpacing(12);
+    } else {
+        m_classe->hide();
+    }
     barre->addWidget(new QLabel(QStringLiteral("Trier :")));
     barre->addWidget(m_tri);
     barre->addSpacing(12);
-    barre->addWidget(aide);
-    barre->addStretch();
+    barre->addWidget(aide, 1);
+    barre->addWidget(gerer);
     barre->addWidget(pdf);
     barre->addWidget(png);
 
@@ -103,6 +122,10 @@ Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::strin
     m_enregistrement->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_enregistrement->hide();
 
+    // A window of its own, shown when asked for: the table and the path keep the
+    // window's height on a netbook's 600 pixels.
+    m_gestion = new PanneauGestion(dialogues, this);
+
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(barre);
     colonne->addWidget(m_defilement, 1);
@@ -113,12 +136,44 @@ Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::strin
     resize(QSize(1000, 960).boundedTo(screen()->availableGeometry().size() - QSize(0, 40)));
 
     connect(m_tri, &QComboBox::currentIndexChanged, this, &Suivi::montre);
+    connect(m_classe, &QComboBox::currentIndexChanged, this,
+            [this](int rang) { ouvreClasse(static_cast<std::size_t>(std::max(0, rang))); });
     connect(m_vue, &VueClasse::eleveChoisi, this, &Suivi::bascule);
+    connect(gerer, &QPushButton::clicked, this, [this] {
+        m_gestion->show();
+        m_gestion->raise();
+        m_gestion->activateWindow();
+    });
+    connect(m_gestion, &PanneauGestion::classeChangee, this, &Suivi::actualise);
     connect(pdf, &QPushButton::clicked, this, [this] { demandeExport(true); });
     connect(png, &QPushButton::clicked, this, [this] { demandeExport(false); });
     connect(&m_minuterie, &QTimer::timeout, this, &Suivi::actualise);
     connect(&m_attente, &QTimer::timeout, this, &Suivi::attendLecture);
     m_minuterie.start(kIntervalleMs);
+    {
+        const QSignalBlocker bloque(m_classe);
+        m_classe->setCurrentIndex(static_cast<int>(choisie));
+    }
+    ouvreClasse(choisie);
+}
+
+void Suivi::ouvreClasse(std::size_t rang) {
+    const ClasseInstallee& classe = m_classes.at(rang);
+    // A reading of the class left is not waited for: its thread ends alone, and what it
+    // brings back is never shown.
+    m_attente.stop();
+    m_lecture = {};
+    m_vu = {};
+    m_releve = std::make_shared<ReleveClasse>(classe.dossier, m_horloge);
+    m_image.dossier = QDir::toNativeSeparators(QString::fromStdString(classe.dossier));
+    m_image.selection.clear();
+    m_parcours->hide();
+    // The one class of an installation that declares none has no name of its own.
+    setWindowTitle(classe.nom.empty() || classe.nom == kNomClasseUnique
+                       ? QStringLiteral("Zapelo — suivi de la classe")
+                       : QStringLiteral("Zapelo — suivi de la classe %1")
+                             .arg(QString::fromStdString(classe.nom)));
+    m_gestion->changeClasse(ActionsClasse(classe, m_classes, m_horloge));
     m_etat->setText(QStringLiteral("Lecture du dossier des fiches %1…").arg(m_image.dossier));
     montre();
     actualise();
@@ -165,6 +220,7 @@ void Suivi::attendLecture() {
 void Suivi::montre() {
     m_image.maintenant = m_vu.maintenant;
     m_image.lignes = m_vu.lignes;
+    m_gestion->montreEleves(m_vu.lignes);
     Trie(m_image.lignes, kTris[static_cast<std::size_t>(std::max(0, m_tri->currentIndex()))].tri);
     m_vue->montre(&m_image);
     if (!m_image.selection.empty()) {
@@ -239,6 +295,7 @@ void Suivi::bascule(const std::string& fichier) {
 
 void Suivi::choisit(const std::string& fichier) {
     m_image.selection = fichier;
+    m_gestion->choisitEleve(fichier);
     const auto ligne =
         std::find_if(m_image.lignes.begin(), m_image.lignes.end(),
                      [&fichier](const LigneClasse& l) { return l.fichier == fichier; });
@@ -256,7 +313,7 @@ bool Suivi::exportePdf(const QString& chemin) {
     QBuffer octets;
     octets.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&octets);
-    pdf.setTitle(QStringLiteral("Zapelo — suivi de la classe"));
+    pdf.setTitle(windowTitle());
     pdf.setCreator(QStringLiteral("zapelo-suivi"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));

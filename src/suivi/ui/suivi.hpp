@@ -1,9 +1,12 @@
 // The teacher's window on the class, "Zapelo — suivi de la classe": one row per
-// pupil, read from the reports folder every few seconds while the pupils play and
-// never written, sorted as the teacher chooses; a click shows a pupil's path; the
-// picture prints to a PDF page or saves as PNG.
+// pupil, read from the reports folder every few seconds while the pupils play,
+// sorted as the teacher chooses; a click shows a pupil's path; the picture prints to
+// a PDF page or saves as PNG. The reading writes nothing; the teacher's actions on the
+// class (PanneauGestion) are asked for, and the class shown is chosen among the
+// installation's.
 #pragma once
 
+#include "chemins.hpp"
 #include "dessin_classe.hpp"
 #include "releve_classe.hpp"
 
@@ -17,7 +20,9 @@
 class QComboBox;
 class QLabel;
 class QScrollArea;
+class DialoguesGestion;
 class Horloge;
+class PanneauGestion;
 class VueClasse;
 class VueParcours;
 
@@ -29,11 +34,11 @@ public:
     // How often the window looks whether a reading came back.
     static constexpr int kAttenteMs = 50;
 
-    // The class whose records stand in `bilans` (a folder path with its final
-    // separator), the catalogue's track from `ressources`; each reading is dated by
-    // `horloge`.
-    Suivi(const Horloge& horloge, const std::string& bilans, const std::string& ressources,
-          QWidget* parent = nullptr);
+    // The class `classes[choisie]` first (its folder a path with its final separator),
+    // the others a choice away; the catalogue's track from `ressources`; each reading
+    // is dated by `horloge`; the actions ask through `dialogues`.
+    Suivi(const Horloge& horloge, std::vector<ClasseInstallee> classes, std::size_t choisie,
+          const std::string& ressources, DialoguesGestion& dialogues, QWidget* parent = nullptr);
 
     // Reads again what changed in the folder, on a thread of its own, and shows it
     // once read; nothing when the last reading has not come back yet.
@@ -48,6 +53,8 @@ signals:
     void lu();
 
 private:
+    // Shows the class `classes[rang]`: its reading, its title, its actions.
+    void ouvreClasse(std::size_t rang);
     // Looks whether the reading in flight came back.
     void attendLecture();
     void montre();
@@ -60,6 +67,8 @@ private:
 
     // Read on another thread, which a hung share may keep for good: the thread
     // shares it, and the window only ever sees what a reading handed back.
+    const Horloge& m_horloge;
+    std::vector<ClasseInstallee> m_classes;
     std::shared_ptr<ReleveClasse> m_releve;
     std::future<ReleveVu> m_lecture;
     std::chrono::steady_clock::time_point m_debutLecture;
@@ -67,6 +76,8 @@ private:
     ReleveVu m_vu;
     ImageClasse m_image;
     QComboBox* m_tri = nullptr;
+    QComboBox* m_classe = nullptr;
+    PanneauGestion* m_gestion = nullptr;
     QLabel* m_etat = nullptr;
     QLabel* m_enregistrement = nullptr;
     VueClasse* m_vue = nullptr;

@@ -12,6 +12,7 @@
 #include "polices_livrees.hpp"
 #include "son_muet.hpp"
 #include "fichier_code.hpp"
+#include "reglages_classe.hpp"
 #include "texte_qt.hpp"
 
 #include "fichiers_temporaires.hpp"
@@ -255,6 +256,23 @@ private slots:
         QCOMPARE(liste()->count(), 0);
         QVERIFY(!bouton("Btn_Commencer")->isEnabled());
         QVERIFY(bouton("Btn_Score")->isEnabled());
+    }
+
+    // With the class's setting, the child is told and nothing is asked or deleted.
+    void effacementReserveALEnseignant() {
+        ecritFiche("lea.txt", Fn_TexteFiche("Léa", 4, 81));
+        QVERIFY(Fn_EcritReglageClasse(bilans(), kReglageEffacement, "enseignant").empty());
+        ouvre();
+        selectionne(0);
+        m_messages.reponses = {true};
+        QTest::keyClick(liste(), Qt::Key_F8);
+        QCOMPARE(m_messages.montres.size(), size_t(1));
+        QVERIFY(!m_messages.montres[0].question);
+        QCOMPARE(m_messages.montres[0].texte,
+                 QStringLiteral("Dans ta classe, seul ton enseignant peut effacer une fiche. "
+                                "Demande-lui."));
+        QVERIFY(Fn_FichierExiste(bilans() + "lea.txt"));
+        QCOMPARE(liste()->count(), 1);
     }
 
     void echapFermeDepuisToutControle_data() {

@@ -7,6 +7,7 @@
 #include "vues_suivi.hpp"
 
 #include "classe_de_trente.hpp"
+#include "dialogues_de_test.hpp"
 #include "fichiers_temporaires.hpp"
 #include "horloge_de_test.hpp"
 
@@ -28,7 +29,9 @@ private slots:
         DossierTemporaire bilans;
         HorlogeDeTest horloge;
         EcritClasseDeTrente(bilans.chemin(), horloge.maintenant());
-        Suivi fenetre(horloge, bilans.chemin(), ZAPELO_RESSOURCES_DIR "/");
+        DialoguesDeTest dialogues;
+        Suivi fenetre(horloge, {{"classe", bilans.chemin()}}, 0, ZAPELO_RESSOURCES_DIR "/",
+                      dialogues);
         // The folder is read on a thread of its own: the window shows what came back.
         QSignalSpy lu(&fenetre, &Suivi::lu);
         fenetre.show();
