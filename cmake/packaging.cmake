@@ -34,7 +34,7 @@ if(NOT ZAPELO_REGLAGES STREQUAL "")
   if(NOT ZAPELO_REGLAGES MATCHES "^/[-A-Za-z0-9_./]+$")
     message(FATAL_ERROR "ZAPELO_REGLAGES must be an absolute path of letters, digits and - _ . /: ${ZAPELO_REGLAGES}")
   endif()
-  set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/roster/chemins.cpp TARGET_DIRECTORY zapelo_core
+  set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/dossiers/chemins.cpp TARGET_DIRECTORY zapelo_core
     APPEND PROPERTY COMPILE_DEFINITIONS "ZAPELO_REGLAGES=\"${ZAPELO_REGLAGES}\"")
 endif()
 

@@ -163,14 +163,15 @@ bool Fn_Permis(Couche de, Couche vers) {
 
 // The core's own rooms keep apart: the roster reaches neither the board nor the
 // scores, the scores reach neither, and the board reaches the scores only for the
-// score rule its session applies.
+// score rule its session applies. The installation's folders and a class's records
+// listed (src/dossiers/) serve them all.
 bool Fn_PiecesPermises(const Source& de, const Source& vers) {
     if (de.couche != Couche::Coeur || vers.couche != Couche::Coeur) {
         return true;
     }
     const std::string piece = fs::path(de.chemin).begin()->string();
     const std::string autre = fs::path(vers.chemin).begin()->string();
-    return piece == autre || (piece == "board" && autre == "scoring");
+    return piece == autre || autre == "dossiers" || (piece == "board" && autre == "scoring");
 }
 
 bool Fn_EnTeteQt(const std::string& inclus) {
@@ -361,6 +362,12 @@ TEST(Couches, LesReglesAttrapentCeQuOnPlante) {
          {{"platform/son.hpp", "#include \"bouton.hpp\"\n"}, {"ui/bouton.hpp", ""}},
          1,
          0},
+        {"the installation's folders serve every room of the core, and reach none",
+         {{"board/partie.hpp", "#include \"chemins.hpp\"\n"},
+          {"roster/classe.hpp", "#include \"chemins.hpp\"\n"},
+          {"dossiers/chemins.hpp", "#include \"classe.hpp\"\n"}},
+         1,
+         1},
         {"a loop between two files of one room",
          {{"board/ui/vue.cpp", "#include \"clavier.hpp\"\n"},
           {"board/ui/clavier.cpp", "#include \"vue.hpp\"\n"},
