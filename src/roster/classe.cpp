@@ -6,9 +6,8 @@
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
 #include "journal.hpp"
-#include "lecture_parallele.hpp"
 #include "liste_fiches.hpp"
-#include "texte_balise.hpp"
+#include "progression.hpp"
 
 #include <memory>
 
@@ -98,7 +97,7 @@ std::vector<EntreeClasse> Classe::entrees(std::vector<FicheLue> fiches) const {
     std::vector<EntreeClasse> entrees;
     for (auto& fiche : fiches) {
         // A record that has lost its name, a blank or foreign file: not a pupil.
-        if (fiche.illisible.empty() && Fn_LitCle(kCleNom, fiche.texte).empty()) {
+        if (fiche.illisible.empty() && Fn_ProgressionLue(fiche.texte).nom.empty()) {
             continue;
         }
         entrees.push_back(entree(std::move(fiche), autour));
@@ -122,7 +121,7 @@ EntreeClasse Classe::entree(FicheLue fiche, const Comptes& autour) const {
                 std::move(fiche.illisible)};
     }
     const Droits permis = droits(autour, fiche.proprietaire);
-    EntreeClasse entree{Fn_EntreeJoueur(Fn_LitCle(kCleNom, fiche.texte), fiche.fichier),
+    EntreeClasse entree{Fn_EntreeJoueur(Fn_ProgressionLue(fiche.texte).nom, fiche.fichier),
                         EtatEntree::Jouable, permis};
     if (!permis.jouer) {
         entree.etat = EtatEntree::AUnAutreCompte;
@@ -159,8 +158,7 @@ Depart Classe::depart(const std::string& entree) const {
     } else if (!droits(comptes(), lu.proprietaire).jouer) {
         depart.destination = Destination::AUnAutreCompte;
         depart.precision = nomCompte(lu.proprietaire);
-    } else if (Fn_LitCle(kCleCourant, lu.octets) == std::to_string(kNiveauTermine)) {
-        // The record's own text, not its number: only "89" says the game is over.
+    } else if (Fn_ProgressionLue(lu.octets).courant.termine()) {
         depart.destination = Destination::Resultats;
     }
     return depart;
@@ -180,7 +178,7 @@ QuestionEffacement Classe::questionEffacement(const std::string& entree) const {
     } else if (!droits(comptes(), lu.proprietaire).effacer) {
         question.issue = IssueQuestion::AUnAutreCompte;
         question.precision = nomCompte(lu.proprietaire);
-    } else if (const std::string nom = Fn_LitCle(kCleNom, lu.octets); !nom.empty()) {
+    } else if (std::string nom = Fn_ProgressionLue(lu.octets).nom; !nom.empty()) {
         question.nom = nom;
     }
     return question;

@@ -56,18 +56,18 @@ TEST(DossierClasseFil, EcrituresDansLOrdreEtAucunePerdueALaFin) {
 
 TEST(DossierClasseFil, SauvegardeImpossibleRapporteeSansRienRetenir) {
     DossierTemporaire dossier;
-    DossierClasseFil classe;
+    DossierClasseFil classe(Fn_LecteursEnFond());
     const std::string fiche = dossier.chemin() + "absent/lea.txt";
     const Envoi envoi = classe.sauve(fiche, {"L\xE9"
                                              "a",
-                                             2, 27});
+                                             Niveau(2), 27});
     const ResultatEcriture resultat = envoi.get();
     EXPECT_FALSE(resultat.reussi);
     EXPECT_FALSE(resultat.raison.empty());
     // Once the save has ended, the record reads as it is on the disk: none there.
     Progression lue{"L\xE9"
                     "a",
-                    2, 27};
+                    Niveau(2), 27};
     classe.charge(fiche, lue);
-    EXPECT_EQ(lue.courant, 0);
+    EXPECT_EQ(lue.courant, Niveau(0));
 }

@@ -5,6 +5,7 @@
 
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
+#include "niveau.hpp"
 #include "fichiers.hpp"
 #include "gestion_classe.hpp"
 #include "lecture_bornee.hpp"
@@ -348,8 +349,7 @@ int Commande::niveau(const Ligne& ligne) {
     const std::string& texte = ligne.arguments[1];
     int niveau = 0;
     const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), niveau);
-    if (erreur != std::errc() || fin != texte.data() + texte.size() || niveau < 1 ||
-        niveau >= kNiveauTermine) {
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || !Niveau(niveau).enJeu()) {
         return usage("le niveau est un nombre de 1 à 88, pas « " + texte + " ».");
     }
     const ChangementNiveau change =
