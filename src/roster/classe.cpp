@@ -48,12 +48,16 @@ Ajout Fn_CreeFiche(const std::string& chemin, const std::string& texte) {
 
 } // namespace
 
+Classe::Classe(std::string bilans, DossierClasse& dossier)
+    : m_bilans(std::move(bilans)), m_lecteurs{[&dossier](const std::string& dossierFiches) {
+                                                  return dossier.lis(dossierFiches);
+                                              },
+                                              [&dossier](const std::string& chemin) {
+                                                  return dossier.lisFiche(chemin);
+                                              }} {}
+
 Classe::Classe(std::string bilans, LectureFiche lecture)
-    : m_bilans(std::move(bilans)), m_lecture(std::move(lecture)) {
-    if (!m_lecture) {
-        m_lecture = [](const std::string& chemin) { return Fn_LectureFichierCode(chemin); };
-    }
-}
+    : m_bilans(std::move(bilans)), m_lecteurs(Fn_LecteursEnFond(std::move(lecture))) {}
 
 bool Classe::precede(const std::string& entree, const std::string& autre) {
     return Fn_CompareAlphabetique(entree, autre) < 0;
@@ -88,8 +92,8 @@ ResultatCreation Classe::prepare(std::chrono::system_clock::time_point maintenan
     return creation;
 }
 
-FichesEnLecture Classe::lisEnFond() const {
-    return FichesEnLecture(m_bilans, m_lecture);
+std::unique_ptr<LectureClasse> Classe::lisEnFond() const {
+    return m_lecteurs.classe(m_bilans);
 }
 
 std::vector<EntreeClasse> Classe::entrees(std::vector<FicheLue> fiches) const {
@@ -203,16 +207,13 @@ Comptes Classe::comptes() const {
 }
 
 Lecture Classe::lecture(const std::string& entree) const {
-    // Read on a thread of its own: a share that hangs in this read holds that thread,
-    // not the roster.
-    auto lue = std::make_shared<Lecture>();
-    LecturesEnFond lecture(
-        [] { return std::size_t{1}; },
-        [lue, lis = m_lecture, chemin = chemin(entree)](std::size_t) { *lue = lis(chemin); });
-    if (!lecture.attends(kDelaiLecture)) {
+    // Read away from the roster: a share that hangs in this read holds its reader, and
+    // the roster no longer than kDelaiLecture.
+    const LectureEnvoyee lue = m_lecteurs.fiche(chemin(entree));
+    if (lue.wait_for(kDelaiLecture) != std::future_status::ready) {
         return {IssueLecture::Illisible, {}, "sa lecture ne répond pas"};
     }
-    return *lue;
+    return lue.get();
 }
 
 std::string Classe::nomCompte(const Compte& compte) const {

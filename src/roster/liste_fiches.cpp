@@ -8,7 +8,9 @@
 #include "fichiers.hpp"
 #include "lecture_parallele.hpp"
 
+#include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <system_error>
 
@@ -121,6 +123,30 @@ std::vector<std::string> FichesEnLecture::enAttente() const {
         fichiers.push_back(m_partage->listage.fiches[i].fichier);
     }
     return fichiers;
+}
+
+Lecteurs Fn_LecteursEnFond(LectureFiche lecture) {
+    if (!lecture) {
+        lecture = Fn_LectureFiche;
+    }
+    const auto fiche = [lecture](const std::string& chemin) {
+        auto promesse = std::make_shared<std::promise<Lecture>>();
+        LectureEnvoyee lue = promesse->get_future().share();
+        // Followed through its future alone: the pool's threads are never waited for.
+        LecturesEnFond([] { return std::size_t{1}; },
+                       [promesse, lecture, chemin](std::size_t) {
+                           try {
+                               promesse->set_value(lecture(chemin));
+                           } catch (...) {
+                               promesse->set_exception(std::current_exception());
+                           }
+                       });
+        return lue;
+    };
+    return {[lecture](const std::string& dossier) -> std::unique_ptr<LectureClasse> {
+                return std::make_unique<FichesEnLecture>(dossier, lecture);
+            },
+            fiche};
 }
 
 FichesLues Fn_LitFichesAuPlus(const std::string& dossier, std::chrono::milliseconds delai,

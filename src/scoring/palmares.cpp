@@ -35,3 +35,16 @@ Palmares Fn_Palmares(const std::vector<FicheLue>& fiches) {
     }
     return palmares;
 }
+
+PalmaresEnLecture::PalmaresEnLecture(DossierClasse& dossier, const std::string& bilans)
+    : m_lecture(dossier.lis(bilans)) {}
+
+std::optional<Palmares> PalmaresEnLecture::palmares() {
+    for (auto& fiche : m_lecture->arrivees()) {
+        m_fiches.push_back(std::move(fiche));
+    }
+    if (!m_lecture->finie()) {
+        return std::nullopt;
+    }
+    return Fn_Palmares(m_fiches);
+}

@@ -5,6 +5,7 @@
 
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
+#include "liste_fiches.hpp"
 
 #include "fichiers_temporaires.hpp"
 #include "texte_de_test.hpp"
@@ -32,17 +33,17 @@ TEST(DossierClasseFil, EcrituresDansLOrdreEtAucunePerdueALaFin) {
     std::vector<Envoi> envois;
     std::vector<Evenement> attendus;
     {
-        DossierClasseFil classe;
+        DossierClasseFil classe(Fn_LecteursEnFond());
         for (int niveau = 1; niveau <= 40; ++niveau) {
             envois.push_back(classe.sauve(fiche, {"L\xE9"
                                                   "a",
-                                                  static_cast<std::int16_t>(niveau), 27 * niveau}));
+                                                  Niveau(niveau), 27 * niveau}));
             attendus.push_back(Fn_Evenement(niveau, GenreEvenement::Reussite));
             classe.note(journal, attendus.back());
             // Asked while the saves are queued or done, the record is always the last one.
             Progression lue;
             classe.charge(fiche, lue);
-            EXPECT_EQ(lue.courant, niveau);
+            EXPECT_EQ(lue.courant, Niveau(niveau));
             EXPECT_EQ(lue.score, 27 * niveau);
         }
     }
