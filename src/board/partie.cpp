@@ -174,12 +174,13 @@ Verification Partie::verifie() {
     verification.reussie = m_nbErreurs == 0;
     if (verification.reussie) {
         m_modele.verrouille();
-        m_progression.score = Fn_ScoreApresReussite(m_progression.score, m_progression.courant);
-        ++m_progression.courant;
+        m_progression.score =
+            Fn_ScoreApresReussite(m_progression.score, m_progression.courant.numero());
+        m_progression.courant = m_progression.courant.suivant();
         verification.partieFinie = partieFinie();
     } else {
         m_progression.score =
-            Fn_ScoreApresEchec(m_progression.score, m_nbErreurs, m_progression.courant);
+            Fn_ScoreApresEchec(m_progression.score, m_nbErreurs, m_progression.courant.numero());
     }
     sauve();
     if (verification.reussie) {
