@@ -3,9 +3,11 @@
 // class's of the installation or on the folder given. It reads and never writes, so it
 // is safe to open while pupils play.
 #include "chemins.hpp"
+#include "dossier_classe_fil.hpp"
 #include "dossier_demande.hpp"
 #include "dossier_programme.hpp"
 #include "horloge_systeme.hpp"
+#include "liste_fiches.hpp"
 #include "ressources_qt.hpp"
 #include "suivi.hpp"
 #include "traductions.hpp"
@@ -84,7 +86,9 @@ int main(int argc, char* argv[]) {
                              QString::fromStdString(chemins.reglagesIgnores));
     }
     const HorlogeSysteme horloge;
-    Suivi fenetre(horloge, bilans, chemins.ressources);
+    // Read only: the door's writing thread stays idle.
+    DossierClasseFil dossier(Fn_LecteursEnFond());
+    Suivi fenetre(horloge, dossier, bilans, chemins.ressources);
     fenetre.setWindowIcon(
         Fn_IconeFenetre(chemins.ressources, "zapelo-suivi.ico", fenetre.devicePixelRatioF()));
     fenetre.show();

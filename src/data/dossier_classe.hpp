@@ -1,8 +1,8 @@
-// The one door the game has to the class's records folder: listing the records,
-// reading one, saving one and appending a journal line. Nothing asked of it holds the
-// caller: a class folder on a share that stops answering leaves every window drawing
-// and answering, and a save lands once the share answers again. The composition root
-// gives the real one (DossierClasseFil) to the roster, the board and the results; a
+// The one door to the class's records folder: listing the records, reading one,
+// saving one, appending a journal line, and the teacher's reading of the class. Nothing asked of it
+// holds the caller: a class folder on a share that stops answering leaves every window drawing and
+// answering, and a save lands once the share answers again. The composition root gives the real one
+// (DossierClasseFil) to the roster, the board and the results, and zapelo-suivi's to its window; a
 // test gives its own, and may hold a save or a read as long as it likes.
 #pragma once
 
@@ -46,6 +46,8 @@ public:
 struct Lecteurs {
     std::function<std::unique_ptr<LectureClasse>(const std::string& dossier)> classe;
     std::function<LectureEnvoyee(const std::string& chemin)> fiche;
+    // Runs `lecture` on a reader of its own.
+    std::function<void(std::function<void()> lecture)> lance;
 };
 
 class DossierClasse {
@@ -65,6 +67,10 @@ public:
     virtual std::unique_ptr<LectureClasse> lis(const std::string& dossier) = 0;
     // The record at `chemin` as it stands on the disk, read from now on.
     virtual LectureEnvoyee lisFiche(const std::string& chemin) = 0;
+    // A reading of the caller's own, run from now on where the folder's reads run: the
+    // teacher's reading of the class, which reads again only what changed. The caller
+    // follows it by what it fills.
+    virtual void lance(std::function<void()> lecture) = 0;
 };
 
 // Whether the write has ended; its outcome then.

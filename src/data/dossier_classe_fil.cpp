@@ -85,3 +85,7 @@ std::unique_ptr<LectureClasse> DossierClasseFil::lis(const std::string& dossier)
 LectureEnvoyee DossierClasseFil::lisFiche(const std::string& chemin) {
     return m_lecteurs.fiche(chemin);
 }
+
+void DossierClasseFil::lance(std::function<void()> lecture) {
+    m_lecteurs.lance(std::move(lecture));
+}

@@ -24,6 +24,7 @@ public:
     void charge(const std::string& chemin, Progression& progression) override;
     std::unique_ptr<LectureClasse> lis(const std::string& dossier) override;
     LectureEnvoyee lisFiche(const std::string& chemin) override;
+    void lance(std::function<void()> lecture) override;
 
 private:
     void pousse(std::function<void()> ecriture);

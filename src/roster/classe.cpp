@@ -49,12 +49,11 @@ Ajout Fn_CreeFiche(const std::string& chemin, const std::string& texte) {
 } // namespace
 
 Classe::Classe(std::string bilans, DossierClasse& dossier)
-    : m_bilans(std::move(bilans)), m_lecteurs{[&dossier](const std::string& dossierFiches) {
-                                                  return dossier.lis(dossierFiches);
-                                              },
-                                              [&dossier](const std::string& chemin) {
-                                                  return dossier.lisFiche(chemin);
-                                              }} {}
+    : m_bilans(std::move(bilans)),
+      m_lecteurs{
+          [&dossier](const std::string& dossierFiches) { return dossier.lis(dossierFiches); },
+          [&dossier](const std::string& chemin) { return dossier.lisFiche(chemin); },
+          [&dossier](std::function<void()> lecture) { dossier.lance(std::move(lecture)); }} {}
 
 Classe::Classe(std::string bilans, LectureFiche lecture)
     : m_bilans(std::move(bilans)), m_lecteurs(Fn_LecteursEnFond(std::move(lecture))) {}

@@ -129,24 +129,27 @@ Lecteurs Fn_LecteursEnFond(LectureFiche lecture) {
     if (!lecture) {
         lecture = Fn_LectureFiche;
     }
-    const auto fiche = [lecture](const std::string& chemin) {
+    // Followed by what it fills alone: the pool's threads are never waited for.
+    const auto lance = [](std::function<void()> tache) {
+        LecturesEnFond([] { return std::size_t{1}; },
+                       [tache = std::move(tache)](std::size_t) { tache(); });
+    };
+    const auto fiche = [lecture, lance](const std::string& chemin) {
         auto promesse = std::make_shared<std::promise<Lecture>>();
         LectureEnvoyee lue = promesse->get_future().share();
-        // Followed through its future alone: the pool's threads are never waited for.
-        LecturesEnFond([] { return std::size_t{1}; },
-                       [promesse, lecture, chemin](std::size_t) {
-                           try {
-                               promesse->set_value(lecture(chemin));
-                           } catch (...) {
-                               promesse->set_exception(std::current_exception());
-                           }
-                       });
+        lance([promesse, lecture, chemin] {
+            try {
+                promesse->set_value(lecture(chemin));
+            } catch (...) {
+                promesse->set_exception(std::current_exception());
+            }
+        });
         return lue;
     };
     return {[lecture](const std::string& dossier) -> std::unique_ptr<LectureClasse> {
                 return std::make_unique<FichesEnLecture>(dossier, lecture);
             },
-            fiche};
+            fiche, lance};
 }
 
 FichesLues Fn_LitFichesAuPlus(const std::string& dossier, std::chrono::milliseconds delai,

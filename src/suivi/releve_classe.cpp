@@ -159,3 +159,18 @@ ReleveVu ReleveClasse::vu() const {
     }
     return vu;
 }
+
+std::future<ReleveVu> Fn_ReleveEnFond(DossierClasse& dossier,
+                                      std::shared_ptr<ReleveClasse> releve) {
+    auto promesse = std::make_shared<std::promise<ReleveVu>>();
+    std::future<ReleveVu> vu = promesse->get_future();
+    dossier.lance([releve = std::move(releve), promesse] {
+        try {
+            releve->actualise();
+            promesse->set_value(releve->vu());
+        } catch (...) {
+            promesse->set_exception(std::current_exception());
+        }
+    });
+    return vu;
+}

@@ -40,6 +40,9 @@ public:
         for (auto& [chemin, promesse] : std::exchange(m_fichesRetenues, {})) {
             promesse->set_value(Fn_LectureFichierCode(chemin));
         }
+        for (auto& lecture : std::exchange(m_lancees, {})) {
+            lecture();
+        }
     }
 
     Envoi sauve(const std::string& chemin, const Progression& progression) override {
@@ -79,6 +82,14 @@ public:
             promesse->set_value(Fn_LectureFichierCode(chemin));
         }
         return lue;
+    }
+
+    void lance(std::function<void()> lecture) override {
+        if (m_vanne) {
+            m_lancees.push_back(std::move(lecture));
+        } else {
+            lecture();
+        }
     }
 
 private:
@@ -125,4 +136,5 @@ private:
     // Whether the reads held are let through; none while reads go at once.
     std::shared_ptr<bool> m_vanne;
     std::vector<std::pair<std::string, std::shared_ptr<std::promise<Lecture>>>> m_fichesRetenues;
+    std::vector<std::function<void()>> m_lancees;
 };

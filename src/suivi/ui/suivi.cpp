@@ -25,7 +25,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <thread>
 
 namespace {
 
@@ -50,9 +49,10 @@ bool Fn_Ecrit(const QString& chemin, const QByteArray& octets) {
 
 } // namespace
 
-Suivi::Suivi(const Horloge& horloge, const std::string& bilans, const std::string& ressources,
-             QWidget* parent)
-    : QWidget(parent), m_releve(std::make_shared<ReleveClasse>(bilans, horloge)) {
+Suivi::Suivi(const Horloge& horloge, DossierClasse& dossier, const std::string& bilans,
+             const std::string& ressources, QWidget* parent)
+    : QWidget(parent), m_dossier(dossier),
+      m_releve(std::make_shared<ReleveClasse>(bilans, horloge)) {
     setObjectName(QStringLiteral("Suivi"));
     setWindowTitle(QStringLiteral("Zapelo — suivi de la classe"));
     InstalleAccesSuivi();
@@ -128,14 +128,9 @@ void Suivi::actualise() {
     if (m_lecture.valid()) {
         return;
     }
-    // A read that never returns on a hung share keeps its thread, not the window:
-    // the thread is left behind, and the future it fills never blocks on its end.
-    std::packaged_task<ReleveVu()> lecture([releve = m_releve] {
-        releve->actualise();
-        return releve->vu();
-    });
-    m_lecture = lecture.get_future();
-    std::thread(std::move(lecture)).detach();
+    // A read that never returns on a hung share keeps its reader, not the window: the
+    // future it fills never blocks on the reader's end.
+    m_lecture = Fn_ReleveEnFond(m_dossier, m_releve);
     m_debutLecture = std::chrono::steady_clock::now();
     m_attente.start(kAttenteMs);
 }

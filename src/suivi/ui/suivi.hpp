@@ -30,12 +30,12 @@ public:
     static constexpr int kAttenteMs = 50;
 
     // The class whose records stand in `bilans` (a folder path with its final
-    // separator), the catalogue's track from `ressources`; each reading is dated by
-    // `horloge`.
-    Suivi(const Horloge& horloge, const std::string& bilans, const std::string& ressources,
-          QWidget* parent = nullptr);
+    // separator), read where the class folder `dossier` runs its reads; the catalogue's
+    // track from `ressources`; each reading is dated by `horloge`.
+    Suivi(const Horloge& horloge, DossierClasse& dossier, const std::string& bilans,
+          const std::string& ressources, QWidget* parent = nullptr);
 
-    // Reads again what changed in the folder, on a thread of its own, and shows it
+    // Reads again what changed in the folder, away from the window, and shows it
     // once read; nothing when the last reading has not come back yet.
     void actualise();
     // The picture as one A4 page; false when the file cannot be written. The window
@@ -58,6 +58,7 @@ private:
     // Tells the teacher where the page was saved, or that it was not; gives `ecrite`.
     bool confirme(const QString& chemin, bool ecrite);
 
+    DossierClasse& m_dossier;
     // Read on another thread, which a hung share may keep for good: the thread
     // shares it, and the window only ever sees what a reading handed back.
     std::shared_ptr<ReleveClasse> m_releve;

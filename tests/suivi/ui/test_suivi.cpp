@@ -7,6 +7,7 @@
 #include "vues_suivi.hpp"
 
 #include "classe_de_trente.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "fichiers_temporaires.hpp"
 #include "horloge_de_test.hpp"
 
@@ -28,8 +29,10 @@ private slots:
         DossierTemporaire bilans;
         HorlogeDeTest horloge;
         EcritClasseDeTrente(bilans.chemin(), horloge.maintenant());
-        Suivi fenetre(horloge, bilans.chemin(), ZAPELO_RESSOURCES_DIR "/");
-        // The folder is read on a thread of its own: the window shows what came back.
+        DossierClasseDeTest dossier;
+        Suivi fenetre(horloge, dossier, bilans.chemin(), ZAPELO_RESSOURCES_DIR "/");
+        // The folder is read away from the window (by the tests' folder, at once): the
+        // window shows what came back.
         QSignalSpy lu(&fenetre, &Suivi::lu);
         fenetre.show();
         QVERIFY(lu.wait());

@@ -3,6 +3,7 @@
 #include "suivi.hpp"
 
 #include "classe_de_trente.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "fichiers_temporaires.hpp"
 #include "horloge_de_test.hpp"
 
@@ -23,7 +24,8 @@ private slots:
         DossierTemporaire programme;
         HorlogeDeTest horloge;
         const std::string bilans = programme.chemin() + "bilans/";
-        Suivi fenetre(horloge, bilans, ZAPELO_RESSOURCES_DIR "/");
+        DossierClasseDeTest dossier;
+        Suivi fenetre(horloge, dossier, bilans, ZAPELO_RESSOURCES_DIR "/");
         QSignalSpy lu(&fenetre, &Suivi::lu);
         auto* etat = fenetre.findChild<QLabel*>(QStringLiteral("Etat"));
         fenetre.actualise();
