@@ -57,9 +57,9 @@ Lecture Fn_LitSurPartage(const std::string& chemin) {
 // The roster's entries, as the roster has them: read in the background, all waited for.
 std::vector<EntreeClasse> Fn_EntreesDuRoster(const LectureFiche& lecture) {
     const Classe classe(Fn_Dossier(), lecture);
-    FichesEnLecture fiches = classe.lisEnFond();
-    fiches.attends(std::chrono::hours(1));
-    return classe.entrees(fiches.arrivees());
+    const auto fiches = classe.lisEnFond();
+    fiches->attends(std::chrono::hours(1));
+    return classe.entrees(fiches->arrivees());
 }
 
 void BM_ListeSurPartage(benchmark::State& etat) {

@@ -7,6 +7,7 @@
 #include "chemins.hpp"
 #include "choix_eleve.hpp"
 #include "doubles_fenetres.hpp"
+#include "dossier_classe_fil.hpp"
 #include "fiches_de_banc.hpp"
 #include "final.hpp"
 #include "liste_fiches.hpp"
@@ -57,17 +58,19 @@ void TaillesDeClasse(benchmark::internal::Benchmark* banc) {
 
 void BM_ListeJoueurs(benchmark::State& etat) {
     const Chemins& chemins = Fn_Classe(static_cast<int>(etat.range(0)));
+    DossierClasseFil dossier(Fn_LecteursEnFond());
     // The reading starts with the window, as when a pupil comes back to the roster.
     Montre(etat, [&] {
-        return std::make_unique<ChoixEleve>(g_messages, g_fenetres, chemins,
-                                            FichesEnLecture(chemins.bilans));
+        return std::make_unique<ChoixEleve>(g_messages, g_fenetres, dossier, chemins,
+                                            dossier.lis(chemins.bilans));
     });
 }
 BENCHMARK(BM_ListeJoueurs)->Apply(TaillesDeClasse);
 
 void BM_Resultats(benchmark::State& etat) {
     const Chemins& chemins = Fn_Classe(static_cast<int>(etat.range(0)));
-    Montre(etat, [&] { return std::make_unique<Final>(chemins); });
+    DossierClasseFil dossier(Fn_LecteursEnFond());
+    Montre(etat, [&] { return std::make_unique<Final>(chemins, dossier); });
 }
 BENCHMARK(BM_Resultats)->Apply(TaillesDeClasse);
 

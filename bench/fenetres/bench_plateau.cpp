@@ -192,7 +192,8 @@ void BM_Verification(benchmark::State& etat) {
         etat.ResumeTiming();
         QTest::mouseClick(verifier, Qt::LeftButton);
         QCoreApplication::processEvents();
-        if (Fn_ArreteSiFaux(etat, plateau.partie().progression().courant == niveau.numero + 1,
+        if (Fn_ArreteSiFaux(etat,
+                            plateau.partie().progression().courant == Niveau(niveau.numero + 1),
                             "the check did not pass")) {
             break;
         }

@@ -7,6 +7,7 @@
 #include "chemins.hpp"
 #include "choix_eleve.hpp"
 #include "doubles_fenetres.hpp"
+#include "dossier_classe_fil.hpp"
 #include "final.hpp"
 #include "liste_fiches.hpp"
 
@@ -57,12 +58,13 @@ int main(int argc, char* argv[]) {
     const Chemins chemins = Fn_Chemins(argv[1]);
     MessagesEnregistres messages;
     FenetresEnregistrees fenetres;
-    ChoixEleve roster(messages, fenetres, chemins, FichesEnLecture(chemins.bilans));
+    DossierClasseFil dossier(Fn_LecteursEnFond());
+    ChoixEleve roster(messages, fenetres, dossier, chemins, dossier.lis(chemins.bilans));
     AttentePeinture{roster};
 
     QElapsedTimer chrono;
     chrono.start();
-    Final resultats(chemins, &roster);
+    Final resultats(chemins, dossier, &roster);
     AttentePeinture{resultats};
     std::printf("ms=%.2f\n", static_cast<double>(chrono.nsecsElapsed()) / 1e6);
     return 0;

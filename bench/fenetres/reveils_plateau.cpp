@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     PilotePlateau pupitre(plateau);
     pupitre.poseTout(Fn_SolutionDuNiveau(chemins.ressources, 1));
     pupitre.verifie();
-    if (plateau.partie().progression().courant != 2) {
+    if (plateau.partie().progression().courant != Niveau(2)) {
         std::fprintf(stderr, "reveils_plateau: the check did not pass\n");
         return 1;
     }

@@ -15,8 +15,6 @@
 #include <QScreen>
 #include <QStyle>
 
-#include <optional>
-
 namespace {
 
 QString Fn_MessageDejaOuvert(PorteeVerrou portee) {
@@ -33,7 +31,8 @@ QString Fn_MessageDejaOuvert(PorteeVerrou portee) {
 } // namespace
 
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
-               FichesEnLecture fiches, PorteeVerrou portee, std::chrono::milliseconds balayage) {
+               std::unique_ptr<LectureClasse> fiches, PorteeVerrou portee,
+               std::chrono::milliseconds balayage) {
     // Held until the roster closes: two copies saving the same records would mix
     // the pupils' reports up.
     CopieUnique copie(cheminVerrou);
@@ -54,12 +53,12 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
     const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
     const HorlogeSysteme horloge;
     // Made after the lock and so ended before it: the saves still on their way land
-    // while this copy still holds the records.
-    DossierClasseFil dossier;
+    // while this copy still holds the records. The roster, the board and the results
+    // all reach the folder through it.
+    DossierClasseFil dossier(Fn_LecteursEnFond());
     // The game's folders with the records' folder of the class that plays.
     Chemins classe = chemins;
     classe.bilans = Fn_DossierSansChoix(chemins);
-    std::optional<FichesEnLecture> fichesDeLaClasse;
     QString nomClasse;
     if (chemins.classes.size() > 1) {
         std::vector<std::string> noms;
@@ -73,11 +72,10 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
         }
         classe.bilans = chemins.classes[choisie - 1].dossier;
         nomClasse = QString::fromStdString(chemins.classes[choisie - 1].nom);
-        fichesDeLaClasse.emplace(classe.bilans);
+        fiches = dossier.lis(classe.bilans);
     }
     FenetresJeu fenetres(*son, messages, horloge, dossier, classe, ecran, balayage);
-    ChoixEleve roster(messages, fenetres, classe,
-                      fichesDeLaClasse ? std::move(*fichesDeLaClasse) : std::move(fiches), ecran);
+    ChoixEleve roster(messages, fenetres, dossier, classe, std::move(fiches), ecran);
     // Where the pupil chose a class, the task bar says which: on a computer shared by
     // two classes, the teacher sees that the right one is open.
     if (!nomClasse.isEmpty()) {

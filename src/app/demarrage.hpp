@@ -9,16 +9,18 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
 
 class Messages;
 
 // While another copy holds the lock at `cheminVerrou` (a lock of that scope), says so
 // and returns 0 without opening any window. Otherwise opens the roster on `chemins`,
-// listing `fiches` (the records of Fn_DossierSansChoix, being read), and runs the
+// listing `fiches` (the records of Fn_DossierSansChoix, being read by the class
+// folder's readers, Fn_LecteursEnFond), and runs the
 // application until it is closed; returns the application's exit code. With several
 // classes, the class is chosen first, and the roster opens on its folder; closing that
 // choice returns 0. A QApplication must exist.
 // `balayage`: the pace of the board's scan for one switch, zero for none.
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
-               FichesEnLecture fiches, PorteeVerrou portee = PorteeVerrou::Poste,
+               std::unique_ptr<LectureClasse> fiches, PorteeVerrou portee = PorteeVerrou::Poste,
                std::chrono::milliseconds balayage = {});

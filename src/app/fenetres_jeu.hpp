@@ -2,13 +2,19 @@
 #pragma once
 
 #include "chemins.hpp"
+#include "dossier_classe.hpp"
 #include "fenetres.hpp"
 
+#include <QPointer>
 #include <QSize>
+#include <QTimer>
+#include <QWidget>
 
 #include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
 
-class DossierClasse;
 class Horloge;
 class LecteurSon;
 class Messages;
@@ -19,14 +25,19 @@ public:
     // `balayage`: the pace of the board's scan for a pupil who plays with one switch;
     // zero for none.
     FenetresJeu(LecteurSon& son, Messages& messages, const Horloge& horloge, DossierClasse& dossier,
-                const Chemins& chemins, QSize ecran = {}, std::chrono::milliseconds balayage = {})
-        : m_son(son), m_messages(messages), m_horloge(horloge), m_dossier(dossier),
-          m_chemins(chemins), m_ecran(ecran), m_balayage(balayage) {}
+                const Chemins& chemins, QSize ecran = {}, std::chrono::milliseconds balayage = {});
 
     void ouvrePlateau(QWidget* parent, const std::string& fichier) override;
     void ouvreResultats(QWidget* parent) override;
 
+    // How often the saves a closed board left on their way are looked at.
+    static constexpr std::chrono::milliseconds kPasEnvoisLaisses{250};
+
 private:
+    // Tells over the window that opened the board each save it left that has failed
+    // since: the child who closed the board quickly learns it all the same.
+    void releveEnvoisLaisses();
+
     LecteurSon& m_son;
     Messages& m_messages;
     const Horloge& m_horloge;
@@ -34,4 +45,9 @@ private:
     const Chemins& m_chemins;
     const QSize m_ecran;
     const std::chrono::milliseconds m_balayage;
+    // The saves of closed boards still to follow, with their record's path, and the
+    // window that opened the last board.
+    std::vector<std::pair<Envoi, std::string>> m_envoisLaisses;
+    QPointer<QWidget> m_temoin;
+    QTimer m_suiviEnvois;
 };

@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     // The records are read, and the fonts set up, on threads of their own while Qt
     // connects to the display; with several classes, those of the class chosen are read
     // once it is.
-    FichesEnLecture fiches(Fn_DossierSansChoix(chemins));
+    auto fiches = Fn_LecteursEnFond().classe(Fn_DossierSansChoix(chemins));
     const auto polices = Fn_PolicesEnFond();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);

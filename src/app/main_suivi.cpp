@@ -5,9 +5,11 @@
 // when asked for.
 #include "chemins.hpp"
 #include "dialogues_gestion.hpp"
+#include "dossier_classe_fil.hpp"
 #include "dossier_demande.hpp"
 #include "dossier_programme.hpp"
 #include "horloge_systeme.hpp"
+#include "liste_fiches.hpp"
 #include "ressources_qt.hpp"
 #include "suivi.hpp"
 #include "traductions.hpp"
@@ -103,7 +105,10 @@ int main(int argc, char* argv[]) {
     }
     const HorlogeSysteme horloge;
     DialoguesGestionQt dialogues;
-    Suivi fenetre(horloge, classes, choisie, chemins.ressources, dialogues);
+    // Read only but for the teacher's actions, which write through their own code: the
+    // door's writing thread stays idle.
+    DossierClasseFil dossier(Fn_LecteursEnFond());
+    Suivi fenetre(horloge, dossier, classes, choisie, chemins.ressources, dialogues);
     fenetre.setWindowIcon(
         Fn_IconeFenetre(chemins.ressources, "zapelo-suivi.ico", fenetre.devicePixelRatioF()));
     fenetre.show();

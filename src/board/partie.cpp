@@ -50,14 +50,14 @@ std::string Partie::cheminRessource(const std::string& nom) const {
 void Partie::commenceNiveau() {
     m_dossier.charge(m_cheminFiche, m_progression);
     m_script = Fn_ScriptNiveau(
-        Fn_SansBarres(Fn_ChargeScriptFiche(m_dossierRessources, m_progression.courant)));
+        Fn_SansBarres(Fn_ChargeScriptFiche(m_dossierRessources, m_progression.courant.numero())));
     m_solution = Fn_SolutionRaisonnee(Fn_ProblemeDuScript(m_script));
     m_modele.chargeFond();
     m_modele.chargePersonnages(m_script.distribution);
     m_modele.placeInterdits();
     m_niveauEnJeu = 0;
-    if (m_progression.courant >= 1 && m_progression.courant <= kNombreNiveaux) {
-        m_niveauEnJeu = m_progression.courant;
+    if (m_progression.courant.enJeu()) {
+        m_niveauEnJeu = m_progression.courant.numero();
         m_dernierGeste = m_horloge.maintenant();
         m_secondesAvant = Fn_SecondesSurNiveau(m_journal.evenements(), m_niveauEnJeu);
         m_secondesJouees = 0;
@@ -155,6 +155,14 @@ ReleveEnvois Partie::releveEnvois() {
     return releve;
 }
 
+std::vector<Envoi> Partie::envoisNonReleves() const {
+    std::vector<Envoi> envois;
+    for (const auto& envoi : m_envois) {
+        envois.push_back(envoi.first);
+    }
+    return envois;
+}
+
 // ============================================================ the check
 
 Verification Partie::verifie() {
@@ -166,12 +174,13 @@ Verification Partie::verifie() {
     verification.reussie = m_nbErreurs == 0;
     if (verification.reussie) {
         m_modele.verrouille();
-        m_progression.score = Fn_ScoreApresReussite(m_progression.score, m_progression.courant);
-        ++m_progression.courant;
+        m_progression.score =
+            Fn_ScoreApresReussite(m_progression.score, m_progression.courant.numero());
+        m_progression.courant = m_progression.courant.suivant();
         verification.partieFinie = partieFinie();
     } else {
         m_progression.score =
-            Fn_ScoreApresEchec(m_progression.score, m_nbErreurs, m_progression.courant);
+            Fn_ScoreApresEchec(m_progression.score, m_nbErreurs, m_progression.courant.numero());
     }
     sauve();
     if (verification.reussie) {
@@ -217,7 +226,7 @@ bool Partie::indicePossible() const {
 }
 
 std::int64_t Partie::coutIndice() const {
-    return Fn_Penalite(kLignesFaussesParIndice, m_progression.courant);
+    return Fn_Penalite(kLignesFaussesParIndice, m_progression.courant.numero());
 }
 
 DemandeIndice Partie::demandeIndice() {
@@ -239,8 +248,8 @@ DemandeIndice Partie::demandeIndice() {
     Effet marques = Fn_Effet(GenreEffet::Indice);
     marques.de = m_progression.score;
     demande.effets.insert(demande.effets.begin(), marques);
-    m_progression.score =
-        Fn_ScoreApresEchec(m_progression.score, kLignesFaussesParIndice, m_progression.courant);
+    m_progression.score = Fn_ScoreApresEchec(m_progression.score, kLignesFaussesParIndice,
+                                             m_progression.courant.numero());
     sauve();
     note(GenreEvenement::Indice);
     return demande;
@@ -322,5 +331,5 @@ std::string Partie::aide() const {
 }
 
 bool Partie::aideVisible() const {
-    return m_progression.courant <= kDernierNiveauAide;
+    return m_progression.courant.numero() <= kDernierNiveauAide;
 }

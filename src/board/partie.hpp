@@ -80,11 +80,14 @@ public:
     // The false lines of the last check.
     int nbErreurs() const { return m_nbErreurs; }
     // The last level is passed: the roll's end opens the results.
-    bool partieFinie() const { return m_progression.courant == kNiveauTermine; }
+    bool partieFinie() const { return m_progression.courant.termine(); }
     static constexpr int nombreNiveaux() { return kNombreNiveaux; }
 
     // The saves handed to the folder since the last reading, each failure told once.
     ReleveEnvois releveEnvois();
+    // The saves not yet told by releveEnvois(), landed or not: a board closed before
+    // they landed leaves them to whoever follows them then.
+    std::vector<Envoi> envoisNonReleves() const;
 
     // ---- the hint
     // A level is in play, the pupil's reasoning reaches its solution, and the class's

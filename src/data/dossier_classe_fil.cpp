@@ -4,7 +4,8 @@
 #include <memory>
 #include <utility>
 
-DossierClasseFil::DossierClasseFil() : m_fil([this] { travaille(); }) {}
+DossierClasseFil::DossierClasseFil(Lecteurs lecteurs)
+    : m_lecteurs(std::move(lecteurs)), m_fil([this] { travaille(); }) {}
 
 DossierClasseFil::~DossierClasseFil() {
     {
@@ -75,4 +76,16 @@ void DossierClasseFil::charge(const std::string& chemin, Progression& progressio
         }
     }
     ChargeCourant(chemin, progression);
+}
+
+std::unique_ptr<LectureClasse> DossierClasseFil::lis(const std::string& dossier) {
+    return m_lecteurs.classe(dossier);
+}
+
+LectureEnvoyee DossierClasseFil::lisFiche(const std::string& chemin) {
+    return m_lecteurs.fiche(chemin);
+}
+
+void DossierClasseFil::lance(std::function<void()> lecture) {
+    m_lecteurs.lance(std::move(lecture));
 }

@@ -8,7 +8,9 @@
 #include "fichiers.hpp"
 #include "lecture_parallele.hpp"
 
+#include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <system_error>
 
@@ -121,6 +123,33 @@ std::vector<std::string> FichesEnLecture::enAttente() const {
         fichiers.push_back(m_partage->listage.fiches[i].fichier);
     }
     return fichiers;
+}
+
+Lecteurs Fn_LecteursEnFond(LectureFiche lecture) {
+    if (!lecture) {
+        lecture = Fn_LectureFiche;
+    }
+    // Followed by what it fills alone: the pool's threads are never waited for.
+    const auto lance = [](std::function<void()> tache) {
+        LecturesEnFond([] { return std::size_t{1}; },
+                       [tache = std::move(tache)](std::size_t) { tache(); });
+    };
+    const auto fiche = [lecture, lance](const std::string& chemin) {
+        auto promesse = std::make_shared<std::promise<Lecture>>();
+        LectureEnvoyee lue = promesse->get_future().share();
+        lance([promesse, lecture, chemin] {
+            try {
+                promesse->set_value(lecture(chemin));
+            } catch (...) {
+                promesse->set_exception(std::current_exception());
+            }
+        });
+        return lue;
+    };
+    return {[lecture](const std::string& dossier) -> std::unique_ptr<LectureClasse> {
+                return std::make_unique<FichesEnLecture>(dossier, lecture);
+            },
+            fiche, lance};
 }
 
 FichesLues Fn_LitFichesAuPlus(const std::string& dossier, std::chrono::milliseconds delai,

@@ -1,6 +1,7 @@
 // Reading every player record of the reports folder, and the roster's entries.
 #pragma once
 
+#include "dossier_classe.hpp"
 #include "fiche_joueur.hpp"
 #include "fiche_lue.hpp"
 #include "lecture_parallele.hpp"
@@ -28,28 +29,32 @@ std::vector<FicheLue> Fn_LitFiches(const std::string& dossier, const LectureFich
 // The records of a folder read as Fn_LitFiches reads them, but on threads of their
 // own (LecturesEnFond), the listing included: the caller goes on and takes them as
 // they come, and a file of a share that hangs holds only its own reader.
-class FichesEnLecture {
+class FichesEnLecture : public LectureClasse {
 public:
     explicit FichesEnLecture(const std::string& dossier);
     FichesEnLecture(const std::string& dossier, LectureFiche lecture);
 
-    // Waits until every record is read, `delai` at most; true when they are.
-    bool attends(std::chrono::milliseconds delai) const { return m_lectures.attends(delai); }
+    bool attends(std::chrono::milliseconds delai) const override {
+        return m_lectures.attends(delai);
+    }
     // Waits until every record is read or none has come for `delai`.
     void attendsSansProgres(std::chrono::milliseconds delai) const {
         m_lectures.attendsSansProgres(delai);
     }
-    // The records read since the last call, in the order of the folder's listing.
-    std::vector<FicheLue> arrivees();
-    // The files listed (Windows-1252) whose read has not ended, in that order.
-    std::vector<std::string> enAttente() const;
-    bool finie() const { return m_lectures.finies(); }
+    std::vector<FicheLue> arrivees() override;
+    std::vector<std::string> enAttente() const override;
+    bool finie() const override { return m_lectures.finies(); }
 
 private:
     struct Partage;
     std::shared_ptr<Partage> m_partage;
     LecturesEnFond m_lectures;
 };
+
+// The class folder's readers: a folder's records as FichesEnLecture reads them, and
+// one record on a reader of its own; each file read with `lecture`
+// (Fn_LectureFichierCode when none).
+Lecteurs Fn_LecteursEnFond(LectureFiche lecture = {});
 
 struct FichesLues {
     std::vector<FicheLue> fiches;       // those whose read ended

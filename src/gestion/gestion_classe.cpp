@@ -9,7 +9,6 @@
 #include "fichiers.hpp"
 #include "journal.hpp"
 #include "progression.hpp"
-#include "texte_balise.hpp"
 
 #include <algorithm>
 #include <array>
@@ -127,7 +126,7 @@ Import Fn_Importe(const std::string& dossier, const std::vector<std::string>& no
         const Ajout ajout =
             Fn_FichierExiste(chemin) ? Ajout{IssueAjout::Pris, {}, chemin, {}} : classe.ajoute(nom);
         if (ajout.issue == IssueAjout::Pris) {
-            const std::string deja = Fn_LitCle(kCleNom, Fn_LitFichierCode(chemin));
+            const std::string deja = Fn_ProgressionLue(Fn_LitFichierCode(chemin)).nom;
             const bool meme = Fn_CompareSansCasse(Fn_NomVu(deja), Fn_NomVu(nom)) == 0;
             eleve.issue = meme ? IssueEleve::DejaLa : IssueEleve::FichierPris;
             eleve.precision = meme ? std::string() : deja;
@@ -150,7 +149,7 @@ Import Fn_Importe(const std::string& dossier, const std::vector<std::string>& no
         });
     std::sort(absents.begin(), absents.end());
     for (const auto& absent : absents) {
-        const std::string nom = Fn_LitCle(kCleNom, Fn_LitFichierCode(dossier + absent));
+        const std::string nom = Fn_ProgressionLue(Fn_LitFichierCode(dossier + absent)).nom;
         if (!nom.empty()) {
             import.eleves.push_back({nom, absent, IssueEleve::Absent, Fn_NomsDevenus(nom, noms)});
         }
@@ -163,7 +162,8 @@ ChangementNiveau Fn_FixeNiveau(const std::string& dossier, const std::string& el
     ChangementNiveau changement{IssueNiveau::Fixe, Fn_FichierEleve(eleve), eleve};
     const std::string chemin = Fn_CheminFichier(dossier, changement.fichier);
     const Lecture lu = Fn_LectureFichierCode(chemin);
-    changement.nom = Fn_LitCle(kCleNom, lu.octets);
+    const Progression lue = Fn_ProgressionLue(lu.octets);
+    changement.nom = lue.nom;
     if (lu.issue == IssueLecture::Absent) {
         changement.issue = IssueNiveau::Absent;
         return changement;
@@ -179,10 +179,9 @@ ChangementNiveau Fn_FixeNiveau(const std::string& dossier, const std::string& el
         changement.raison = std::move(autre);
         return changement;
     }
-    changement.ancien = Fn_Entier16(Fn_LitCle(kCleCourant, lu.octets));
-    changement.score = Fn_Entier32(Fn_LitCle(kCleScore, lu.octets));
-    const Progression progression{changement.nom, static_cast<std::int16_t>(niveau),
-                                  changement.score};
+    changement.ancien = lue.courant.numero();
+    changement.score = lue.score;
+    const Progression progression{changement.nom, Niveau(niveau), changement.score};
     if (const auto ecrit = SauveCourant(chemin, progression); !ecrit.reussi) {
         changement.issue = IssueNiveau::EcritureImpossible;
         changement.raison = ecrit.raison;
@@ -237,7 +236,7 @@ Restauration Fn_RestaureEleve(const std::string& dossier, const std::vector<Memb
     }
     // What the game would refuse to read is not put back.
     const bool lisible = fiche->octets.size() <= kGenreFiche.tailleMax &&
-                         !Fn_LitCle(kCleNom, Fn_TexteDesOctets(fiche->octets)).empty();
+                         !Fn_ProgressionLue(Fn_TexteDesOctets(fiche->octets)).nom.empty();
     const bool journauxLisibles = std::all_of(noms.begin() + 1, noms.end(), [&](const auto& nom) {
         const MembreArchive* journal = membre(nom);
         return journal == nullptr || journal->octets.size() <= kGenreJournal.tailleMax;

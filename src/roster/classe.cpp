@@ -6,8 +6,8 @@
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
 #include "journal.hpp"
-#include "lecture_parallele.hpp"
 #include "liste_fiches.hpp"
+#include "progression.hpp"
 #include "reglages_classe.hpp"
 #include "texte_balise.hpp"
 
@@ -50,12 +50,15 @@ Ajout Fn_CreeFiche(const std::string& chemin, const std::string& texte) {
 
 } // namespace
 
+Classe::Classe(std::string bilans, DossierClasse& dossier)
+    : m_bilans(std::move(bilans)),
+      m_lecteurs{
+          [&dossier](const std::string& dossierFiches) { return dossier.lis(dossierFiches); },
+          [&dossier](const std::string& chemin) { return dossier.lisFiche(chemin); },
+          [&dossier](std::function<void()> lecture) { dossier.lance(std::move(lecture)); }} {}
+
 Classe::Classe(std::string bilans, LectureFiche lecture)
-    : m_bilans(std::move(bilans)), m_lecture(std::move(lecture)) {
-    if (!m_lecture) {
-        m_lecture = [](const std::string& chemin) { return Fn_LectureFichierCode(chemin); };
-    }
-}
+    : m_bilans(std::move(bilans)), m_lecteurs(Fn_LecteursEnFond(std::move(lecture))) {}
 
 bool Classe::precede(const std::string& entree, const std::string& autre) {
     return Fn_CompareAlphabetique(entree, autre) < 0;
@@ -90,8 +93,8 @@ ResultatCreation Classe::prepare(std::chrono::system_clock::time_point maintenan
     return creation;
 }
 
-FichesEnLecture Classe::lisEnFond() const {
-    return FichesEnLecture(m_bilans, m_lecture);
+std::unique_ptr<LectureClasse> Classe::lisEnFond() const {
+    return m_lecteurs.classe(m_bilans);
 }
 
 std::vector<EntreeClasse> Classe::entrees(std::vector<FicheLue> fiches) const {
@@ -99,7 +102,7 @@ std::vector<EntreeClasse> Classe::entrees(std::vector<FicheLue> fiches) const {
     std::vector<EntreeClasse> entrees;
     for (auto& fiche : fiches) {
         // A record that has lost its name, a blank or foreign file: not a pupil.
-        if (fiche.illisible.empty() && Fn_LitCle(kCleNom, fiche.texte).empty()) {
+        if (fiche.illisible.empty() && Fn_ProgressionLue(fiche.texte).nom.empty()) {
             continue;
         }
         entrees.push_back(entree(std::move(fiche), autour));
@@ -123,7 +126,7 @@ EntreeClasse Classe::entree(FicheLue fiche, const Comptes& autour) const {
                 std::move(fiche.illisible)};
     }
     const Droits permis = droits(autour, fiche.proprietaire);
-    EntreeClasse entree{Fn_EntreeJoueur(Fn_LitCle(kCleNom, fiche.texte), fiche.fichier),
+    EntreeClasse entree{Fn_EntreeJoueur(Fn_ProgressionLue(fiche.texte).nom, fiche.fichier),
                         EtatEntree::Jouable, permis};
     if (!permis.jouer) {
         entree.etat = EtatEntree::AUnAutreCompte;
@@ -160,8 +163,7 @@ Depart Classe::depart(const std::string& entree) const {
     } else if (!droits(comptes(), lu.proprietaire).jouer) {
         depart.destination = Destination::AUnAutreCompte;
         depart.precision = nomCompte(lu.proprietaire);
-    } else if (Fn_LitCle(kCleCourant, lu.octets) == std::to_string(kNiveauTermine)) {
-        // The record's own text, not its number: only "89" says the game is over.
+    } else if (Fn_ProgressionLue(lu.octets).courant.termine()) {
         depart.destination = Destination::Resultats;
     }
     return depart;
@@ -185,7 +187,7 @@ QuestionEffacement Classe::questionEffacement(const std::string& entree) const {
     } else if (!droits(comptes(), lu.proprietaire).effacer) {
         question.issue = IssueQuestion::AUnAutreCompte;
         question.precision = nomCompte(lu.proprietaire);
-    } else if (const std::string nom = Fn_LitCle(kCleNom, lu.octets); !nom.empty()) {
+    } else if (std::string nom = Fn_ProgressionLue(lu.octets).nom; !nom.empty()) {
         question.nom = nom;
     }
     return question;
@@ -210,16 +212,13 @@ Comptes Classe::comptes() const {
 }
 
 Lecture Classe::lecture(const std::string& entree) const {
-    // Read on a thread of its own: a share that hangs in this read holds that thread,
-    // not the roster.
-    auto lue = std::make_shared<Lecture>();
-    LecturesEnFond lecture(
-        [] { return std::size_t{1}; },
-        [lue, lis = m_lecture, chemin = chemin(entree)](std::size_t) { *lue = lis(chemin); });
-    if (!lecture.attends(kDelaiLecture)) {
+    // Read away from the roster: a share that hangs in this read holds its reader, and
+    // the roster no longer than kDelaiLecture.
+    const LectureEnvoyee lue = m_lecteurs.fiche(chemin(entree));
+    if (lue.wait_for(kDelaiLecture) != std::future_status::ready) {
         return {IssueLecture::Illisible, {}, "sa lecture ne répond pas"};
     }
-    return *lue;
+    return lue.get();
 }
 
 std::string Classe::nomCompte(const Compte& compte) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chemins.hpp"
+#include "dossier_classe.hpp"
 #include "fiche_joueur.hpp"
 #include "liste_fiches.hpp"
 #include "systeme_fichiers.hpp"
@@ -128,7 +129,10 @@ public:
     static constexpr std::chrono::seconds kDelaiLecture{3};
 
     // The class whose records stand in `bilans`, a folder path ending with its
-    // separator, each read with `lecture` (Fn_LectureFichierCode when none).
+    // separator, read through the class folder's door `dossier`.
+    Classe(std::string bilans, DossierClasse& dossier);
+    // The same, read by the reader pool, each record with `lecture`
+    // (Fn_LectureFichierCode when none): for the teacher's tools, which have no door.
     explicit Classe(std::string bilans, LectureFiche lecture = {});
 
     // The longest name a pupil may type.
@@ -147,8 +151,8 @@ public:
     ResultatCreation prepare(std::chrono::system_clock::time_point maintenant,
                              bool creeDossier = true) const;
 
-    // The class's records, read from now on threads of their own.
-    FichesEnLecture lisEnFond() const;
+    // The class's records, read from now on away from the caller.
+    std::unique_ptr<LectureClasse> lisEnFond() const;
     // The roster's entries of records read, in the list's order; a file that is not a
     // record (no name) has none.
     std::vector<EntreeClasse> entrees(std::vector<FicheLue> fiches) const;
@@ -183,7 +187,7 @@ private:
     std::string nomCompte(const Compte& compte) const;
 
     std::string m_bilans;
-    LectureFiche m_lecture;
+    Lecteurs m_lecteurs;
     // The names of the accounts already asked of the system.
     mutable std::map<Compte, std::string> m_nomsComptes;
 };

@@ -2,7 +2,7 @@
 #include "palmares.hpp"
 
 #include "cp1252.hpp"
-#include "fiche_joueur.hpp"
+#include "progression.hpp"
 #include "texte_balise.hpp"
 
 #include <cstdio>
@@ -16,9 +16,9 @@ std::string Fn_LigneResultat(std::int32_t score, const std::string& nom) {
 Palmares Fn_Palmares(const std::vector<FicheLue>& fiches) {
     std::vector<std::string> lignes;
     for (const auto& fiche : fiches) {
-        const auto score = Fn_Entier32(Fn_LitCle(kCleScore, fiche.texte));
-        if (score > 0) {
-            lignes.push_back(Fn_LigneResultat(score, Fn_LitCle(kCleNom, fiche.texte)));
+        const Progression lue = Fn_ProgressionLue(fiche.texte);
+        if (lue.score > 0) {
+            lignes.push_back(Fn_LigneResultat(lue.score, lue.nom));
         }
     }
     // Whole lines in alphabetical order: the six digits first make it the score's order.
@@ -34,4 +34,17 @@ Palmares Fn_Palmares(const std::vector<FicheLue>& fiches) {
         palmares.autres += *it;
     }
     return palmares;
+}
+
+PalmaresEnLecture::PalmaresEnLecture(DossierClasse& dossier, const std::string& bilans)
+    : m_lecture(dossier.lis(bilans)) {}
+
+std::optional<Palmares> PalmaresEnLecture::palmares() {
+    for (auto& fiche : m_lecture->arrivees()) {
+        m_fiches.push_back(std::move(fiche));
+    }
+    if (!m_lecture->finie()) {
+        return std::nullopt;
+    }
+    return Fn_Palmares(m_fiches);
 }

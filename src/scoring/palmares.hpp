@@ -2,9 +2,13 @@
 // zero, the champion on its own and the others best first.
 #pragma once
 
+#include "dossier_classe.hpp"
 #include "fiche_lue.hpp"
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,3 +23,19 @@ struct Palmares {
 };
 
 Palmares Fn_Palmares(const std::vector<FicheLue>& fiches);
+
+// The ranking of the records being read through the class folder's door: the results
+// window looks at it and is never held by a share that hangs.
+class PalmaresEnLecture {
+public:
+    PalmaresEnLecture(DossierClasse& dossier, const std::string& bilans);
+
+    // Waits for every record, `delai` at most; true when they have come.
+    bool attends(std::chrono::milliseconds delai) const { return m_lecture->attends(delai); }
+    // The ranking once every record has come; nothing before.
+    std::optional<Palmares> palmares();
+
+private:
+    std::unique_ptr<LectureClasse> m_lecture;
+    std::vector<FicheLue> m_fiches;
+};

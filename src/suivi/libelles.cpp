@@ -92,11 +92,11 @@ std::string Fn_LibelleDuree(std::int64_t secondes) {
 }
 
 std::string Fn_LibelleNiveau(const LigneClasse& ligne) {
-    if (ligne.niveau == kNiveauTermine && ligne.niveauEcrit == std::to_string(kNiveauTermine)) {
+    if (ligne.niveau.termine()) {
         return "fini";
     }
-    if (ligne.niveau >= 1 && ligne.niveau < kNiveauTermine) {
-        return std::to_string(ligne.niveau);
+    if (ligne.niveau.enJeu()) {
+        return std::to_string(ligne.niveau.numero());
     }
     return ligne.niveauEcrit;
 }

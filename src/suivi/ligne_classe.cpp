@@ -2,8 +2,7 @@
 #include "ligne_classe.hpp"
 
 #include "cp1252.hpp"
-#include "fiche_joueur.hpp"
-#include "texte_balise.hpp"
+#include "progression.hpp"
 
 #include <algorithm>
 
@@ -24,7 +23,7 @@ bool Fn_Ouvert(GenreEvenement genre) {
 void RemplitNiveauEnJeu(LigneClasse& ligne, const std::vector<Evenement>& evenements,
                         const Moment& maintenant) {
     for (const Evenement& e : evenements) {
-        if (e.niveau != ligne.niveau) {
+        if (e.niveau != ligne.niveau.numero()) {
             continue;
         }
         // A level passed before and played again (a restored backup) starts afresh.
@@ -35,13 +34,13 @@ void RemplitNiveauEnJeu(LigneClasse& ligne, const std::vector<Evenement>& evenem
         ligne.echecsNiveau += e.genre == GenreEvenement::Echec;
         ligne.indicesNiveau += e.genre == GenreEvenement::Indice;
     }
-    ligne.secondesNiveau = Fn_SecondesSurNiveau(evenements, ligne.niveau);
+    ligne.secondesNiveau = Fn_SecondesSurNiveau(evenements, ligne.niveau.numero());
     if (evenements.empty()) {
         return;
     }
     const Evenement& dernier = evenements.back();
     const auto depuis = maintenant.instant - dernier.quand.instant;
-    ligne.enJeu = dernier.niveau == ligne.niveau && Fn_Ouvert(dernier.genre) &&
+    ligne.enJeu = dernier.niveau == ligne.niveau.numero() && Fn_Ouvert(dernier.genre) &&
                   depuis >= seconds(0) && depuis < kPauseMax;
     ligne.enPause = ligne.enJeu && dernier.genre == GenreEvenement::Pause;
     // The game writes a pause once the board is left kPauseSansGeste: until then, the
@@ -58,19 +57,21 @@ LigneClasse Fn_LigneClasse(const std::string& fichier, const std::string& texteF
                            std::optional<std::chrono::system_clock::time_point> sauvegarde,
                            const Moment& maintenant) {
     LigneClasse ligne;
-    ligne.nom = Fn_LitCle(kCleNom, texteFiche);
+    Ecrits ecrits;
+    const Progression lue = Fn_ProgressionLue(texteFiche, &ecrits);
+    ligne.nom = lue.nom;
     ligne.fichier = fichier;
-    ligne.niveauEcrit = Fn_LitCle(kCleCourant, texteFiche);
-    ligne.niveau = Fn_Entier16(ligne.niveauEcrit);
-    ligne.scoreEcrit = Fn_LitCle(kCleScore, texteFiche);
-    ligne.score = Fn_Entier32(ligne.scoreEcrit);
+    ligne.niveau = lue.courant;
+    ligne.niveauEcrit = std::move(ecrits.courant);
+    ligne.score = lue.score;
+    ligne.scoreEcrit = std::move(ecrits.score);
     // The pupil's last event, not the teacher's level line.
     const auto joue = std::find_if(evenements.rbegin(), evenements.rend(), [](const Evenement& e) {
         return e.genre != GenreEvenement::Niveau;
     });
     if (joue != evenements.rend()) {
         ligne.dernierJeu = joue->quand;
-    } else if (evenements.empty() && sauvegarde && (ligne.niveau != 1 || ligne.score != 0)) {
+    } else if (evenements.empty() && sauvegarde && (ligne.niveau != Niveau(1) || ligne.score != 0)) {
         // A record saved at least once: a check was made then. A new pupil's record
         // only says they were added, and one whose journal holds only the teacher's
         // level line was saved by the teacher.
@@ -81,7 +82,7 @@ LigneClasse Fn_LigneClasse(const std::string& fichier, const std::string& texteF
         std::count_if(evenements.begin(), evenements.end(), [semaine](const Evenement& e) {
             return e.genre == GenreEvenement::Reussite && e.quand.instant > semaine;
         }));
-    if (ligne.niveau >= 1 && ligne.niveau < kNiveauTermine) {
+    if (ligne.niveau.enJeu()) {
         RemplitNiveauEnJeu(ligne, evenements, maintenant);
         ligne.blocage = Fn_Blocage(ligne.echecsNiveau, ligne.secondesNiveau);
     }
@@ -102,9 +103,10 @@ void Trie(std::vector<LigneClasse>& lignes, Tri tri) {
     case Tri::Nom:
         return;
     case Tri::Niveau:
-        std::stable_sort(
-            lignes.begin(), lignes.end(),
-            [](const LigneClasse& a, const LigneClasse& b) { return a.niveau < b.niveau; });
+        std::stable_sort(lignes.begin(), lignes.end(),
+                         [](const LigneClasse& a, const LigneClasse& b) {
+                             return a.niveau.numero() < b.niveau.numero();
+                         });
         return;
     case Tri::DernierJeu:
         std::stable_sort(lignes.begin(), lignes.end(),

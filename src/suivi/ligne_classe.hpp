@@ -5,6 +5,7 @@
 #pragma once
 
 #include "journal.hpp"
+#include "niveau.hpp"
 #include "regle_blocage.hpp"
 
 #include <chrono>
@@ -16,8 +17,8 @@
 struct LigneClasse {
     std::string nom;     // as the record holds it (Windows-1252)
     std::string fichier; // the record's file name (Windows-1252)
-    // The level as the game reads it (89: every level passed), and the text written.
-    int niveau = 0;
+    // The level as the game reads it, and the text written.
+    Niveau niveau;
     std::string niveauEcrit;
     std::int32_t score = 0;
     std::string scoreEcrit;

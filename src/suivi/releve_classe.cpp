@@ -6,7 +6,7 @@
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
 #include "libelles.hpp"
-#include "texte_balise.hpp"
+#include "progression.hpp"
 
 #include <algorithm>
 
@@ -117,7 +117,7 @@ std::vector<Evenement> ReleveClasse::evenements(const std::string& fichier) cons
 std::vector<LigneClasse> ReleveClasse::lignes() const {
     std::vector<LigneClasse> lignes;
     for (const auto& [fichier, lu] : m_fiches) {
-        if (Fn_LitCle(kCleNom, lu.texte).empty()) {
+        if (Fn_ProgressionLue(lu.texte).nom.empty()) {
             continue;
         }
         lignes.push_back(Fn_LigneClasse(fichier, lu.texte, *journal(fichier).evenements,
@@ -157,5 +157,20 @@ ReleveVu ReleveClasse::vu() const {
         }
         vu.evenements[ligne.fichier] = std::move(retenu.evenements);
     }
+    return vu;
+}
+
+std::future<ReleveVu> Fn_ReleveEnFond(DossierClasse& dossier,
+                                      std::shared_ptr<ReleveClasse> releve) {
+    auto promesse = std::make_shared<std::promise<ReleveVu>>();
+    std::future<ReleveVu> vu = promesse->get_future();
+    dossier.lance([releve = std::move(releve), promesse] {
+        try {
+            releve->actualise();
+            promesse->set_value(releve->vu());
+        } catch (...) {
+            promesse->set_exception(std::current_exception());
+        }
+    });
     return vu;
 }

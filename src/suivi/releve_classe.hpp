@@ -3,12 +3,14 @@
 // while the pupils play reads again only the files that changed.
 #pragma once
 
+#include "dossier_classe.hpp"
 #include "horloge.hpp"
 #include "journal.hpp"
 #include "ligne_classe.hpp"
 #include "systeme_fichiers.hpp"
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,3 +85,7 @@ private:
     std::map<std::string, FichierLu> m_fiches;   // by Windows-1252 file name
     std::map<std::string, FichierLu> m_journaux; // by Windows-1252 file name
 };
+
+// `releve` brought up to date where the class folder `dossier` runs its reads, and
+// the reading then seen: a share that hangs holds that reader, never the window.
+std::future<ReleveVu> Fn_ReleveEnFond(DossierClasse& dossier, std::shared_ptr<ReleveClasse> releve);

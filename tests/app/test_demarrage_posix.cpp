@@ -124,7 +124,7 @@ class TestDemarrage : public QObject {
         garde.start(20000);
         const Chemins chemins = Fn_CheminsInstallation(programme());
         return Fn_Demarre(m_messages, m_verrou, chemins,
-                          FichesEnLecture(Fn_DossierSansChoix(chemins)), portee);
+                          Fn_LecteursEnFond().classe(Fn_DossierSansChoix(chemins)), portee);
     }
 
 private slots:

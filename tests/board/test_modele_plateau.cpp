@@ -6,7 +6,8 @@
 
 namespace {
 
-ModelePlateau Niveau(const std::string& distribution) {
+// The board of a level whose cast is `distribution`.
+ModelePlateau Fn_PlateauDe(const std::string& distribution) {
     ModelePlateau modele;
     modele.chargeFond();
     modele.chargePersonnages(distribution);
@@ -21,7 +22,7 @@ void Pose(ModelePlateau& modele, char lettre, int s) {
 }
 
 TEST(ModelePlateau, BoitesDansLOrdreDeLAlphabet) {
-    const auto modele = Niveau("CA@");
+    const auto modele = Fn_PlateauDe("CA@");
     ASSERT_EQ(modele.nombreBoites(), 3);
     EXPECT_EQ(std::string({modele.lettre(0), modele.lettre(1), modele.lettre(2)}), "@AC");
     EXPECT_EQ(modele.Fn_IndicePersonnage('C'), 2);
@@ -32,7 +33,7 @@ TEST(ModelePlateau, BoitesDansLOrdreDeLAlphabet) {
 }
 
 TEST(ModelePlateau, PoserReprendreEtChaine) {
-    auto modele = Niveau("@ABEFG");
+    auto modele = Fn_PlateauDe("@ABEFG");
     Pose(modele, 'E', 6);
     Pose(modele, '@', 1);
     Pose(modele, 'A', 0);
@@ -54,7 +55,7 @@ TEST(ModelePlateau, PoserReprendreEtChaine) {
 }
 
 TEST(ModelePlateau, SeulesLesScenesDeLaRangeeSAllument) {
-    auto modele = Niveau("@ABCDEFGHIJKL");
+    auto modele = Fn_PlateauDe("@ABCDEFGHIJKL");
     Pose(modele, 'A', 0);
     modele.choisit(modele.Fn_IndicePersonnage('@'));
     modele.allumeCibles();
@@ -92,7 +93,7 @@ TEST(ModelePlateau, UnePressionSeulePlaceSansSurvol) {
         {0, Survol::Aucun, 1, ClicScene::Rien},
     };
     for (const auto& c : cas) {
-        auto modele = Niveau("@ABEFG");
+        auto modele = Fn_PlateauDe("@ABEFG");
         Pose(modele, 'E', 4);
         if (c.choisi != 0) {
             modele.choisit(modele.Fn_IndicePersonnage(c.choisi));
@@ -114,7 +115,7 @@ TEST(ModelePlateau, UnePressionSeulePlaceSansSurvol) {
 }
 
 TEST(ModelePlateau, VerrouilleApresUnNiveauReussi) {
-    auto modele = Niveau("@AB");
+    auto modele = Fn_PlateauDe("@AB");
     modele.verrouille();
     modele.choisit(0);
     modele.allumeCibles();
@@ -125,7 +126,7 @@ TEST(ModelePlateau, VerrouilleApresUnNiveauReussi) {
 }
 
 TEST(ModelePlateau, ClignotementDuChoixEtDesMarquesFausses) {
-    auto modele = Niveau("@AB");
+    auto modele = Fn_PlateauDe("@AB");
     modele.metMarque(1, Marque::Non);
     modele.metMarque(2, Marque::Oui);
     modele.choisit(1);
@@ -142,7 +143,7 @@ TEST(ModelePlateau, ClignotementDuChoixEtDesMarquesFausses) {
 }
 
 TEST(ModelePlateau, QuelqueChoseClignoteTantQuUnChoixOuUneMarqueFausseReste) {
-    auto modele = Niveau("@AB");
+    auto modele = Fn_PlateauDe("@AB");
     EXPECT_FALSE(modele.quelqueChoseClignote());
     modele.choisit(0);
     EXPECT_TRUE(modele.quelqueChoseClignote());
@@ -158,7 +159,7 @@ TEST(ModelePlateau, QuelqueChoseClignoteTantQuUnChoixOuUneMarqueFausseReste) {
 }
 
 TEST(ModelePlateau, LesMarquesDUnIndice) {
-    auto modele = Niveau("@ABEFG");
+    auto modele = Fn_PlateauDe("@ABEFG");
     Pose(modele, 'A', 1);
     EXPECT_EQ(modele.scenes(), ".A..........");
     modele.metIndice({GenreIndice::Place, 'B', 2, {2, 4}, {0}});
@@ -204,7 +205,7 @@ TEST(ModelePlateau, LesMarquesDUnIndice) {
 
 TEST(ModelePlateau, DeplacementsAuClavier) {
     // Six characters: three trees, two heights.
-    auto modele = Niveau("@ABEFG");
+    auto modele = Fn_PlateauDe("@ABEFG");
     const struct {
         int scene, dx, dy, attendue;
     } cas[] = {
@@ -227,16 +228,16 @@ TEST(ModelePlateau, DeplacementsAuClavier) {
     EXPECT_EQ(modele.boiteVoisine(e - 1, 1), f);
     EXPECT_EQ(modele.boiteVoisine(f, -1), e - 1);
     EXPECT_EQ(modele.boiteVoisine(modele.nombreBoites() - 1, 1), 0);
-    EXPECT_EQ(Niveau("").boiteVoisine(0, 1), -1);
+    EXPECT_EQ(Fn_PlateauDe("").boiteVoisine(0, 1), -1);
 }
 
 TEST(ModelePlateau, DistributionVideOuInvalide) {
-    auto vide = Niveau("");
+    auto vide = Fn_PlateauDe("");
     EXPECT_EQ(vide.nombreBoites(), 0);
     EXPECT_TRUE(vide.tousPlaces());
     EXPECT_EQ(vide.chaine(), "");
     // Letters outside the cast's alphabet get no box but count in the size.
-    auto etrange = Niveau("@A?");
+    auto etrange = Fn_PlateauDe("@A?");
     EXPECT_EQ(etrange.nombreBoites(), 2);
     EXPECT_EQ(etrange.taille(), 3);
     EXPECT_EQ(etrange.etatScene(3), kSceneInterdite);

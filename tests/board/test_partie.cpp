@@ -127,7 +127,7 @@ TEST_F(PartieSurPlateau, NiveauReussiSauveLeNiveauSuivant) {
 
     // The next level comes from the record just saved.
     partie.commenceNiveau();
-    EXPECT_EQ(partie.progression().courant, 2);
+    EXPECT_EQ(partie.progression().courant, Niveau(2));
     EXPECT_EQ(partie.progression().score, 27);
     EXPECT_EQ(partie.groupe(1), "@-R-A");
 }
@@ -160,11 +160,11 @@ TEST_F(PartieSurPlateau, SauvegardeImpossibleDiteEtPartieQuiContinue) {
     EXPECT_FALSE(releve.echecs[0].raison.empty());
     // Told once.
     EXPECT_TRUE(partie.releveEnvois().echecs.empty());
-    EXPECT_EQ(partie.progression().courant, 2);
+    EXPECT_EQ(partie.progression().courant, Niveau(2));
     EXPECT_EQ(partie.progression().score, 27);
     // With no record left, the next start is the empty level 0, keeping the name.
     partie.commenceNiveau();
-    EXPECT_EQ(partie.progression().courant, 0);
+    EXPECT_EQ(partie.progression().courant, Niveau(0));
     EXPECT_EQ(partie.modele().nombreBoites(), 0);
 }
 
@@ -186,7 +186,7 @@ TEST_F(PartieSurPlateau, SauvegardeRetenueNeRetientPasLaPartie) {
     EXPECT_TRUE(partie.releveEnvois().lent);
 
     partie.commenceNiveau();
-    EXPECT_EQ(partie.progression().courant, 2);
+    EXPECT_EQ(partie.progression().courant, Niveau(2));
     EXPECT_EQ(partie.progression().score, 27);
 
     m_classe.relache();
@@ -203,7 +203,7 @@ TEST_F(PartieSurPlateau, DernierNiveauReussiFinitLaPartie) {
     EXPECT_TRUE(issue.reussie);
     EXPECT_TRUE(issue.partieFinie);
     EXPECT_TRUE(partie.partieFinie());
-    EXPECT_EQ(partie.progression().courant, 89);
+    EXPECT_EQ(partie.progression().courant, Niveau(89));
     EXPECT_EQ(Fn_LitFichierCode(fiche()), Fn_TexteFiche("Léa", 89, 3376));
 }
 
@@ -378,7 +378,7 @@ TEST_F(PartieSurPlateau, LignesDeLaFiche) {
 TEST_F(PartieSurPlateau, FicheAbsenteDonneLeNiveauZero) {
     Partie partie(ressources(), bilans(), "absent.txt", m_horloge, m_classe);
     partie.commenceNiveau();
-    EXPECT_EQ(partie.progression().courant, 0);
+    EXPECT_EQ(partie.progression().courant, Niveau(0));
     EXPECT_EQ(partie.modele().nombreBoites(), 0);
     EXPECT_TRUE(partie.aideVisible());
     EXPECT_FALSE(partie.indicePossible());

@@ -5,6 +5,7 @@
 
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
+#include "liste_fiches.hpp"
 
 #include "fichiers_temporaires.hpp"
 #include "texte_de_test.hpp"
@@ -32,17 +33,17 @@ TEST(DossierClasseFil, EcrituresDansLOrdreEtAucunePerdueALaFin) {
     std::vector<Envoi> envois;
     std::vector<Evenement> attendus;
     {
-        DossierClasseFil classe;
+        DossierClasseFil classe(Fn_LecteursEnFond());
         for (int niveau = 1; niveau <= 40; ++niveau) {
             envois.push_back(classe.sauve(fiche, {"L\xE9"
                                                   "a",
-                                                  static_cast<std::int16_t>(niveau), 27 * niveau}));
+                                                  Niveau(niveau), 27 * niveau}));
             attendus.push_back(Fn_Evenement(niveau, GenreEvenement::Reussite));
             classe.note(journal, attendus.back());
             // Asked while the saves are queued or done, the record is always the last one.
             Progression lue;
             classe.charge(fiche, lue);
-            EXPECT_EQ(lue.courant, niveau);
+            EXPECT_EQ(lue.courant, Niveau(niveau));
             EXPECT_EQ(lue.score, 27 * niveau);
         }
     }
@@ -56,18 +57,18 @@ TEST(DossierClasseFil, EcrituresDansLOrdreEtAucunePerdueALaFin) {
 
 TEST(DossierClasseFil, SauvegardeImpossibleRapporteeSansRienRetenir) {
     DossierTemporaire dossier;
-    DossierClasseFil classe;
+    DossierClasseFil classe(Fn_LecteursEnFond());
     const std::string fiche = dossier.chemin() + "absent/lea.txt";
     const Envoi envoi = classe.sauve(fiche, {"L\xE9"
                                              "a",
-                                             2, 27});
+                                             Niveau(2), 27});
     const ResultatEcriture resultat = envoi.get();
     EXPECT_FALSE(resultat.reussi);
     EXPECT_FALSE(resultat.raison.empty());
     // Once the save has ended, the record reads as it is on the disk: none there.
     Progression lue{"L\xE9"
                     "a",
-                    2, 27};
+                    Niveau(2), 27};
     classe.charge(fiche, lue);
-    EXPECT_EQ(lue.courant, 0);
+    EXPECT_EQ(lue.courant, Niveau(0));
 }

@@ -1,6 +1,7 @@
 // The player record, its numbers and the naming of its file.
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
+#include "progression.hpp"
 #include "texte_balise.hpp"
 #include "texte_de_test.hpp"
 
@@ -44,6 +45,44 @@ TEST(Fiche, TexteDeSauvegarde) {
     const auto texte = Fn_TexteSauvegarde("Lou", kNiveauTermine, 105732);
     EXPECT_EQ(Fn_LitCle(kCleCourant, texte), "89");
     EXPECT_EQ(Fn_LitCle(kCleScore, texte), "105732");
+}
+
+// Only the text "89" is the game passed: the roster has always compared the text.
+TEST(Fiche, NiveauLuDeSonTexte) {
+    const struct {
+        const char* ecrit;
+        Niveau::Sorte sorte;
+        int numero;
+    } cas[] = {{"", Niveau::Sorte::Aucun, 0},     {"0", Niveau::Sorte::Aucun, 0},
+               {"1", Niveau::Sorte::EnJeu, 1},    {"12abc", Niveau::Sorte::EnJeu, 12},
+               {"88", Niveau::Sorte::EnJeu, 88},  {"89", Niveau::Sorte::Termine, 89},
+               {"089", Niveau::Sorte::Aucun, 89}, {"89.0", Niveau::Sorte::Aucun, 89},
+               {"90", Niveau::Sorte::Aucun, 90},  {"-3", Niveau::Sorte::Aucun, -3}};
+    for (const auto& c : cas) {
+        const Niveau niveau = Niveau::lu(c.ecrit);
+        EXPECT_EQ(niveau.sorte(), c.sorte) << c.ecrit;
+        EXPECT_EQ(niveau.numero(), c.numero) << c.ecrit;
+    }
+    EXPECT_TRUE(Niveau(88).suivant().termine());
+    EXPECT_EQ(Niveau(12).suivant(), Niveau(13));
+}
+
+// Both writers' texts read back as the value written; the values as written come along.
+TEST(Fiche, LueCommeEcrite) {
+    Ecrits ecrits;
+    const Progression nouveau = Fn_ProgressionLue(Fn_TexteNouveauJoueur(Cp("Léa")), &ecrits);
+    EXPECT_EQ(nouveau.nom, Cp("Léa"));
+    EXPECT_EQ(nouveau.courant, Niveau(1));
+    EXPECT_EQ(nouveau.score, 0);
+    EXPECT_EQ(ecrits.courant, "1");
+    const Progression fini = Fn_ProgressionLue(Fn_TexteSauvegarde("Lou", kNiveauTermine, -7));
+    EXPECT_TRUE(fini.courant.termine());
+    EXPECT_EQ(fini.score, -7);
+    const Progression vide = Fn_ProgressionLue("[score] 12.5x", &ecrits);
+    EXPECT_EQ(vide.nom, "");
+    EXPECT_EQ(vide.courant, Niveau());
+    EXPECT_EQ(vide.score, 12);
+    EXPECT_EQ(ecrits.score, "12.5x");
 }
 
 TEST(Fiche, LectureDesNombres) {

@@ -62,7 +62,7 @@ TEST_F(ClasseDeTrente, UneLigneParEleve) {
         SCOPED_TRACE(e.nomUtf8);
         EXPECT_EQ(l.nom, Cp(e.nomUtf8));
         EXPECT_EQ(l.fichier, e.fichier);
-        EXPECT_EQ(l.niveau, e.courant);
+        EXPECT_EQ(l.niveau, Niveau(e.courant));
         EXPECT_EQ(l.score, e.score);
         if (e.joursSansJouer < 0) {
             EXPECT_FALSE(l.dernierJeu);

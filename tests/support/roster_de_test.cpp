@@ -13,8 +13,8 @@
 RosterDeTest::RosterDeTest() = default;
 
 void RosterDeTest::ouvre() {
-    roster = std::make_unique<ChoixEleve>(messages, fenetres, dossiers.chemins,
-                                          FichesEnLecture(dossiers.chemins.bilans));
+    roster = std::make_unique<ChoixEleve>(messages, fenetres, classe, dossiers.chemins,
+                                          classe.lis(dossiers.chemins.bilans));
     roster->show();
     QVERIFY(QTest::qWaitForWindowExposed(roster.get()));
 }
@@ -40,7 +40,8 @@ QStringList RosterDeTest::noms() const {
     return noms;
 }
 
-RosterDeTest::PlateauVu RosterDeTest::commence(const QString& nom) {
+RosterDeTest::PlateauVu RosterDeTest::commence(const QString& nom,
+                                               const std::function<void(Logique&)>& pendant) {
     PlateauVu vu;
     QListWidgetItem* entree = nullptr;
     for (int i = 0; i < liste()->count() && entree == nullptr; ++i) {
@@ -58,6 +59,9 @@ RosterDeTest::PlateauVu RosterDeTest::commence(const QString& nom) {
         if (auto* plateau = qobject_cast<Logique*>(fenetre)) {
             vu.titre = plateau->windowTitle();
             vu.boites = plateau->partie().modele().nombreBoites();
+            if (pendant) {
+                pendant(*plateau);
+            }
         }
     });
     QTest::mouseClick(bouton("Btn_Commencer"), Qt::LeftButton);

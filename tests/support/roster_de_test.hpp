@@ -14,8 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class Logique;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -38,8 +40,9 @@ public:
         QString titre;
         int boites = -1;
     };
-    // The player listed under that name selected with the mouse, then ✔ pressed.
-    PlateauVu commence(const QString& nom);
+    // The player listed under that name selected with the mouse, then ✔ pressed;
+    // `pendant`, when given, is done on the board before it is closed.
+    PlateauVu commence(const QString& nom, const std::function<void(Logique&)>& pendant = {});
 
     DossiersDeTest dossiers;
     MessagesEnregistres messages;

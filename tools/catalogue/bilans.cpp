@@ -11,7 +11,7 @@
 #include "lecture_parallele.hpp"
 #include "libelles.hpp"
 #include "ligne_classe.hpp"
-#include "texte_balise.hpp"
+#include "progression.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,26 +58,28 @@ std::string Fn_Designation(const FicheLue& fiche) {
 // the text written, and a remark that says how the game reads it.
 std::string Fn_Niveau(const FicheLue& fiche, const std::string& nom,
                       std::vector<std::string>& remarques) {
-    const std::string ecrit = Fn_LitCle(kCleCourant, fiche.texte);
+    Ecrits ecrits;
+    const Niveau niveau = Fn_ProgressionLue(fiche.texte, &ecrits).courant;
+    const std::string& ecrit = ecrits.courant;
     // The roster sends a player to the results on exactly "89"; the board reads the
     // number the text begins with, and shows an empty board past the 88 levels.
-    if (ecrit == std::to_string(kNiveauTermine)) {
+    if (niveau.termine()) {
         return ecrit;
     }
-    const int niveau = Fn_Entier16(ecrit);
-    if (niveau >= 1 && niveau < kNiveauTermine) {
-        return std::to_string(niveau);
+    if (niveau.enJeu()) {
+        return std::to_string(niveau.numero());
     }
     remarques.push_back(Fn_Designation(fiche) + " : " + nom + " : niveau « " + Fn_Lisible(ecrit) +
-                        " », que le jeu lit comme " + std::to_string(niveau) +
+                        " », que le jeu lit comme " + std::to_string(niveau.numero()) +
                         " : il ouvre un plateau vide");
     return Fn_ChampCsv(ecrit);
 }
 
 std::string Fn_Score(const FicheLue& fiche, const std::string& nom,
                      std::vector<std::string>& remarques) {
-    const std::string ecrit = Fn_LitCle(kCleScore, fiche.texte);
-    const std::string lu = std::to_string(Fn_Entier32(ecrit));
+    Ecrits ecrits;
+    const std::string lu = std::to_string(Fn_ProgressionLue(fiche.texte, &ecrits).score);
+    const std::string& ecrit = ecrits.score;
     if (ecrit == lu) {
         return lu;
     }
@@ -96,7 +98,7 @@ std::string Fn_ColonnesJournal(const FicheLue& fiche, const std::vector<Evenemen
                                const Moment& maintenant) {
     const LigneClasse ligne =
         Fn_LigneClasse(fiche.fichier, fiche.texte, evenements, sauvegarde, maintenant);
-    const bool enCours = ligne.niveau >= 1 && ligne.niveau < kNiveauTermine;
+    const bool enCours = ligne.niveau.enJeu();
     // Appended cell by cell, not ";" + ...: GCC 12's -Wrestrict at -O3.
     std::string colonnes;
     for (const std::string& cellule :
@@ -217,11 +219,11 @@ Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant,
     bilans.lecturesEnCours = !lues.enAttente.empty();
 
     auto& fiches = lues.fiches;
-    std::erase_if(fiches, [](const FicheLue& f) { return Fn_LitCle(kCleNom, f.texte).empty(); });
+    std::erase_if(fiches, [](const FicheLue& f) { return Fn_ProgressionLue(f.texte).nom.empty(); });
     // In the order of the roster and the teacher's window: Éloïse with the E's.
     std::sort(fiches.begin(), fiches.end(), [](const FicheLue& x, const FicheLue& y) {
         const int ordre =
-            Fn_CompareAlphabetique(Fn_LitCle(kCleNom, x.texte), Fn_LitCle(kCleNom, y.texte));
+            Fn_CompareAlphabetique(Fn_ProgressionLue(x.texte).nom, Fn_ProgressionLue(y.texte).nom);
         return ordre != 0 ? ordre < 0 : x.fichier < y.fichier;
     });
     // The journals are named from the folder's path with its separator; the command
@@ -231,7 +233,7 @@ Bilans Fn_Bilans(const std::string& dossier, const Moment& maintenant,
     const auto suites = Fn_Suites(avecSeparateur, fiches, maintenant, delai, bilans);
     std::vector<std::pair<std::string, std::string>> nomsEtFichiers;
     for (const auto& fiche : fiches) {
-        nomsEtFichiers.emplace_back(Fn_LitCle(kCleNom, fiche.texte), fiche.fichier);
+        nomsEtFichiers.emplace_back(Fn_ProgressionLue(fiche.texte).nom, fiche.fichier);
     }
     const auto noms = Fn_NomsDistincts(nomsEtFichiers);
     bilans.csv = std::string(kMarqueUtf8) + kEnteteBilans + "\n";

@@ -7,6 +7,7 @@
 #include "archive_classe.hpp"
 #include "cp1252.hpp"
 #include "fiche_joueur.hpp"
+#include "niveau.hpp"
 #include "fichiers.hpp"
 #include "gestion_classe.hpp"
 #include "liste_eleves.hpp"
@@ -284,8 +285,7 @@ int Commande::niveau(const Ligne& ligne) {
     const std::string& texte = ligne.arguments[1];
     int niveau = 0;
     const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), niveau);
-    if (erreur != std::errc() || fin != texte.data() + texte.size() || niveau < 1 ||
-        niveau >= kNiveauTermine) {
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || !Niveau(niveau).enJeu()) {
         return usage("le niveau est un nombre de 1 à 88, pas « " + texte + " ».");
     }
     return rend(*choisie, actions(*choisie).fixeNiveau(*eleve, niveau));

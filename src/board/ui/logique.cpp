@@ -302,7 +302,7 @@ void Logique::commenceNiveau() {
     Jauger();
     setWindowTitle(QStringLiteral("Zapelo - %1 - étape n°: %2/%3")
                        .arg(Fn_VersQString(m_partie.progression().nom))
-                       .arg(m_partie.progression().courant)
+                       .arg(m_partie.progression().courant.numero())
                        .arg(Partie::nombreNiveaux()));
     charge_fond();
     m_btnQuitter->hide();
@@ -317,13 +317,13 @@ void Logique::commenceNiveau() {
 }
 
 void Logique::Jauger() {
-    const double hauteur =
-        std::nearbyint(kLimiteHauteur / double(kNombreNiveaux) * m_partie.progression().courant);
+    const double hauteur = std::nearbyint(kLimiteHauteur / double(kNombreNiveaux) *
+                                          m_partie.progression().courant.numero());
     const int h = static_cast<int>(std::clamp(hauteur, 0.0, double(kLimiteHauteur)));
     m_jauge->setGeometry(8, kLimiteHaut + kLimiteHauteur - h, 13, h);
     m_jauge->setVisible(h > 0);
     m_jauge->setAccessibleName(QStringLiteral("étape %1 sur %2")
-                                   .arg(m_partie.progression().courant)
+                                   .arg(m_partie.progression().courant.numero())
                                    .arg(Partie::nombreNiveaux()));
 }
 
@@ -724,12 +724,15 @@ void Logique::releveEnvois() {
     }
 }
 
+QString Logique::messageSauvegarde(const std::string& chemin, const std::string& raison) {
+    return QStringLiteral("La progression n'a pas pu être enregistrée dans :\n%1\n%2\n"
+                          "Le jeu continue ; préviens ton enseignant.")
+        .arg(QString::fromStdString(chemin), QString::fromStdString(raison));
+}
+
 void Logique::signaleSauvegarde(const ResultatEcriture& sauvegarde) {
     m_messages.affiche(this, QStringLiteral("Zapelo"),
-                       QStringLiteral("La progression n'a pas pu être enregistrée dans :\n%1\n%2\n"
-                                      "Le jeu continue ; préviens ton enseignant.")
-                           .arg(QString::fromStdString(m_partie.cheminFiche()),
-                                QString::fromStdString(sauvegarde.raison)),
+                       messageSauvegarde(m_partie.cheminFiche(), sauvegarde.raison),
                        IconeMessage::Exclamation);
 }
 

@@ -57,6 +57,9 @@ public:
     ~Logique() override;
 
     const Partie& partie() const override { return m_partie; }
+    // The design's message for a save of the record at `chemin` that failed for
+    // `raison`, said over the board or, once it is closed, over the roster.
+    static QString messageSauvegarde(const std::string& chemin, const std::string& raison);
     // Where the keyboard stands, for a screen reader.
     const Clavier& clavier() const override { return m_clavier; }
     // The effects of the pupil's last command are still running (a check's marks and

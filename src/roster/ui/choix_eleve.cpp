@@ -163,10 +163,12 @@ QString Fn_MessageAjout(const Ajout& ajout) {
 
 } // namespace
 
-ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
-                       FichesEnLecture fiches, QSize ecran, QWidget* parent)
+ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, DossierClasse& dossier,
+                       const Chemins& chemins, std::unique_ptr<LectureClasse> fiches, QSize ecran,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
-      m_fenetres(fenetres), m_chemins(chemins), m_classe(chemins.bilans), m_toile(new QWidget) {
+      m_fenetres(fenetres), m_chemins(chemins), m_classe(chemins.bilans, dossier),
+      m_toile(new QWidget) {
     m_toile->setFixedSize(kTaille);
     InstalleAccesCommun();
     // No frame around the roster: it needs only its own size.
@@ -319,7 +321,7 @@ void ChoixEleve::Chargejoueurs() {
     lis(m_classe.lisEnFond(), false);
 }
 
-void ChoixEleve::lis(FichesEnLecture fiches, bool demarrage) {
+void ChoixEleve::lis(std::unique_ptr<LectureClasse> fiches, bool demarrage) {
     // A reading behind the list began before this one: what it found is older.
     m_relecture.reset();
     m_suiviRelecture.stop();
@@ -327,7 +329,7 @@ void ChoixEleve::lis(FichesEnLecture fiches, bool demarrage) {
     m_enAttente.clear();
     m_ajoutes.clear();
     m_btnCommencer->setEnabled(false);
-    m_lecture.emplace(std::move(fiches));
+    m_lecture = std::move(fiches);
     m_debutLecture = std::chrono::steady_clock::now();
     m_lectureDuDemarrage = demarrage;
     m_lecture->attends(kAttenteListe);
@@ -372,7 +374,7 @@ void ChoixEleve::relis() {
     if (m_relecture || !m_lecture->finie() || !isVisible()) {
         return;
     }
-    m_relecture.emplace(m_classe.lisEnFond());
+    m_relecture = m_classe.lisEnFond();
     m_relus.clear();
     m_suiviRelecture.start();
 }

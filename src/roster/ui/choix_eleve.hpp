@@ -10,7 +10,7 @@
 
 #include <chrono>
 #include <map>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,12 +27,14 @@ class ChoixEleve : public QWidget {
     Q_OBJECT
 public:
     // Makes the reports folder of `chemins` ready, then lists its records as `fiches`
-    // (being read since the start: Classe::lisEnFond) brings them: those read within
-    // kAttenteListe before the window shows, the others as they come. Drawn smaller
-    // where it would not fit `ecran`, the free area of the screen; F11 shows it full
-    // screen, as large as the screen holds.
-    ChoixEleve(Messages& messages, Fenetres& fenetres, const Chemins& chemins,
-               FichesEnLecture fiches, QSize ecran = {}, QWidget* parent = nullptr);
+    // (being read since the start) brings them: those read within kAttenteListe before
+    // the window shows, the others as they come. Every later reading goes through
+    // `dossier`, the class folder's door. Drawn smaller where it would not fit `ecran`,
+    // the free area of the screen; F11 shows it full screen, as large as the screen
+    // holds.
+    ChoixEleve(Messages& messages, Fenetres& fenetres, DossierClasse& dossier,
+               const Chemins& chemins, std::unique_ptr<LectureClasse> fiches, QSize ecran = {},
+               QWidget* parent = nullptr);
 
     // Refills the list from the records, as the start does; nothing is selected afterwards.
     void Chargejoueurs();
@@ -58,7 +60,7 @@ private:
     void construit();
     void peintCadre();
     // Empties the list and lists the records of `fiches` as they come.
-    void lis(FichesEnLecture fiches, bool demarrage);
+    void lis(std::unique_ptr<LectureClasse> fiches, bool demarrage);
     // Lists the records read since the last look; once kDelaiLecture has passed, the
     // records still unread as unavailable.
     void suitLecture();
@@ -83,7 +85,7 @@ private:
     // The roster's rules: the reports folder, its records and the names.
     const Classe m_classe;
     // The records being read for the list, until every one has come.
-    std::optional<FichesEnLecture> m_lecture;
+    std::unique_ptr<LectureClasse> m_lecture;
     std::chrono::steady_clock::time_point m_debutLecture;
     bool m_lectureDuDemarrage = false;
     QTimer m_minuterieLecture;
@@ -92,7 +94,7 @@ private:
     // The files of the names added while the records are being read.
     std::set<std::string> m_ajoutes;
     // The reading behind the open list, and the files it has found so far.
-    std::optional<FichesEnLecture> m_relecture;
+    std::unique_ptr<LectureClasse> m_relecture;
     std::set<std::string> m_relus;
     QTimer m_minuterieRelecture;
     QTimer m_suiviRelecture;

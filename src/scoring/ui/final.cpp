@@ -4,7 +4,6 @@
 #include "acces.hpp"
 #include "chemins.hpp"
 #include "controles.hpp"
-#include "liste_fiches.hpp"
 #include "palmares.hpp"
 #include "polices_qt.hpp"
 #include "ressources_qt.hpp"
@@ -15,8 +14,6 @@
 #include <QPushButton>
 
 #include <chrono>
-#include <memory>
-#include <thread>
 
 namespace {
 
@@ -25,16 +22,13 @@ constexpr std::chrono::milliseconds kPremierCoupDOeil{200};
 
 } // namespace
 
-Final::Final(const Chemins& chemins, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_chemins(chemins) {
+Final::Final(const Chemins& chemins, DossierClasse& dossier, QWidget* parent)
     // Every record is read afresh while the window is built: with many pupils, or on
-    // a network share, the reading is the longest part of the opening. The reading's
-    // thread is never waited for past a first look: a share that hangs holds it alone,
+    // a network share, the reading is the longest part of the opening. The reading is
+    // never waited for past a first look: a share that hangs holds its readers alone,
     // and the window shows, answers and closes meanwhile.
-    auto lecture = std::make_shared<std::packaged_task<Palmares()>>(
-        [bilans = m_chemins.bilans] { return Fn_Palmares(Fn_LitFiches(bilans)); });
-    m_palmares = lecture->get_future();
-    std::thread([lecture] { (*lecture)(); }).detach();
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_chemins(chemins),
+      m_palmares(dossier, m_chemins.bilans) {
     setObjectName(QStringLiteral("Final"));
     setWindowTitle(QStringLiteral("Zapelo"));
     setFixedSize(Px(10245), Px(5460));
@@ -81,16 +75,17 @@ Final::Final(const Chemins& chemins, QWidget* parent)
     m_etiq->setText(QStringLiteral("Zapelo : dessins, sons et niveaux faits par l'équipe Zapelo. "
                                    "Bravo à tous les joueurs !"));
 
-    if (m_palmares.wait_for(kPremierCoupDOeil) == std::future_status::ready) {
-        ChargeScores(m_palmares.get());
+    m_palmares.attends(kPremierCoupDOeil);
+    if (const auto palmares = m_palmares.palmares()) {
+        ChargeScores(*palmares);
         return;
     }
     m_etiqChampion->setText(QStringLiteral("…"));
     m_attente.setInterval(50);
     connect(&m_attente, &QTimer::timeout, this, [this] {
-        if (m_palmares.wait_for(std::chrono::seconds::zero()) == std::future_status::ready) {
+        if (const auto palmares = m_palmares.palmares()) {
             m_attente.stop();
-            ChargeScores(m_palmares.get());
+            ChargeScores(*palmares);
         }
     });
     m_attente.start();

@@ -7,8 +7,6 @@
 #include <QDialog>
 #include <QTimer>
 
-#include <future>
-
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -16,16 +14,17 @@ class QPushButton;
 class Final : public QDialog {
     Q_OBJECT
 public:
-    // Reads every record of the reports folder afresh, on a thread of its own: what
-    // has not come after a first look comes into the window when it does.
-    explicit Final(const Chemins& chemins, QWidget* parent = nullptr);
+    // Reads every record of the reports folder afresh through the class folder's door
+    // `dossier`: what has not come after a first look comes into the window when it
+    // does.
+    Final(const Chemins& chemins, DossierClasse& dossier, QWidget* parent = nullptr);
 
 private:
     // The champion's line and the others, best first.
     void ChargeScores(const Palmares& palmares);
 
     const Chemins m_chemins;
-    std::future<Palmares> m_palmares;
+    PalmaresEnLecture m_palmares;
     QTimer m_attente;
     QLabel* m_fond = nullptr;
     QLabel* m_etiqChampion = nullptr;

@@ -1,7 +1,6 @@
 // The table of the class for a screen reader.
 #include "acces_suivi.hpp"
 
-#include "catalogue.hpp"
 #include "libelles.hpp"
 #include "acces.hpp"
 #include "texte_qt.hpp"
@@ -139,7 +138,7 @@ QString Fn_MotsEleve(const LigneClasse& ligne, const Moment& maintenant) {
                        .arg(Fn_VersQString(ligne.nom), Fn_VersQString(Fn_LibelleNiveau(ligne)))
                        .arg(ligne.score)
                        .arg(Fn_VersQString(Fn_LibelleJour(ligne.dernierJeu, maintenant)));
-    if (ligne.niveau >= 1 && ligne.niveau <= kNombreNiveaux) {
+    if (ligne.niveau.enJeu()) {
         mots += QStringLiteral(", temps %1, échecs %2")
                     .arg(Fn_VersQString(Fn_LibelleDuree(ligne.secondesNiveau)))
                     .arg(ligne.echecsNiveau);

@@ -149,7 +149,7 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
         }
         peintre.fillRect(QRectF(0, y + hauteurLigne - 0.5, largeur, 0.5), kFiletClair);
         const QColor couleur = ligne.inactif && !bloque ? kGris : kEncre;
-        const bool enCours = ligne.niveau >= 1 && ligne.niveau <= kNombreNiveaux;
+        const bool enCours = ligne.niveau.enJeu();
         const std::array<QString, kColonnes.size()> textes{
             Fn_Texte(ligne.nom),
             QString(),
@@ -166,7 +166,7 @@ void DessineTableau(QPainter& peintre, double largeur, double hauteurLigne,
             const QRectF zone(cases[c].left(), y, cases[c].width(), hauteurLigne);
             if (c == kColonnePiste) {
                 DessinePiste(peintre, zone.adjusted(0, hauteurLigne * 0.3, 0, -hauteurLigne * 0.3),
-                             image.troncons, ligne.niveau);
+                             image.troncons, ligne.niveau.numero());
                 continue;
             }
             const bool etat = c + 1 == kColonnes.size();
@@ -308,8 +308,9 @@ void DessineParcours(QPainter& peintre, const QRectF& zone, const LigneClasse& l
                      QStringLiteral("maintenant"));
     // A journal begun after the first levels (erased, or kept only since an update)
     // starts where the record stood: its first level's earlier ones were passed.
-    int atteint = std::clamp((parcours.empty() ? ligne.niveau : parcours.front().niveau) - 1, 0,
-                             kNombreNiveaux);
+    int atteint =
+        std::clamp((parcours.empty() ? ligne.niveau.numero() : parcours.front().niveau) - 1, 0,
+                   kNombreNiveaux);
     QPainterPath chemin(QPointF(courbe.left(), yDe(atteint)));
     for (const EtapeParcours& etape : parcours) {
         if (etape.reussite) {

@@ -27,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <thread>
 
 namespace {
 
@@ -52,9 +51,10 @@ bool Fn_Ecrit(const QString& chemin, const QByteArray& octets) {
 
 } // namespace
 
-Suivi::Suivi(const Horloge& horloge, std::vector<ClasseInstallee> classes, std::size_t choisie,
-             const std::string& ressources, DialoguesGestion& dialogues, QWidget* parent)
-    : QWidget(parent), m_horloge(horloge), m_classes(std::move(classes)) {
+Suivi::Suivi(const Horloge& horloge, DossierClasse& dossier, std::vector<ClasseInstallee> classes,
+             std::size_t choisie, const std::string& ressources, DialoguesGestion& dialogues,
+             QWidget* parent)
+    : QWidget(parent), m_dossier(dossier), m_horloge(horloge), m_classes(std::move(classes)) {
     setObjectName(QStringLiteral("Suivi"));
     InstalleAccesSuivi();
     m_image.troncons = Fn_Troncons(ressources);
@@ -183,14 +183,9 @@ void Suivi::actualise() {
     if (m_lecture.valid()) {
         return;
     }
-    // A read that never returns on a hung share keeps its thread, not the window:
-    // the thread is left behind, and the future it fills never blocks on its end.
-    std::packaged_task<ReleveVu()> lecture([releve = m_releve] {
-        releve->actualise();
-        return releve->vu();
-    });
-    m_lecture = lecture.get_future();
-    std::thread(std::move(lecture)).detach();
+    // A read that never returns on a hung share keeps its reader, not the window: the
+    // future it fills never blocks on the reader's end.
+    m_lecture = Fn_ReleveEnFond(m_dossier, m_releve);
     m_debutLecture = std::chrono::steady_clock::now();
     m_attente.start(kAttenteMs);
 }

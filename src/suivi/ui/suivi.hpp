@@ -35,12 +35,14 @@ public:
     static constexpr int kAttenteMs = 50;
 
     // The class `classes[choisie]` first (its folder a path with its final separator),
-    // the others a choice away; the catalogue's track from `ressources`; each reading
-    // is dated by `horloge`; the actions ask through `dialogues`.
-    Suivi(const Horloge& horloge, std::vector<ClasseInstallee> classes, std::size_t choisie,
-          const std::string& ressources, DialoguesGestion& dialogues, QWidget* parent = nullptr);
+    // the others a choice away, read where the class folder `dossier` runs its reads;
+    // the catalogue's track from `ressources`; each reading is dated by `horloge`; the
+    // actions ask through `dialogues`.
+    Suivi(const Horloge& horloge, DossierClasse& dossier, std::vector<ClasseInstallee> classes,
+          std::size_t choisie, const std::string& ressources, DialoguesGestion& dialogues,
+          QWidget* parent = nullptr);
 
-    // Reads again what changed in the folder, on a thread of its own, and shows it
+    // Reads again what changed in the folder, away from the window, and shows it
     // once read; nothing when the last reading has not come back yet.
     void actualise();
     // The picture as one A4 page; false when the file cannot be written. The window
@@ -65,10 +67,11 @@ private:
     // Tells the teacher where the page was saved, or that it was not; gives `ecrite`.
     bool confirme(const QString& chemin, bool ecrite);
 
-    // Read on another thread, which a hung share may keep for good: the thread
-    // shares it, and the window only ever sees what a reading handed back.
+    DossierClasse& m_dossier;
     const Horloge& m_horloge;
     std::vector<ClasseInstallee> m_classes;
+    // Read on another thread, which a hung share may keep for good: the thread
+    // shares it, and the window only ever sees what a reading handed back.
     std::shared_ptr<ReleveClasse> m_releve;
     std::future<ReleveVu> m_lecture;
     std::chrono::steady_clock::time_point m_debutLecture;

@@ -661,7 +661,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(chiffres(), apres);
         QCOMPARE(m_plateau->partie().progression().score, 927);
-        QCOMPARE(m_plateau->partie().progression().courant, 2);
+        QCOMPARE(m_plateau->partie().progression().courant, Niveau(2));
     }
 
     void finDuJeuApresLeNiveau88() {

@@ -128,7 +128,7 @@ private slots:
         PilotePlateau pilote(*plateau);
         pilote.poseTout(Fn_SolutionDuNiveau(m_jeu.dossiers.chemins.ressources, 1));
         pilote.verifie();
-        QCOMPARE(plateau->partie().progression().courant, 2);
+        QCOMPARE(plateau->partie().progression().courant, Niveau(2));
         const auto scene = [&](int s) { return pilote.scene(s)->image(); };
         const std::vector<QImage> avant{scene(0), scene(1), scene(2)};
         const QImage ficheAvant = Fn_Enfant<VueCarte>(plateau.get(), "Carte")->image();

@@ -86,7 +86,7 @@ private slots:
         QTest::qWait(300);
 
         QCOMPARE(m_plateau->windowTitle(), QStringLiteral("Zapelo - Léa - étape n°: 1/88"));
-        QCOMPARE(m_plateau->partie().progression().courant, 2);
+        QCOMPARE(m_plateau->partie().progression().courant, Niveau(2));
         QVERIFY(suite->isVisible());
         QVERIFY(pilote.bouton("Btn_Quitter")->isVisible());
 

@@ -143,7 +143,7 @@ class TestPartieComplete : public QObject {
         m_scoreAttendu -= 7 * n * lignesFausses;
         ficheVaut(n, m_scoreAttendu);
         ARRETE_SI_ECHEC();
-        QCOMPARE(m_plateau->partie().progression().courant, n);
+        QCOMPARE(m_plateau->partie().progression().courant, Niveau(n));
         QVERIFY(!bouton("Btn_Commencer")->isVisible());
         ++m_essaisRates;
 
@@ -162,7 +162,7 @@ class TestPartieComplete : public QObject {
     }
 
     void joueNiveau(int n) {
-        QCOMPARE(m_plateau->partie().progression().courant, n);
+        QCOMPARE(m_plateau->partie().progression().courant, Niveau(n));
         QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("étape n°: %1/88").arg(n)));
 
         const std::string script = Fn_ChargeScriptFiche(m_dossiers->chemins.ressources, n);
@@ -193,7 +193,7 @@ class TestPartieComplete : public QObject {
         m_scoreAttendu += 27 * n;
         ficheVaut(n + 1, m_scoreAttendu);
         ARRETE_SI_ECHEC();
-        QCOMPARE(int(m_plateau->partie().progression().courant), n + 1);
+        QCOMPARE(m_plateau->partie().progression().courant, Niveau(n + 1));
         // Suite comes with every level but the last, whose roll opens the results.
         QCOMPARE(bouton("Btn_Commencer")->isVisible(), n < kNombreNiveaux);
         QCOMPARE(bouton("Btn_Quitter")->isVisible(), n < kNombreNiveaux);
@@ -251,8 +251,8 @@ private slots:
         const HorlogeDeTest horloge;
         DossierClasseDeTest classe;
         FenetresJeu fenetres(*m_son, m_messages, horloge, classe, m_dossiers->chemins);
-        ChoixEleve roster(m_messages, fenetres, m_dossiers->chemins,
-                          FichesEnLecture(m_dossiers->chemins.bilans));
+        ChoixEleve roster(m_messages, fenetres, classe, m_dossiers->chemins,
+                          classe.lis(m_dossiers->chemins.bilans));
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         // The icon comes once the roster is on screen.

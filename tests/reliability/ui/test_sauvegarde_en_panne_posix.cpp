@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(message.icone, IconeMessage::Exclamation);
         // The game goes on: the score rolls and the next level is offered.
         QVERIFY(bouton("Btn_Commencer")->isVisible());
-        QCOMPARE(m_plateau->partie().progression().courant, 2);
+        QCOMPARE(m_plateau->partie().progression().courant, Niveau(2));
 
         if (panne == Panne::DossierSupprime) {
             QVERIFY(!fs::exists(dossier));

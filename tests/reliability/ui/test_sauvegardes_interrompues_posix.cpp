@@ -42,7 +42,7 @@ constexpr Joueur kJoueurs[] = {{"lea.txt", "Lea"}, {"theo.txt", "Theo"}};
 // What the saving process writes at step n: one value that no torn or mixed
 // record could carry by chance.
 Progression Fn_Etape(const Joueur& joueur, int n) {
-    return {joueur.nom, static_cast<std::int16_t>(n), n * 7 + 3};
+    return {joueur.nom, Niveau(n), n * 7 + 3};
 }
 
 int SauveEnBoucle(const std::string& dossier, int debut) {
@@ -72,7 +72,8 @@ int Fn_EtapeSurDisque(const std::string& dossier, const Joueur& joueur) {
     const std::string texte = Fn_LitFichierCode(dossier + joueur.fichier);
     const int n = std::atoi(Fn_LitCle(kCleCourant, texte).c_str());
     const auto attendu = Fn_Etape(joueur, n);
-    return texte == Fn_TexteSauvegarde(attendu.nom, attendu.courant, attendu.score) ? n : -1;
+    return texte == Fn_TexteSauvegarde(attendu.nom, attendu.courant.numero(), attendu.score) ? n
+                                                                                             : -1;
 }
 
 } // namespace

@@ -37,6 +37,7 @@ class TestChoixEleve : public QObject {
     std::unique_ptr<DossiersDeTest> m_dossiers;
     MessagesEnregistres m_messages;
     FenetresEnregistrees m_fenetres;
+    DossierClasseDeTest m_dossier;
     std::unique_ptr<ChoixEleve> m_roster;
 
     const std::string& bilans() const { return m_dossiers->chemins.bilans; }
@@ -56,8 +57,9 @@ class TestChoixEleve : public QObject {
     QPushButton* bouton(const char* nom) { return enfant<QPushButton>(nom); }
 
     void ouvre() {
-        m_roster = std::make_unique<ChoixEleve>(m_messages, m_fenetres, m_dossiers->chemins,
-                                                FichesEnLecture(m_dossiers->chemins.bilans));
+        m_roster =
+            std::make_unique<ChoixEleve>(m_messages, m_fenetres, m_dossier, m_dossiers->chemins,
+                                         m_dossier.lis(m_dossiers->chemins.bilans));
         m_roster->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
     }
@@ -357,8 +359,8 @@ private slots:
         std::shared_future<void> libre = liberation.get_future().share();
         const auto debut = std::chrono::steady_clock::now();
         m_roster = std::make_unique<ChoixEleve>(
-            m_messages, m_fenetres, m_dossiers->chemins,
-            FichesEnLecture(bilans(), [libre](const std::string& chemin) {
+            m_messages, m_fenetres, m_dossier, m_dossiers->chemins,
+            std::make_unique<FichesEnLecture>(bilans(), [libre](const std::string& chemin) {
                 if (chemin.ends_with("tom.txt")) {
                     libre.wait();
                 }
@@ -522,6 +524,25 @@ private slots:
         }
     }
 
+    // The class folder holds the listing itself: the roster is there at once, takes a
+    // name, and lists the records once the folder lets them through.
+    void listeRetenueNeRetientPasLeRoster() {
+        for (const char* nom : {"Anna", "Tom"}) {
+            ecritFiche(Fn_NomFichier(nom) + ".txt", Fn_TexteNouveauJoueur(nom));
+        }
+        m_dossier.retiensLectures();
+        ouvre();
+        QCOMPARE(liste()->count(), 0);
+        tape(QStringLiteral("Lou"));
+        QVERIFY(bouton("Btn_Ajouter")->isEnabled());
+        QTest::qWait(300);
+        QVERIFY(!m_roster->grab().isNull());
+        QCOMPARE(liste()->count(), 0);
+        m_dossier.relacheLectures();
+        QTRY_COMPARE(liste()->count(), 2);
+        QCOMPARE(saisie()->text(), QStringLiteral("Lou"));
+    }
+
     void scoresCacheLeRosterPendantLesResultats() {
         ecritFiche("max.txt", Fn_TexteFiche("Max", 12, 300));
         ouvre();
@@ -539,8 +560,8 @@ private slots:
         const HorlogeDeTest horloge;
         DossierClasseDeTest classe;
         FenetresJeu vraies(son, m_messages, horloge, classe, m_dossiers->chemins);
-        ChoixEleve roster(m_messages, vraies, m_dossiers->chemins,
-                          FichesEnLecture(m_dossiers->chemins.bilans));
+        ChoixEleve roster(m_messages, vraies, classe, m_dossiers->chemins,
+                          classe.lis(m_dossiers->chemins.bilans));
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         auto* laListe = roster.findChild<QListWidget*>("Liste_Joueurs");

@@ -1,5 +1,6 @@
 // The results window on the records of the reports folder.
 #include "arbre_accessible.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "dossiers_de_test.hpp"
 #include "final.hpp"
 #include "texte_qt.hpp"
@@ -13,6 +14,7 @@ class TestFinal : public QObject {
     Q_OBJECT
 
     std::unique_ptr<DossiersDeTest> m_dossiers;
+    DossierClasseDeTest m_dossier;
 
     void joueur(const std::string& fichier, const char* nomUtf8, const char* score) const {
         const auto nom = Fn_VersCp1252(QString::fromUtf8(nomUtf8)).value();
@@ -48,7 +50,7 @@ private slots:
             joueur(champs[0].toStdString() + ".txt", champs[1].toUtf8().constData(),
                    champs[2].toUtf8().constData());
         }
-        Final resultats(m_dossiers->chemins);
+        Final resultats(m_dossiers->chemins, m_dossier);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
         QCOMPARE(resultats.findChild<QLabel*>("Etiq_Champion")->text(), champion);
@@ -59,7 +61,7 @@ private slots:
     void rienSansNomPourUnLecteurDEcran() {
         joueur("a.txt", "Lou", "27");
         joueur("b.txt", "Zoé", "120");
-        Final resultats(m_dossiers->chemins);
+        Final resultats(m_dossiers->chemins, m_dossier);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
         const QStringList sansNom = Fn_ElementsSansNom(&resultats);
@@ -73,8 +75,36 @@ private slots:
         }
     }
 
+    // A share that holds the reading: the window is there at once, answers, and ranks
+    // the records once they come.
+    void lectureRetenueNeRetientPasLaFenetre() {
+        joueur("a.txt", "Lou", "27");
+        joueur("b.txt", "Zoé", "120");
+        m_dossier.retiensLectures();
+        Final resultats(m_dossiers->chemins, m_dossier);
+        resultats.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&resultats));
+        auto* champion = resultats.findChild<QLabel*>("Etiq_Champion");
+        QCOMPARE(champion->text(), QStringLiteral("…"));
+        QTest::qWait(300);
+        QVERIFY(!resultats.grab().isNull());
+        QCOMPARE(champion->text(), QStringLiteral("…"));
+        m_dossier.relacheLectures();
+        QTRY_COMPARE(champion->text(), QStringLiteral("000120 - Zoé"));
+        QCOMPARE(resultats.findChild<QPlainTextEdit*>("Saisie_Scores")->toPlainText(),
+                 QStringLiteral("000027 - Lou"));
+        // Held again, the way out still answers while the reading waits.
+        m_dossier.retiensLectures();
+        Final attente(m_dossiers->chemins, m_dossier);
+        attente.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&attente));
+        QTest::mouseClick(attente.findChild<QPushButton*>("Btn_Quitter"), Qt::LeftButton);
+        QVERIFY(!attente.isVisible());
+        m_dossier.relacheLectures();
+    }
+
     void quitterFerme() {
-        Final resultats(m_dossiers->chemins);
+        Final resultats(m_dossiers->chemins, m_dossier);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
         auto* quitter = resultats.findChild<QPushButton*>("Btn_Quitter");
@@ -88,7 +118,7 @@ private slots:
     void listeEnLectureSeule() {
         joueur("a.txt", "Lou", "27");
         joueur("b.txt", "Zoé", "120");
-        Final resultats(m_dossiers->chemins);
+        Final resultats(m_dossiers->chemins, m_dossier);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
         auto* liste = resultats.findChild<QPlainTextEdit*>("Saisie_Scores");
@@ -104,7 +134,7 @@ private slots:
     }
 
     void tailleEtSansCadre() {
-        Final resultats(m_dossiers->chemins);
+        Final resultats(m_dossiers->chemins, m_dossier);
         QCOMPARE(resultats.size(), QSize(683, 364));
         QVERIFY(resultats.windowFlags().testFlag(Qt::FramelessWindowHint));
     }

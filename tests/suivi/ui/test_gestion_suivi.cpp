@@ -5,6 +5,7 @@
 #include "arbre_accessible.hpp"
 
 #include "dialogues_de_test.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "fichier_code.hpp"
 #include "fichiers_temporaires.hpp"
 #include "horloge_de_test.hpp"
@@ -49,7 +50,8 @@ private slots:
             EcritFichierCode(classes[0].dossier + "tom.txt", Fn_TexteFiche("Tom", 2, 10)).reussi);
         HorlogeDeTest horloge;
         DialoguesDeTest dialogues;
-        Suivi fenetre(horloge, classes, 1, ZAPELO_RESSOURCES_DIR "/", dialogues);
+        DossierClasseDeTest dossier;
+        Suivi fenetre(horloge, dossier, classes, 1, ZAPELO_RESSOURCES_DIR "/", dialogues);
         QSignalSpy lu(&fenetre, &Suivi::lu);
         fenetre.show();
         QVERIFY(lu.wait());

@@ -8,6 +8,7 @@
 
 #include "classe_de_trente.hpp"
 #include "dialogues_de_test.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "fichiers_temporaires.hpp"
 #include "horloge_de_test.hpp"
 
@@ -30,9 +31,11 @@ private slots:
         HorlogeDeTest horloge;
         EcritClasseDeTrente(bilans.chemin(), horloge.maintenant());
         DialoguesDeTest dialogues;
-        Suivi fenetre(horloge, {{"classe", bilans.chemin()}}, 0, ZAPELO_RESSOURCES_DIR "/",
+        DossierClasseDeTest dossier;
+        Suivi fenetre(horloge, dossier, {{"classe", bilans.chemin()}}, 0, ZAPELO_RESSOURCES_DIR "/",
                       dialogues);
-        // The folder is read on a thread of its own: the window shows what came back.
+        // The folder is read away from the window (by the tests' folder, at once): the
+        // window shows what came back.
         QSignalSpy lu(&fenetre, &Suivi::lu);
         fenetre.show();
         QVERIFY(lu.wait());

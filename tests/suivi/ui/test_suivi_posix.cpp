@@ -4,6 +4,7 @@
 
 #include "classe_de_trente.hpp"
 #include "dialogues_de_test.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "fichiers_temporaires.hpp"
 #include "horloge_de_test.hpp"
 
@@ -25,7 +26,9 @@ private slots:
         HorlogeDeTest horloge;
         const std::string bilans = programme.chemin() + "bilans/";
         DialoguesDeTest dialogues;
-        Suivi fenetre(horloge, {{"classe", bilans}}, 0, ZAPELO_RESSOURCES_DIR "/", dialogues);
+        DossierClasseDeTest dossier;
+        Suivi fenetre(horloge, dossier, {{"classe", bilans}}, 0, ZAPELO_RESSOURCES_DIR "/",
+                      dialogues);
         QSignalSpy lu(&fenetre, &Suivi::lu);
         auto* etat = fenetre.findChild<QLabel*>(QStringLiteral("Etat"));
         fenetre.actualise();
