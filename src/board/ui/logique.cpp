@@ -7,25 +7,22 @@
 #include "controles_plateau.hpp"
 #include "fenetres.hpp"
 #include "file_effets.hpp"
-#include "indice.hpp"
 #include "marques_fiche.hpp"
 #include "messages.hpp"
-#include "polices_qt.hpp"
+#include "rangee_plateau.hpp"
 #include "regles_plateau.hpp"
-#include "relations.hpp"
-#include "son_lecteur.hpp"
 #include "ressources_qt.hpp"
+#include "scenes_plateau.hpp"
 #include "score_plateau.hpp"
+#include "son_lecteur.hpp"
 #include "texte_qt.hpp"
 #include "toile.hpp"
 #include "vues_plateau.hpp"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -97,12 +94,13 @@ void Logique::construit() {
         joue({Geste::Ecoute, ligneSousPointeur(y)});
     });
     connect(m_vues.carte, &VueCarte::survolee, this, &Logique::nommeLigne);
+    m_scenes = std::make_unique<ScenesPlateau>(m_vues.fonds, m_images);
     for (auto* fond : m_vues.fonds) {
         connect(fond, &VueScene::survolee, this, &Logique::survoleScene);
         connect(fond, &VueScene::pressee, this, [this](int s) { joue({Geste::PresseScene, s}); });
     }
-    m_personnages.push_back(m_vues.premiereBoite);
-    connecteBoite(m_vues.premiereBoite);
+    m_rangee = new RangeePlateau(m_toile, m_vues.premiereBoite, m_vues.selection, m_images);
+    connect(m_rangee, &RangeePlateau::choisie, this, [this](int k) { joue({Geste::Choisit, k}); });
     connect(m_vues.score, &ScorePlateau::roulementFini, this, &Logique::finDuRoulement);
     for (const auto b : {BoutonPlateau::Commencer, BoutonPlateau::Verifier, BoutonPlateau::Quitter,
                          BoutonPlateau::Indice}) {
@@ -129,7 +127,7 @@ void Logique::construit() {
 
 void Logique::Place_Fond() {
     for (int s = 0; s < kNombreScenes; ++s) {
-        m_vues.fonds[static_cast<std::size_t>(s)]->setGeometry(Fn_Rect(Fn_ZoneScene(s)));
+        m_scenes->vue(s)->setGeometry(Fn_Rect(Fn_ZoneScene(s)));
     }
     m_partie.verrouille();
     montrePointeurs();
@@ -184,20 +182,8 @@ void Logique::adapteFinesse(double echelle) {
         return;
     }
     m_images.finesse = finesse;
-    for (int s = 0; s < kNombreScenes; ++s) {
-        auto* fond = m_vues.fonds[static_cast<std::size_t>(s)];
-        fond->setFinesse(finesse);
-        fond->setImage(m_images.scene(s));
-        if (const char lettre = m_dessins[static_cast<std::size_t>(s)]; lettre != 0) {
-            dessinePersonnage(s, lettre);
-        }
-    }
-    for (std::size_t k = 0; k < m_personnages.size(); ++k) {
-        m_personnages[k]->setFinesse(finesse);
-        if (static_cast<int>(k) < m_modele.nombreBoites()) {
-            peintPersonnage(static_cast<int>(k));
-        }
-    }
+    m_scenes->redessine();
+    m_rangee->repeint(m_modele);
     m_vues.carte->setFinesse(finesse);
     ConstruisFiche();
     m_vues.sansSon->setPixmap(Fn_ImageRessource(m_images.ressources, "sans_son.gif", finesse));
@@ -207,49 +193,11 @@ void Logique::adapteFinesse(double echelle) {
 }
 
 void Logique::charge_fond() {
-    m_dessins.fill(0);
-    for (int s = 0; s < kNombreScenes; ++s) {
-        auto* fond = m_vues.fonds[static_cast<std::size_t>(s)];
-        fond->setImage(m_images.scene(s));
-        fond->setVoile(m_modele.horsDuJeu(s));
-    }
-    montrePointeurs();
+    m_scenes->charge(m_modele);
 }
 
 void Logique::Charge_Personnages() {
-    while (m_personnages.size() > 1) {
-        delete m_personnages.back();
-        m_personnages.pop_back();
-    }
-    const auto [gauche, pas] = Fn_Rangee(m_modele.taille());
-    m_personnages[0]->hide();
-    for (int k = 0; k < m_modele.nombreBoites(); ++k) {
-        if (k > 0) {
-            ajouteBoite();
-        }
-        auto* boite = m_personnages[static_cast<std::size_t>(k)];
-        boite->move(gauche + k * pas, kDisposition.boite.y);
-        boite->show();
-        peintPersonnage(k);
-    }
-    m_vues.selection->hide();
-}
-
-void Logique::ajouteBoite() {
-    auto* boite =
-        new VuePersonnage(static_cast<int>(m_personnages.size()), m_images.finesse, m_toile);
-    connecteBoite(boite);
-    m_personnages.push_back(boite);
-}
-
-void Logique::connecteBoite(VuePersonnage* boite) {
-    connect(boite, &VuePersonnage::clique, this, [this](int k) { joue({Geste::Choisit, k}); });
-}
-
-void Logique::peintPersonnage(int k) {
-    auto* boite = m_personnages[static_cast<std::size_t>(k)];
-    PeintBoite(boite->image(), m_modele.lettre(k), m_images);
-    boite->update();
+    m_rangee->charge(m_modele);
 }
 
 void Logique::ConstruisFiche() {
@@ -269,10 +217,7 @@ void Logique::choisit(int k) {
         return;
     }
     m_timerClignote.stop();
-    auto* boite = m_personnages.at(static_cast<std::size_t>(k));
-    m_vues.selection->move(boite->x() - 4, m_vues.selection->y());
-    m_vues.selection->show();
-    m_vues.selection->raise();
+    m_rangee->encadre(k);
     m_partie.choisit(k);
     montreBoites();
     m_timerClignote.start();
@@ -309,13 +254,11 @@ void Logique::place(int s) {
 
     m_timerClignote.stop();
     m_partie.arreteClignotementChoix();
-    for (auto* autre : m_vues.fonds) {
-        autre->setPointeurVisible(false);
-    }
-    dessinePersonnage(s, lettre);
+    m_scenes->cachePointeurs();
+    m_scenes->dessine(s, lettre);
 
     m_partie.presseScene(s);
-    m_vues.selection->hide();
+    m_rangee->cacheCadre();
     montreBoites();
     montreIndice();
     const bool tousPlaces = m_modele.tousPlaces();
@@ -324,17 +267,9 @@ void Logique::place(int s) {
     SignaleNomsChanges(m_toile);
 }
 
-void Logique::dessinePersonnage(int s, char lettre) {
-    auto* fond = m_vues.fonds[static_cast<std::size_t>(s)];
-    DessinePersonnage(fond->image(), s, lettre, m_images);
-    fond->update();
-    m_dessins[static_cast<std::size_t>(s)] = lettre;
-}
-
 void Logique::reprend(int s) {
     if (m_partie.presseScene(s) == ClicScene::Reprend) {
-        m_vues.fonds[static_cast<std::size_t>(s)]->setImage(m_images.scene(s));
-        m_dessins[static_cast<std::size_t>(s)] = 0;
+        m_scenes->efface(s);
     }
     montreMarques();
     montreBoites();
@@ -368,10 +303,7 @@ void Logique::verrouille() {
     montrePointeurs();
     montreAmpoule();
     montreIndice();
-    while (m_personnages.size() > 1) {
-        delete m_personnages.back();
-        m_personnages.pop_back();
-    }
+    m_rangee->vide();
 }
 
 // ============================================================ the effects
@@ -478,11 +410,7 @@ void Logique::finDuRoulement() {
 
 void Logique::finDePartie() {
     m_vues.carte->efface();
-    m_dessins.fill(0);
-    for (auto* fond : m_vues.fonds) {
-        fond->image().fill(Qt::white);
-        fond->update();
-    }
+    m_scenes->blanchit();
     m_partie.effaceMarques();
     montreMarques();
     m_resultatsAttendus = true;
@@ -508,16 +436,7 @@ void Logique::demandeIndice() {
 // on the scene where it stands out of place.
 void Logique::montreIndice() {
     m_marques->encadre(m_modele);
-    const Indice& indice = m_modele.indice();
-    for (int s = 0; s < kNombreScenes; ++s) {
-        auto* fond = m_vues.fonds[static_cast<std::size_t>(s)];
-        fond->setBarree(m_modele.sceneBarree(s));
-        const bool clignote = indice.genre == GenreIndice::Deplace && indice.scene == s;
-        if (clignote != fond->clignote()) {
-            fond->setFondSeul(clignote ? m_images.scene(s) : QImage());
-        }
-        fond->setPersonnageCache(m_modele.sceneCachee(s));
-    }
+    m_scenes->montreIndice(m_modele);
 }
 
 // ============================================================ the sound
@@ -679,13 +598,13 @@ void Logique::montreClavier() {
     }
     case ZoneClavier::Rangee:
         if (m_modele.personnageChoisi() >= 0) {
-            cible = m_personnages[static_cast<std::size_t>(m_modele.personnageChoisi())];
+            cible = m_rangee->boite(m_modele.personnageChoisi());
             cadre = cible->geometry().adjusted(-8, -8, 8, 8);
         }
         break;
     case ZoneClavier::Plateau:
         if (m_clavier.scene() >= 0) {
-            cible = m_vues.fonds[static_cast<std::size_t>(m_clavier.scene())];
+            cible = m_scenes->vue(m_clavier.scene());
             cadre = cible->geometry().adjusted(3, 3, -3, -3);
         }
         break;
@@ -710,17 +629,11 @@ void Logique::montreClavier() {
 // ============================================================ showing the model
 
 void Logique::montreBoites() {
-    for (std::size_t k = 0; k < m_personnages.size(); ++k) {
-        const int indice = static_cast<int>(k);
-        m_personnages[k]->setVisible(indice < m_modele.nombreBoites() &&
-                                     m_modele.boiteVisible(indice));
-    }
+    m_rangee->montre(m_modele);
 }
 
 void Logique::montrePointeurs() {
-    for (int s = 0; s < kNombreScenes; ++s) {
-        m_vues.fonds[static_cast<std::size_t>(s)]->setPointeurVisible(m_modele.cibleAllumee(s));
-    }
+    m_scenes->montrePointeurs(m_modele);
 }
 
 void Logique::montreMarques(int derniere) {

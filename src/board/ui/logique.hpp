@@ -27,8 +27,9 @@ class Horloge;
 class LecteurSon;
 class MarquesFiche;
 class Messages;
+class RangeePlateau;
+class ScenesPlateau;
 class FileEffets;
-class VuePersonnage;
 
 class Logique : public QDialog, public PlateauLu {
     Q_OBJECT
@@ -73,11 +74,6 @@ private:
     void Jauger();
     void charge_fond();
     void Charge_Personnages();
-    // One more box at the end of the row, the place of the first until the level's
-    // start puts it in its own.
-    void ajouteBoite();
-    void connecteBoite(VuePersonnage* boite);
-    void peintPersonnage(int k);
     void ConstruisFiche();
     void afficheAide();
 
@@ -86,9 +82,6 @@ private:
     void survoleScene(int s);
     void presseScene(int s);
     void place(int s);
-    // The character of that letter drawn on scene s, standing on its drop point
-    // behind the scene's foreground.
-    void dessinePersonnage(int s, char lettre);
     void reprend(int s);
     void clignote();
 
@@ -152,13 +145,9 @@ private:
     // Every control stands on this surface, in the board's own pixels.
     QWidget* m_toile;
     ToileAEchelle* m_aEchelle = nullptr;
-    // The letter of the character drawn on each scene, 0 for none: what the scenes
-    // show, a passed level's answer included, to draw again at another finesse.
-    std::array<char, 12> m_dessins{};
-
     ControlesPlateau m_vues;
-    // The row's boxes, the first one made with the controls.
-    std::vector<VuePersonnage*> m_personnages;
+    std::unique_ptr<ScenesPlateau> m_scenes;
+    RangeePlateau* m_rangee = nullptr;
     std::unique_ptr<MarquesFiche> m_marques;
     // The last level is passed and its roll is down: the results open once the save
     // has landed, so that they show it.
