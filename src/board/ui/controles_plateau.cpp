@@ -121,3 +121,28 @@ ControlesPlateau Fn_ControlesPlateau(QWidget* toile, const ImagesPlateau& images
     c.annonce = new Annonceur(toile);
     return c;
 }
+
+QPushButton* ControlesPlateau::bouton(BoutonPlateau quel) const {
+    switch (quel) {
+    case BoutonPlateau::Verifier:
+        return verifier;
+    case BoutonPlateau::Commencer:
+        return commencer;
+    case BoutonPlateau::Indice:
+        return indice;
+    case BoutonPlateau::Quitter:
+        break;
+    }
+    return quitter;
+}
+
+std::vector<BoutonPlateau> ControlesPlateau::boutonsVisibles() const {
+    std::vector<BoutonPlateau> boutons;
+    for (const auto b : {BoutonPlateau::Verifier, BoutonPlateau::Commencer, BoutonPlateau::Quitter,
+                         BoutonPlateau::Indice}) {
+        if (bouton(b)->isVisible()) {
+            boutons.push_back(b);
+        }
+    }
+    return boutons;
+}

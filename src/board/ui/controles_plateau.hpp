@@ -4,9 +4,11 @@
 // session through them.
 #pragma once
 
+#include "clavier.hpp"
 #include "dessin_plateau.hpp"
 
 #include <array>
+#include <vector>
 
 class Annonceur;
 class Cadre;
@@ -40,6 +42,10 @@ struct ControlesPlateau {
     Cadre* clavier = nullptr;
     // What a screen reader is told of a check, a passed level or a hint.
     Annonceur* annonce = nullptr;
+
+    QPushButton* bouton(BoutonPlateau quel) const;
+    // The buttons shown now, in the order they stand on the screen.
+    std::vector<BoutonPlateau> boutonsVisibles() const;
 };
 
 ControlesPlateau Fn_ControlesPlateau(QWidget* toile, const ImagesPlateau& images);

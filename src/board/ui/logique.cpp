@@ -76,7 +76,7 @@ Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const 
         // Nothing steps while a check or a line is heard: the pupil hears it whole.
         connect(&m_balayage, &QTimer::timeout, this, [this] {
             if (!occupe()) {
-                enchaine(m_clavier.touche(Touche::Balayage, boutonsVisibles()));
+                enchaine(m_clavier.touche(Touche::Balayage, m_vues.boutonsVisibles()));
             }
         });
         m_balayage.start(balayage);
@@ -104,7 +104,9 @@ void Logique::construit() {
     connect(m_vues.score, &ScorePlateau::roulementFini, this, &Logique::finDuRoulement);
     for (const auto b : {BoutonPlateau::Commencer, BoutonPlateau::Verifier, BoutonPlateau::Quitter,
                          BoutonPlateau::Indice}) {
-        connect(bouton(b), &QPushButton::clicked, this, [this, b] { joue({Geste::Presse, 0, b}); });
+        connect(m_vues.bouton(b), &QPushButton::clicked, this, [this, b] {
+            joue({Geste::Presse, 0, b});
+        });
     }
     m_vues.sansSon->setVisible(m_son.sansSortie());
     connect(&m_son, &LecteurSon::sortieChangee, m_vues.sansSon, &QWidget::setVisible);
@@ -319,7 +321,7 @@ void Logique::finDesEffets() {
     }
     releveEnvois();
     if (const auto faite = std::exchange(m_clavierEnAttente, std::nullopt)) {
-        enchaine(m_clavier.suite(*faite, boutonsVisibles()));
+        enchaine(m_clavier.suite(*faite, m_vues.boutonsVisibles()));
     }
 }
 
@@ -439,8 +441,6 @@ void Logique::montreIndice() {
     m_scenes->montreIndice(m_modele);
 }
 
-// ============================================================ the sound
-
 // ============================================================ listening
 
 int Logique::ligneSousPointeur(int y) const {
@@ -473,7 +473,7 @@ bool Logique::toucheClavier(int touche) {
     if (trouvee == kTouches.end()) {
         return false;
     }
-    enchaine(m_clavier.touche(trouvee->second, boutonsVisibles()));
+    enchaine(m_clavier.touche(trouvee->second, m_vues.boutonsVisibles()));
     // After a press, the scan waits a whole step before it moves on.
     if (m_balayage.isActive()) {
         m_balayage.start();
@@ -492,7 +492,7 @@ void Logique::joue(const Commande& commande) {
 // is followed up once they are through, when the buttons they show are there.
 void Logique::enchaine(Commande commande) {
     for (; commande.geste != Geste::Aucun;
-         commande = m_clavier.suite(commande, boutonsVisibles())) {
+         commande = m_clavier.suite(commande, m_vues.boutonsVisibles())) {
         execute(commande);
         // A line heard from the keyboard shows its words, as the pointer over it would.
         if (commande.geste == Geste::Ecoute) {
@@ -545,31 +545,6 @@ void Logique::presse(BoutonPlateau bouton) {
     }
 }
 
-std::vector<BoutonPlateau> Logique::boutonsVisibles() const {
-    std::vector<BoutonPlateau> boutons;
-    for (const auto b : {BoutonPlateau::Verifier, BoutonPlateau::Commencer, BoutonPlateau::Quitter,
-                         BoutonPlateau::Indice}) {
-        if (bouton(b)->isVisible()) {
-            boutons.push_back(b);
-        }
-    }
-    return boutons;
-}
-
-QPushButton* Logique::bouton(BoutonPlateau bouton) const {
-    switch (bouton) {
-    case BoutonPlateau::Verifier:
-        return m_vues.verifier;
-    case BoutonPlateau::Commencer:
-        return m_vues.commencer;
-    case BoutonPlateau::Indice:
-        return m_vues.indice;
-    case BoutonPlateau::Quitter:
-        break;
-    }
-    return m_vues.quitter;
-}
-
 void Logique::montreBulle(int ligne) {
     const QPoint point(kDisposition.coteSymbole,
                        static_cast<int>((ligne - 0.5) * m_vues.carte->height() / kLignesParFiche));
@@ -609,9 +584,10 @@ void Logique::montreClavier() {
         }
         break;
     case ZoneClavier::Boutons: {
-        const auto boutons = boutonsVisibles();
+        const auto boutons = m_vues.boutonsVisibles();
         if (!boutons.empty()) {
-            cible = bouton(boutons[static_cast<std::size_t>(m_clavier.bouton()) % boutons.size()]);
+            cible = m_vues.bouton(
+                boutons[static_cast<std::size_t>(m_clavier.bouton()) % boutons.size()]);
             cadre = cible->geometry().adjusted(-5, -5, 5, 5);
         }
         break;

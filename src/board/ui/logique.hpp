@@ -119,8 +119,6 @@ private:
     void enchaine(Commande commande);
     void execute(const Commande& commande);
     void presse(BoutonPlateau bouton);
-    std::vector<BoutonPlateau> boutonsVisibles() const;
-    QPushButton* bouton(BoutonPlateau bouton) const;
     void montreBulle(int ligne);
     void oublieClavier();
     void montreClavier();
