@@ -1,4 +1,4 @@
-// The drop points and hot spots of the board.
+// The board's layout, drop points and hot spots.
 #include "geometrie_plateau.hpp"
 
 #include <array>
@@ -58,4 +58,34 @@ bool Fn_SceneAAvantPlan(int scene) {
     default:
         return false;
     }
+}
+
+Zone Fn_ZoneScene(int scene) {
+    const Zone& zero = kDisposition.scene0;
+    return {zero.x + (scene % 4) * zero.largeur, zero.y - (scene / 4) * zero.hauteur, zero.largeur,
+            zero.hauteur};
+}
+
+Zone Fn_ZoneLigne(int ligne) {
+    const DispositionPlateau& d = kDisposition;
+    return {d.carte.x, d.carte.y + d.margeFiche + d.pasLignes * (ligne - 1), d.carte.largeur,
+            d.coteSymbole};
+}
+
+Zone Fn_ZoneMarque(int ligne) {
+    const Zone& premiere = kDisposition.marque;
+    return {premiere.x, premiere.y + kDisposition.pasMarques * (ligne - 1), premiere.largeur,
+            premiere.hauteur};
+}
+
+std::pair<int, int> Fn_Rangee(int n) {
+    const DispositionPlateau& d = kDisposition;
+    const int pas = d.boite.largeur + d.ecartBoites;
+    const int centree = (d.fenetre.largeur - n * pas) / 2;
+    const int fin = d.ampoule.x - d.margeAmpoule;
+    if (centree + n * pas - d.ecartBoites <= fin) {
+        return {centree, pas};
+    }
+    const int serre = d.boite.largeur + d.ecartSerre;
+    return {fin - (n * serre - d.ecartSerre), serre};
 }

@@ -51,6 +51,11 @@ ScriptNiveau Fn_ScriptNiveau(const std::string& script) {
         ligne.phrase = espace == std::string::npos ? "" : Fn_SansEspaces(valeur.substr(espace));
         ligne.code = Fn_CodeLigne(valeur);
         ligne.decodee = Fn_DecodeLigne(ligne.code);
+        for (const char c : ligne.groupe) {
+            if (Fn_EstPersonnage(c) || Fn_EstRelation(c)) {
+                ligne.symboles += c;
+            }
+        }
     }
     return niveau;
 }

@@ -37,6 +37,9 @@ struct LigneFiche {
     std::string groupe; // the symbol group as drawn, "@-R-A"; empty when nothing is drawn
     std::string phrase; // what follows the group, spaces trimmed
     std::string code;   // "@RA": the symbols heard and named, in order
+    // The symbols the sheet draws, in order: the group's characters and relations,
+    // any other sign left out ("@-R-A" and "@-R-A?" both give "@RA").
+    std::string symboles;
     LigneCodee decodee;
 };
 

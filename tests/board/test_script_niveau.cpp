@@ -40,7 +40,8 @@ TEST(ScriptNiveau, DistributionEtLignes) {
                                                 "[01]@-R-A  Zapelo est plus à gauche.  \r\n"
                                                 "[03]A-M\r\n"
                                                 "[04] \r\n"
-                                                "[05]- Sans symbole.\r\n");
+                                                "[05]- Sans symbole.\r\n"
+                                                "[06]B-?-#-N Un signe inconnu.\r\n");
     EXPECT_EQ(niveau.distribution, "@AB");
 
     const LigneFiche& premiere = niveau.ligne(1);
@@ -49,6 +50,7 @@ TEST(ScriptNiveau, DistributionEtLignes) {
     EXPECT_EQ(premiere.phrase, "Zapelo est plus à gauche.");
     EXPECT_EQ(premiere.code, "@RA");
     EXPECT_EQ(premiere.decodee, Fn_DecodeLigne("@RA"));
+    EXPECT_EQ(premiere.symboles, "@RA");
 
     EXPECT_FALSE(niveau.ligne(2).presente);
     EXPECT_EQ(niveau.ligne(3).groupe, "A-M");
@@ -59,6 +61,10 @@ TEST(ScriptNiveau, DistributionEtLignes) {
     EXPECT_TRUE(niveau.ligne(5).presente);
     EXPECT_EQ(niveau.ligne(5).code, "");
     EXPECT_FALSE(niveau.ligne(5).decodee.bienFormee);
+    EXPECT_EQ(niveau.ligne(5).symboles, "");
+    // The sheet draws only what it has a picture for; the code keeps every letter.
+    EXPECT_EQ(niveau.ligne(6).symboles, "BN");
+    EXPECT_EQ(niveau.ligne(6).code, "B?#N");
     EXPECT_FALSE(niveau.ligne(11).presente);
 
     EXPECT_EQ(Fn_CleLigne(1), "[01]");

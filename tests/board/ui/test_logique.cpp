@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -459,6 +460,40 @@ private slots:
         touche(Qt::Key_Return);
         QCOMPARE(modele().etatScene(0), kSceneLibre);
         QVERIFY(boite(0)->isVisible());
+    }
+
+    // A finger on the whiteboard plays as the mouse does: a touch picks a character,
+    // places it, takes it back, checks and goes on; the keyboard's frame goes away.
+    void niveauEntierAuDoigt() {
+        joueur(1, 0);
+        ouvre();
+        // Kept for the whole run, as Qt keeps its devices.
+        static QPointingDevice* const doigt = QTest::createTouchDevice();
+        const auto touche = [&](QWidget* controle) {
+            const QPoint centre = controle->mapTo(m_plateau, controle->rect().center());
+            QTest::touchEvent(m_plateau, doigt).press(0, centre, m_plateau);
+            QTest::touchEvent(m_plateau, doigt).release(0, centre, m_plateau);
+        };
+        auto* cadre = enfant<QWidget>("Cadre_Clavier");
+        QTest::keyClick(cadre->parentWidget(), Qt::Key_Right);
+        QVERIFY(cadre->isVisible());
+        touche(boite(modele().Fn_IndicePersonnage('@')));
+        QVERIFY(!cadre->isVisible());
+        QCOMPARE(modele().personnageChoisi(), modele().Fn_IndicePersonnage('@'));
+        touche(scene(0));
+        QCOMPARE(modele().etatScene(0), modele().Fn_IndicePersonnage('@'));
+        // Touched again, the scene gives its character back to the row.
+        touche(scene(0));
+        QCOMPARE(modele().etatScene(0), kSceneLibre);
+        for (const auto& [lettre, s] : {std::pair{'@', 0}, {'D', 1}, {'B', 2}}) {
+            touche(boite(modele().Fn_IndicePersonnage(lettre)));
+            touche(scene(s));
+        }
+        touche(bouton("Btn_Vérifier"));
+        m_pilote->attendsLaFin();
+        QCOMPARE(fiche(), Fn_TexteFiche("Léa", 2, 27));
+        touche(bouton("Btn_Commencer"));
+        QVERIFY(m_plateau->windowTitle().endsWith(QStringLiteral("2/88")));
     }
 
     void boutonVerifierQuandTousSontPoses() {
