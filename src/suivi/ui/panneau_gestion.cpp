@@ -99,7 +99,7 @@ PanneauGestion::PanneauGestion(DialoguesGestion& dialogues, QWidget* parent)
         m_btnNiveau->setEnabled(choisi);
         m_btnEffacer->setEnabled(choisi);
         if (choisi) {
-            m_niveau->setValue(m_eleves[static_cast<std::size_t>(rang)].niveau);
+            m_niveau->setValue(m_eleves[static_cast<std::size_t>(rang)].niveau.numero());
         }
     });
     connect(m_btnNiveau, &QPushButton::clicked, this, &PanneauGestion::fixeNiveau);
