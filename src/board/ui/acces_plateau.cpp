@@ -331,7 +331,9 @@ public:
         if (genre != QAccessible::Name || plateau == nullptr) {
             return QAccessibleWidget::text(genre);
         }
-        return lu(QStringLiteral("score : %1").arg(plateau->partie().progression().score));
+        const QString nom = QStringLiteral("score : %1").arg(plateau->partie().progression().score);
+        // Only the digit that is read tells of a change: the score is said once.
+        return m_premier ? lu(nom) : nom;
     }
     QAccessible::State state() const override {
         QAccessible::State etat = QAccessibleWidget::state();
