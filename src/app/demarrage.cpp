@@ -9,11 +9,14 @@
 #include "fenetres_jeu.hpp"
 #include "horloge_systeme.hpp"
 #include "messages.hpp"
+#include "reglages_classe.hpp"
 #include "son_systeme.hpp"
+#include "style_texte_qt.hpp"
 
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QToolTip>
 
 #include <optional>
 
@@ -33,7 +36,8 @@ QString Fn_MessageDejaOuvert(PorteeVerrou portee) {
 } // namespace
 
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
-               FichesEnLecture fiches, PorteeVerrou portee, std::chrono::milliseconds balayage) {
+               FichesEnLecture fiches, PorteeVerrou portee, std::chrono::milliseconds balayage,
+               const Reglages& poste) {
     // Held until the roster closes: two copies saving the same records would mix
     // the pupils' reports up.
     CopieUnique copie(cheminVerrou);
@@ -42,10 +46,11 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
         return 0;
     }
 
-    if (!chemins.reglagesIgnores.empty()) {
-        messages.affiche(nullptr, QStringLiteral("Problème !"),
-                         QString::fromStdString(chemins.reglagesIgnores),
-                         IconeMessage::Exclamation);
+    for (const auto& ignores : {chemins.reglagesIgnores, poste.refus}) {
+        if (!ignores.empty()) {
+            messages.affiche(nullptr, QStringLiteral("Problème !"), QString::fromStdString(ignores),
+                             IconeMessage::Exclamation);
+        }
     }
 
     // Where no sound card answers, the player stays silent with the same pace.
@@ -65,7 +70,8 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
         for (const auto& installee : chemins.classes) {
             noms.push_back(installee.nom);
         }
-        ChoixClasse choix(noms, ecran);
+        // No class is chosen yet: the computer's style alone.
+        ChoixClasse choix(noms, ecran, nullptr, Fn_StyleTexte({}, poste), balayage);
         const int choisie = choix.exec();
         if (choisie == 0) {
             return 0;
@@ -73,9 +79,13 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
         classe.bilans = chemins.classes[choisie - 1].dossier;
         fichesDeLaClasse.emplace(classe.bilans);
     }
-    FenetresJeu fenetres(*son, messages, horloge, dossier, classe, ecran, balayage);
+    // How the pupils of this class, or the one of this computer, read best.
+    const StyleTexte style = Fn_StyleTexte(Fn_ReglagesClasse(classe.bilans), poste);
+    QToolTip::setFont(Fn_PoliceLue(QToolTip::font(), style));
+    FenetresJeu fenetres(*son, messages, horloge, dossier, classe, ecran, balayage, style);
     ChoixEleve roster(messages, fenetres, classe,
-                      fichesDeLaClasse ? std::move(*fichesDeLaClasse) : std::move(fiches), ecran);
+                      fichesDeLaClasse ? std::move(*fichesDeLaClasse) : std::move(fiches), ecran,
+                      nullptr, style, balayage);
     roster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, roster.size(),
                                            roster.screen()->availableGeometry()));
     roster.show();

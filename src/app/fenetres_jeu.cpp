@@ -6,11 +6,11 @@
 
 void FenetresJeu::ouvrePlateau(QWidget* parent, const std::string& fichier) {
     Logique plateau(m_son, m_messages, *this, m_horloge, m_dossier, m_chemins, fichier, parent,
-                    m_ecran, m_balayage);
+                    m_ecran, m_balayage, m_style);
     plateau.exec();
 }
 
 void FenetresJeu::ouvreResultats(QWidget* parent) {
-    Final resultats(m_chemins, parent);
+    Final resultats(m_chemins, parent, m_style, m_balayage);
     resultats.exec();
 }

@@ -10,11 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 
-RosterDeTest::RosterDeTest() = default;
+RosterDeTest::RosterDeTest(std::chrono::milliseconds balayage) : balayage(balayage) {}
 
 void RosterDeTest::ouvre() {
     roster = std::make_unique<ChoixEleve>(messages, fenetres, dossiers.chemins,
-                                          FichesEnLecture(dossiers.chemins.bilans));
+                                          FichesEnLecture(dossiers.chemins.bilans), QSize(),
+                                          nullptr, StyleTexte{}, balayage);
     roster->show();
     QVERIFY(QTest::qWaitForWindowExposed(roster.get()));
 }

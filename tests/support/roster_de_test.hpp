@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 class QLineEdit;
@@ -22,7 +23,8 @@ class QPushButton;
 
 class RosterDeTest {
 public:
-    RosterDeTest();
+    // With a `balayage` pace, every window scans for a pupil with one switch.
+    explicit RosterDeTest(std::chrono::milliseconds balayage = {});
 
     // The roster made and shown, reading the reports folder as it is now.
     void ouvre();
@@ -46,6 +48,7 @@ public:
     LecteurSonMuet son{0.01};
     HorlogeDeTest horloge;
     DossierClasseDeTest classe;
-    FenetresJeu fenetres{son, messages, horloge, classe, dossiers.chemins};
+    const std::chrono::milliseconds balayage;
+    FenetresJeu fenetres{son, messages, horloge, classe, dossiers.chemins, {}, balayage};
     std::unique_ptr<ChoixEleve> roster;
 };

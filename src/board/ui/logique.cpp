@@ -13,6 +13,7 @@
 #include "relations.hpp"
 #include "saisie_retenue.hpp"
 #include "son_lecteur.hpp"
+#include "style_texte_qt.hpp"
 #include "ressources_qt.hpp"
 #include "texte_qt.hpp"
 #include "toile.hpp"
@@ -89,14 +90,16 @@ std::pair<int, int> Fn_Rangee(int n) {
 
 Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
                  DossierClasse& dossier, const Chemins& chemins, const std::string& fichier,
-                 QWidget* parent, QSize ecran, std::chrono::milliseconds balayage)
+                 QWidget* parent, QSize ecran, std::chrono::milliseconds balayage, StyleTexte style)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
       m_partie(chemins.ressources, chemins.bilans, fichier, horloge, dossier),
       m_modele(m_partie.modele()), m_clavier(m_partie.modele(), m_partie.script()),
-      m_ressources(chemins.ressources), m_toile(new QWidget) {
+      m_ressources(chemins.ressources), m_toile(new QWidget), m_style(style) {
     setObjectName(QStringLiteral("logique"));
+    // The message boxes opened over the board take its style.
+    setFont(Fn_PoliceLue(font(), m_style));
     setWindowTitle(QStringLiteral("Zapelo"));
     InstalleAccesCommun();
     InstalleAccesPlateau();
@@ -196,9 +199,16 @@ void Logique::construitCarte() {
     m_etiqAide = new QLabel(m_carte);
     m_etiqAide->setObjectName(QStringLiteral("Etiq_Aide"));
     m_etiqAide->setGeometry(8, 140, 145, 389);
+    if (m_style != StyleTexte{}) {
+        // Larger or spaced, the help takes the width up to the trees: the marks'
+        // column is empty under the few lines of the levels it is shown on.
+        m_etiqAide->setParent(m_toile);
+        m_etiqAide->setGeometry(m_carte->x() + 8, m_carte->y() + 140,
+                                kOrigineFond0.x() - 8 - m_carte->x() - 8, 389);
+    }
     m_etiqAide->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_etiqAide->setWordWrap(true);
-    m_etiqAide->setFont(Fn_PoliceArial(12));
+    m_etiqAide->setFont(Fn_PoliceLue(Fn_PoliceArial(12), m_style));
     m_etiqAide->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_etiqAide->hide();
 }
@@ -475,7 +485,9 @@ void Logique::ConstruisFiche() {
 }
 
 void Logique::afficheAide() {
-    m_etiqAide->setText(Fn_TexteAffiche(m_partie.aide()).trimmed());
+    const QString aide = Fn_TexteAffiche(m_partie.aide()).trimmed();
+    m_etiqAide->setText(m_style == StyleTexte{} ? aide : Fn_TexteCoule(aide));
+    AjusteALaPlace(m_etiqAide);
     m_etiqAide->setVisible(m_partie.aideVisible());
 }
 
@@ -891,7 +903,14 @@ void Logique::construitEnregistrement() {
     m_etiqEnregistrement->setObjectName(QStringLiteral("Etiq_Enregistrement"));
     m_etiqEnregistrement->setGeometry(kEnregistrement);
     m_etiqEnregistrement->setAlignment(Qt::AlignCenter);
-    m_etiqEnregistrement->setFont(Fn_PoliceArial(9));
+    m_etiqEnregistrement->setFont(Fn_PoliceLue(Fn_PoliceArial(9), m_style));
+    // Larger or spaced, it takes the lines it needs, over the trees' tops.
+    m_etiqEnregistrement->setWordWrap(true);
+    m_etiqEnregistrement->resize(
+        kEnregistrement.width(),
+        std::max(kEnregistrement.height(),
+                 m_etiqEnregistrement->heightForWidth(kEnregistrement.width())));
+    AjusteALaPlace(m_etiqEnregistrement);
     m_etiqEnregistrement->setStyleSheet(QStringLiteral("background: rgb(255, 243, 176);"));
     m_etiqEnregistrement->hide();
 }

@@ -9,6 +9,7 @@
 #include "clavier.hpp"
 #include "partie.hpp"
 #include "roulement_score.hpp"
+#include "style_texte.hpp"
 
 #include <QDialog>
 #include <QTimer>
@@ -50,10 +51,12 @@ public:
     // shown full screen it opens full screen. The pupil's journal is dated by `horloge`;
     // the record and the journal go through `dossier`, never waited for. With a
     // `balayage` pace, the keyboard steps by itself through what can be done, at that
-    // pace, and Space or Enter acts: a pupil plays with one switch.
+    // pace, and Space or Enter acts: a pupil plays with one switch. The texts a
+    // pupil reads are shown in `style`.
     Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
             DossierClasse& dossier, const Chemins& chemins, const std::string& fichier,
-            QWidget* parent = nullptr, QSize ecran = {}, std::chrono::milliseconds balayage = {});
+            QWidget* parent = nullptr, QSize ecran = {}, std::chrono::milliseconds balayage = {},
+            StyleTexte style = {});
     ~Logique() override;
 
     const Partie& partie() const override { return m_partie; }
@@ -200,6 +203,7 @@ private:
     QLabel* m_sansSon = nullptr;
     // Says that the class folder is slow to take the pupil's work.
     QLabel* m_etiqEnregistrement = nullptr;
+    const StyleTexte m_style;
     // The last level is passed and its roll is down: the results open once the save
     // has landed, so that they show it.
     bool m_resultatsAttendus = false;

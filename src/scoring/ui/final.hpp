@@ -3,10 +3,12 @@
 
 #include "chemins.hpp"
 #include "palmares.hpp"
+#include "style_texte.hpp"
 
 #include <QDialog>
 #include <QTimer>
 
+#include <chrono>
 #include <future>
 
 class QLabel;
@@ -17,8 +19,11 @@ class Final : public QDialog {
     Q_OBJECT
 public:
     // Reads every record of the reports folder afresh, on a thread of its own: what
-    // has not come after a first look comes into the window when it does.
-    explicit Final(const Chemins& chemins, QWidget* parent = nullptr);
+    // has not come after a first look comes into the window when it does. Its texts
+    // are shown in `style`; with a `balayage` pace, the focus goes by itself to the way
+    // out, which Space or Enter takes.
+    explicit Final(const Chemins& chemins, QWidget* parent = nullptr, StyleTexte style = {},
+                   std::chrono::milliseconds balayage = {});
 
 private:
     // The champion's line and the others, best first.

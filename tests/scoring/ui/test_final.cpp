@@ -103,6 +103,29 @@ private slots:
         QVERIFY(!avant.isEmpty());
     }
 
+    // Where the keyboard stands shows: the way out and the scores framed in blue.
+    void focusVisible() {
+        joueur("a.txt", "Lou", "27");
+        joueur("b.txt", "Zoé", "120");
+        Final resultats(m_dossiers->chemins);
+        resultats.show();
+        QVERIFY(QTest::qWaitForWindowActive(&resultats));
+        const QColor bleu(0x15, 0x65, 0xc0);
+        const auto encadre = [&bleu](QWidget* controle) {
+            const QImage vue = controle->grab().toImage();
+            return vue.pixelColor(1, vue.height() / 2) == bleu;
+        };
+        auto* quitter = resultats.findChild<QPushButton*>("Btn_Quitter");
+        auto* scores = resultats.findChild<QPlainTextEdit*>("Saisie_Scores");
+        for (QWidget* controle : {static_cast<QWidget*>(quitter), static_cast<QWidget*>(scores)}) {
+            QWidget* autre = controle == quitter ? static_cast<QWidget*>(scores) : quitter;
+            controle->setFocus(Qt::TabFocusReason);
+            QVERIFY(controle->hasFocus());
+            QVERIFY2(encadre(controle), qPrintable(controle->objectName()));
+            QVERIFY2(!encadre(autre), qPrintable(autre->objectName()));
+        }
+    }
+
     void tailleEtSansCadre() {
         Final resultats(m_dossiers->chemins);
         QCOMPARE(resultats.size(), QSize(683, 364));
