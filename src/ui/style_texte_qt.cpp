@@ -40,11 +40,12 @@ QFont Fn_PoliceLue(QFont police, const StyleTexte& style) {
 
 QString Fn_TexteCoule(const QString& texte) {
     static const QRegularExpression kSautSeul(QStringLiteral("(?<!\n)\n(?!\n)"));
-    // French puts a space before ? ! : and ; which a line must not begin with.
+    return Fn_PonctuationTenue(QString(texte).replace(kSautSeul, QStringLiteral(" ")));
+}
+
+QString Fn_PonctuationTenue(const QString& texte) {
     static const QRegularExpression kAvantPonctuation(QStringLiteral(" ([?!:;])"));
-    return QString(texte)
-        .replace(kSautSeul, QStringLiteral(" "))
-        .replace(kAvantPonctuation, QStringLiteral("\u00A0\\1"));
+    return QString(texte).replace(kAvantPonctuation, QStringLiteral("\u00A0\\1"));
 }
 
 QFont Fn_PoliceQuiTient(QFont police, const QString& texte, QRect place, int drapeaux) {

@@ -16,8 +16,12 @@ QFont Fn_PoliceLue(QFont police, const StyleTexte& style);
 
 // A text laid out by the design in short lines, as one flow per paragraph (an empty
 // line between two): spaced or larger, the design's breaks would cut every line twice.
-// A space before ? ! : or ; holds, so that no line begins with one.
+// Its punctuation is held as Fn_PonctuationTenue holds it.
 QString Fn_TexteCoule(const QString& texte);
+
+// French puts a space before ? ! : and ; : that space made one that does not break, so
+// that a text wrapped in its place never begins a line with one.
+QString Fn_PonctuationTenue(const QString& texte);
 
 // `police` made smaller, a step at a time, until `texte` fits `place` whole as
 // `drapeaux` lay it out (Qt::TextWordWrap to wrap), down to kPlusPetiteTaille.

@@ -53,6 +53,10 @@ ChoixClasse::ChoixClasse(const std::vector<std::string>& noms, QSize ecran, QWid
         bouton->setFont(Fn_PoliceLue(police, style));
         bouton->setMinimumSize(kLargeurBouton, hauteur);
         bouton->setAutoDefault(true);
+        // Where the keyboard or the scan stands shows from the back of the room.
+        bouton->setStyleSheet(QStringLiteral(
+            "QPushButton { background: white; border: 1px solid #808080; border-radius: 6px; } "
+            "QPushButton:focus { border: 4px solid #1565c0; }"));
         connect(bouton, &QPushButton::clicked, this, [this, i] { done(i + 1); });
         grille->addWidget(bouton, 1 + i / colonnes, i % colonnes);
     }

@@ -120,5 +120,5 @@ void Final::ChargeScores(const Palmares& palmares) {
     AjusteALaPlace(m_etiqChampion);
     m_etiqChampion->setAccessibleName(
         QStringLiteral("Le champion : %1").arg(Fn_VersQString(palmares.champion)));
-    m_saisieScores->setPlainText(Fn_TexteAffiche(palmares.autres));
+    m_saisieScores->setPlainText(Fn_PonctuationTenue(Fn_TexteAffiche(palmares.autres)));
 }
