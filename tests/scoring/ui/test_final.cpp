@@ -19,6 +19,12 @@ class TestFinal : public QObject {
         m_dossiers->ecritFiche(fichier, "[nom]" + nom + "\r\n[courant]7\r\n[score]" + score);
     }
 
+    // Two pupils: Zoé the champion, Lou in the list.
+    void louEtZoe() const {
+        joueur("a.txt", "Lou", "27");
+        joueur("b.txt", "Zoé", "120");
+    }
+
 private slots:
     void init() { m_dossiers = std::make_unique<DossiersDeTest>(); }
     void cleanup() { m_dossiers.reset(); }
@@ -57,8 +63,7 @@ private slots:
 
     // A screen reader reads who the champion is, the others' scores and the way out.
     void rienSansNomPourUnLecteurDEcran() {
-        joueur("a.txt", "Lou", "27");
-        joueur("b.txt", "Zoé", "120");
+        louEtZoe();
         Final resultats(m_dossiers->chemins);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
@@ -86,8 +91,7 @@ private slots:
 
     // A pupil can neither type into the list nor paste over it or cut from it.
     void listeEnLectureSeule() {
-        joueur("a.txt", "Lou", "27");
-        joueur("b.txt", "Zoé", "120");
+        louEtZoe();
         Final resultats(m_dossiers->chemins);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
@@ -105,8 +109,7 @@ private slots:
 
     // Where the keyboard stands shows: the way out and the scores framed in blue.
     void focusVisible() {
-        joueur("a.txt", "Lou", "27");
-        joueur("b.txt", "Zoé", "120");
+        louEtZoe();
         Final resultats(m_dossiers->chemins);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowActive(&resultats));
