@@ -9,11 +9,14 @@
 #include "fenetres_jeu.hpp"
 #include "horloge_systeme.hpp"
 #include "messages.hpp"
+#include "reglages_classe.hpp"
 #include "son_systeme.hpp"
+#include "style_texte_qt.hpp"
 
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -32,7 +35,7 @@ QString Fn_MessageDejaOuvert(PorteeVerrou portee) {
 
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
                std::unique_ptr<LectureClasse> fiches, PorteeVerrou portee,
-               std::chrono::milliseconds balayage) {
+               std::chrono::milliseconds balayage, const Reglages& poste) {
     // Held until the roster closes: two copies saving the same records would mix
     // the pupils' reports up.
     CopieUnique copie(cheminVerrou);
@@ -41,10 +44,11 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
         return 0;
     }
 
-    if (!chemins.reglagesIgnores.empty()) {
-        messages.affiche(nullptr, QStringLiteral("Problème !"),
-                         QString::fromStdString(chemins.reglagesIgnores),
-                         IconeMessage::Exclamation);
+    for (const auto& ignores : {chemins.reglagesIgnores, poste.refus}) {
+        if (!ignores.empty()) {
+            messages.affiche(nullptr, QStringLiteral("Problème !"), QString::fromStdString(ignores),
+                             IconeMessage::Exclamation);
+        }
     }
 
     // Where no sound card answers, the player stays silent with the same pace.
@@ -65,7 +69,8 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
         for (const auto& installee : chemins.classes) {
             noms.push_back(installee.nom);
         }
-        ChoixClasse choix(noms, ecran);
+        // No class is chosen yet: the computer's style alone.
+        ChoixClasse choix(noms, ecran, nullptr, Fn_StyleTexte({}, poste), balayage);
         const int choisie = choix.exec();
         if (choisie == 0) {
             return 0;
@@ -74,8 +79,12 @@ int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& c
         nomClasse = QString::fromStdString(chemins.classes[choisie - 1].nom);
         fiches = dossier.lis(classe.bilans);
     }
-    FenetresJeu fenetres(*son, messages, horloge, dossier, classe, ecran, balayage);
-    ChoixEleve roster(messages, fenetres, dossier, classe, std::move(fiches), ecran);
+    // How the pupils of this class, or the one of this computer, read best.
+    const StyleTexte style = Fn_StyleTexte(Fn_ReglagesClasse(classe.bilans), poste);
+    QToolTip::setFont(Fn_PoliceLue(QToolTip::font(), style));
+    FenetresJeu fenetres(*son, messages, horloge, dossier, classe, ecran, balayage, style);
+    ChoixEleve roster(messages, fenetres, dossier, classe, std::move(fiches), ecran, nullptr, style,
+                      balayage);
     // Where the pupil chose a class, the task bar says which: on a computer shared by
     // two classes, the teacher sees that the right one is open.
     if (!nomClasse.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "chemins.hpp"
 #include "copie_unique.hpp"
 #include "liste_fiches.hpp"
+#include "reglages.hpp"
 
 #include <QString>
 
@@ -20,7 +21,9 @@ class Messages;
 // application until it is closed; returns the application's exit code. With several
 // classes, the class is chosen first, and the roster opens on its folder; closing that
 // choice returns 0. A QApplication must exist.
-// `balayage`: the pace of the board's scan for one switch, zero for none.
+// `balayage`: the pace of the scan for one switch in every window, zero for none.
+// `poste`: the text settings of this computer (its command line's), which go over the
+// class's; what it refused is said to the teacher.
 int Fn_Demarre(Messages& messages, const QString& cheminVerrou, const Chemins& chemins,
                std::unique_ptr<LectureClasse> fiches, PorteeVerrou portee = PorteeVerrou::Poste,
-               std::chrono::milliseconds balayage = {});
+               std::chrono::milliseconds balayage = {}, const Reglages& poste = {});

@@ -8,16 +8,16 @@
 
 FenetresJeu::FenetresJeu(LecteurSon& son, Messages& messages, const Horloge& horloge,
                          DossierClasse& dossier, const Chemins& chemins, QSize ecran,
-                         std::chrono::milliseconds balayage)
+                         std::chrono::milliseconds balayage, StyleTexte style)
     : m_son(son), m_messages(messages), m_horloge(horloge), m_dossier(dossier), m_chemins(chemins),
-      m_ecran(ecran), m_balayage(balayage) {
+      m_ecran(ecran), m_balayage(balayage), m_style(style) {
     m_suiviEnvois.setInterval(kPasEnvoisLaisses);
     QObject::connect(&m_suiviEnvois, &QTimer::timeout, [this] { releveEnvoisLaisses(); });
 }
 
 void FenetresJeu::ouvrePlateau(QWidget* parent, const std::string& fichier) {
     Logique plateau(m_son, m_messages, *this, m_horloge, m_dossier, m_chemins, fichier, parent,
-                    m_ecran, m_balayage);
+                    m_ecran, m_balayage, m_style);
     plateau.exec();
     // The board followed its saves while it was open; what it had not told yet, a
     // save still on a share that answers late, is followed from here.
@@ -32,7 +32,7 @@ void FenetresJeu::ouvrePlateau(QWidget* parent, const std::string& fichier) {
 }
 
 void FenetresJeu::ouvreResultats(QWidget* parent) {
-    Final resultats(m_chemins, m_dossier, parent);
+    Final resultats(m_chemins, m_dossier, parent, m_style, m_balayage);
     resultats.exec();
 }
 

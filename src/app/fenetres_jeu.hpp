@@ -4,6 +4,7 @@
 #include "chemins.hpp"
 #include "dossier_classe.hpp"
 #include "fenetres.hpp"
+#include "style_texte.hpp"
 
 #include <QPointer>
 #include <QSize>
@@ -22,10 +23,11 @@ class Messages;
 class FenetresJeu : public Fenetres {
 public:
     // `ecran`: the free area of the screen the windows are fitted into; empty for none.
-    // `balayage`: the pace of the board's scan for a pupil who plays with one switch;
-    // zero for none.
+    // `balayage`: the pace of the scan for a pupil who plays with one switch;
+    // zero for none. `style`: how the texts a pupil reads are shown.
     FenetresJeu(LecteurSon& son, Messages& messages, const Horloge& horloge, DossierClasse& dossier,
-                const Chemins& chemins, QSize ecran = {}, std::chrono::milliseconds balayage = {});
+                const Chemins& chemins, QSize ecran = {}, std::chrono::milliseconds balayage = {},
+                StyleTexte style = {});
 
     void ouvrePlateau(QWidget* parent, const std::string& fichier) override;
     void ouvreResultats(QWidget* parent) override;
@@ -45,6 +47,7 @@ private:
     const Chemins& m_chemins;
     const QSize m_ecran;
     const std::chrono::milliseconds m_balayage;
+    const StyleTexte m_style;
     // The saves of closed boards still to follow, with their record's path, and the
     // window that opened the last board.
     std::vector<std::pair<Envoi, std::string>> m_envoisLaisses;

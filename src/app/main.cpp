@@ -12,6 +12,7 @@
 #include "polices_livrees.hpp"
 #include "polices_qt.hpp"
 #include "reglages.hpp"
+#include "style_texte.hpp"
 #include "traductions.hpp"
 
 #include <QApplication>
@@ -34,10 +35,17 @@ int main(int argc, char* argv[]) {
     ChargePolicesLivrees(chemins.ressources + "polices" + kSeparateur);
     const auto traductions = Fn_TraductionsQt();
     MessagesQt messages;
+    // The text settings of this computer, for the child who plays here; Qt has taken
+    // its own arguments out.
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        arguments.push_back(argument.toStdString());
+    }
     // The teacher's choice for a terminal server: one copy per graphical session.
     const PorteeVerrou portee = Fn_PorteeVerrou(Fn_Reglage(reglages, "verrou"));
-    // For a pupil who plays with one switch: the board's scan, at the teacher's pace.
+    // For a pupil who plays with one switch: the scan of every window, at the teacher's pace.
     return Fn_Demarre(messages, CopieUnique::cheminVerrouParDefaut(portee), chemins,
                       std::move(fiches), portee,
-                      Fn_PasBalayage(Fn_Reglage(reglages, kReglageBalayage)));
+                      Fn_PasBalayage(Fn_Reglage(reglages, kReglageBalayage)),
+                      Fn_ReglagesLigneDeCommande(arguments));
 }

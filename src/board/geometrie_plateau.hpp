@@ -55,6 +55,9 @@ struct DispositionPlateau {
     Zone carte{40, 16, 161, 537};
     // The first levels' help, in the sheet's own pixels.
     Zone aide{8, 140, 145, 389};
+    // Larger or spaced, it stands on the board and takes the width up to the trees: the
+    // marks' column is empty under the few lines of the levels it is shown on.
+    Zone aideLisible{48, 156, 204, 389};
     // The sheet's rows: portraits and symbols 43 pixels high, a row every 48, drawn
     // from (5, 5) of the sheet.
     int margeFiche = 5;

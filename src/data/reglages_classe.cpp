@@ -15,9 +15,12 @@ struct ValeursPermises {
     std::array<std::string_view, 2> valeurs; // the first as designed
 };
 
-constexpr std::array<ValeursPermises, 2> kReglagesClasse{{
+constexpr std::array<ValeursPermises, 5> kReglagesClasse{{
     {kReglageIndices, {"oui", "non"}},
     {kReglageEffacement, {"eleves", "enseignant"}},
+    {kReglageTaille, {"normale", "grande"}},
+    {kReglageEspacement, {"normal", "large"}},
+    {kReglageMajuscules, {"non", "oui"}},
 }};
 
 std::string Fn_CheminReglagesClasse(const std::string& dossier) {
@@ -25,6 +28,14 @@ std::string Fn_CheminReglagesClasse(const std::string& dossier) {
 }
 
 } // namespace
+
+std::vector<ReglageConnu> Fn_ReglagesClasseConnus() {
+    std::vector<ReglageConnu> connus;
+    for (const auto& r : kReglagesClasse) {
+        connus.push_back({r.cle.data(), r.valeurs[0].data()});
+    }
+    return connus;
+}
 
 Reglages Fn_ReglagesClasse(const std::string& dossier) {
     return Fn_LitReglages(Fn_CheminReglagesClasse(dossier), Fn_DecritDossier(dossier).proprietaire);
@@ -34,8 +45,12 @@ std::string Fn_DefautReglageClasse(const std::string& cle, const std::string& va
     const auto reglage = std::find_if(kReglagesClasse.begin(), kReglagesClasse.end(),
                                       [&cle](const ValeursPermises& r) { return r.cle == cle; });
     if (reglage == kReglagesClasse.end()) {
-        return "« " + cle + " » n'est pas un réglage de la classe : " + kReglageIndices +
-               "=oui|non ou " + kReglageEffacement + "=eleves|enseignant.";
+        std::string connus;
+        for (const auto& r : kReglagesClasse) {
+            connus += (connus.empty() ? "" : ", ") + std::string(r.cle) + "=" +
+                      std::string(r.valeurs[0]) + "|" + std::string(r.valeurs[1]);
+        }
+        return "« " + cle + " » n'est pas un réglage de la classe : " + connus + ".";
     }
     if (std::find(reglage->valeurs.begin(), reglage->valeurs.end(), valeur) ==
         reglage->valeurs.end()) {

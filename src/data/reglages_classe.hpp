@@ -5,6 +5,7 @@
 #include "reglages.hpp"
 
 #include <string>
+#include <vector>
 
 // Its name in the class's folder: not a record's (".txt") nor a journal's.
 inline constexpr const char* kFichierReglagesClasse = "classe.conf";
@@ -15,6 +16,19 @@ inline constexpr const char* kReglageIndices = "indices";
 // Who may delete a record from the roster: "eleves" (as designed, F8) or "enseignant"
 // (the roster refuses F8; the teacher's tools delete).
 inline constexpr const char* kReglageEffacement = "effacement";
+// How the texts a child reads are shown (style_texte.hpp): "normale" or "grande",
+// "normal" or "large" (letters and words spaced), "non" or "oui" (capitals only).
+inline constexpr const char* kReglageTaille = "taille";
+inline constexpr const char* kReglageEspacement = "espacement";
+inline constexpr const char* kReglageMajuscules = "majuscules";
+
+// A setting of the class and its value as designed.
+struct ReglageConnu {
+    const char* cle;
+    const char* defaut;
+};
+// Every setting of the class, in the order zapelo-classe lists them.
+std::vector<ReglageConnu> Fn_ReglagesClasseConnus();
 
 // The class's settings in the folder `dossier` (ending with its separator), trusted
 // only when written by the folder's owner or the administrator: in a folder every

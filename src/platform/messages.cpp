@@ -39,12 +39,21 @@ void NommeSigne(QMessageBox& boite, const QString& mot) {
     }
 }
 
+// The box reads as the window it opens over: larger, spaced or in capitals where
+// the class or the computer chose it.
+void PrendLaPolice(QMessageBox& boite, const QWidget* parent) {
+    if (parent != nullptr) {
+        boite.setFont(parent->window()->font());
+    }
+}
+
 } // namespace
 
 void MessagesQt::affiche(QWidget* parent, const QString& titre, const QString& texte,
                          IconeMessage icone) {
     QMessageBox boite(Fn_IconeQt(icone), titre, texte, QMessageBox::Ok, parent);
     NommeSigne(boite, Fn_MotDuSigne(icone));
+    PrendLaPolice(boite, parent);
     boite.exec();
 }
 
@@ -52,6 +61,7 @@ bool MessagesQt::demande(QWidget* parent, const QString& titre, const QString& t
     QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No,
                       parent);
     NommeSigne(boite, QStringLiteral("Question"));
+    PrendLaPolice(boite, parent);
     // A pupil pressing Enter must not delete a classmate: No is the default, whatever
     // the language the buttons are shown in.
     boite.setDefaultButton(QMessageBox::No);

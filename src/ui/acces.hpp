@@ -11,9 +11,15 @@
 
 // An item of a list a window draws itself (a line of the sheet, a pupil's row), read
 // as one element without children: what Qt asks of such a leaf, answered once. The
-// item says its text, place, state and list.
+// item says its text, place and state.
 class ElementDeListe : public QAccessibleInterface {
 public:
+    // `liste`: the list's interface, which holds the item and outlives it.
+    explicit ElementDeListe(QAccessibleInterface& liste) : m_liste(liste) {}
+
+    bool isValid() const override { return m_liste.isValid(); }
+    QWindow* window() const override { return m_liste.window(); }
+    QAccessibleInterface* parent() const override { return &m_liste; }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -22,6 +28,9 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+private:
+    QAccessibleInterface& m_liste;
 };
 
 // The widget draws only what another control already says (a frame, a picture

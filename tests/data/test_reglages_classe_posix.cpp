@@ -14,14 +14,17 @@ namespace {
 TEST(ReglagesClasse, ClesValeursEtEcriture) {
     for (const auto& [cle, valeur] :
          {std::pair{"indices", "oui"}, std::pair{"indices", "non"},
-          std::pair{"effacement", "eleves"}, std::pair{"effacement", "enseignant"}}) {
+          std::pair{"effacement", "eleves"}, std::pair{"effacement", "enseignant"},
+          std::pair{"taille", "grande"}, std::pair{"espacement", "large"},
+          std::pair{"majuscules", "oui"}}) {
         EXPECT_EQ(Fn_DefautReglageClasse(cle, valeur), "") << cle << "=" << valeur;
     }
     EXPECT_EQ(Fn_DefautReglageClasse("indices", "Non"),
               "« Non » n'est pas une valeur de indices : oui ou non.");
     EXPECT_EQ(Fn_DefautReglageClasse("bilans", "/tmp"),
-              "« bilans » n'est pas un réglage de la classe : indices=oui|non ou "
-              "effacement=eleves|enseignant.");
+              "« bilans » n'est pas un réglage de la classe : indices=oui|non, "
+              "effacement=eleves|enseignant, taille=normale|grande, espacement=normal|large, "
+              "majuscules=non|oui.");
 
     DossierTemporaire dossier;
     // A line the class does not know (an older version's, a hand's) is not written back.

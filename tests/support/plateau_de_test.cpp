@@ -14,7 +14,7 @@ Logique& PlateauDeTest::ouvre(const std::string& fichier, QSize ecran) {
     pilote.reset();
     plateau.reset();
     plateau = std::make_unique<Logique>(*lecteur, messages, *fenetres, horloge, classe,
-                                        dossiers.chemins, fichier, nullptr, ecran, balayage);
+                                        dossiers.chemins, fichier, nullptr, ecran, balayage, style);
     pilote = std::make_unique<PilotePlateau>(*plateau);
     plateau->show();
     if (!QTest::qWaitForWindowExposed(plateau.get())) {

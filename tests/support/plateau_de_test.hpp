@@ -43,6 +43,8 @@ public:
     LecteurSon* lecteur = &son;
     // The pace of the board's scan; zero for none.
     std::chrono::milliseconds balayage{};
+    // How the board shows the texts a pupil reads.
+    StyleTexte style;
     Fenetres* fenetres = &fenetresEnregistrees;
     std::unique_ptr<Logique> plateau;
     std::unique_ptr<PilotePlateau> pilote;

@@ -10,11 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 
-RosterDeTest::RosterDeTest() = default;
+RosterDeTest::RosterDeTest(std::chrono::milliseconds balayage) : balayage(balayage) {}
 
 void RosterDeTest::ouvre() {
     roster = std::make_unique<ChoixEleve>(messages, fenetres, classe, dossiers.chemins,
-                                          classe.lis(dossiers.chemins.bilans));
+                                          classe.lis(dossiers.chemins.bilans), QSize(), nullptr,
+                                          StyleTexte{}, balayage);
     roster->show();
     QVERIFY(QTest::qWaitForWindowExposed(roster.get()));
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,8 @@ class QPushButton;
 
 class RosterDeTest {
 public:
-    RosterDeTest();
+    // With a `balayage` pace, every window scans for a pupil with one switch.
+    explicit RosterDeTest(std::chrono::milliseconds balayage = {});
 
     // The roster made and shown, reading the reports folder as it is now.
     void ouvre();
@@ -49,6 +51,7 @@ public:
     LecteurSonMuet son{0.01};
     HorlogeDeTest horloge;
     DossierClasseDeTest classe;
-    FenetresJeu fenetres{son, messages, horloge, classe, dossiers.chemins};
+    const std::chrono::milliseconds balayage;
+    FenetresJeu fenetres{son, messages, horloge, classe, dossiers.chemins, {}, balayage};
     std::unique_ptr<ChoixEleve> roster;
 };

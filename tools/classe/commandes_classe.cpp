@@ -47,8 +47,10 @@ const char* const kAideClasse =
     "restaure        remet la fiche et le journal de cet élève seul depuis l'archive.\n"
     "nouvelle-annee  archive la classe, puis la vide (les fiches restent dans l'archive).\n"
     "reglage         indices=oui|non (les élèves peuvent prendre un indice),\n"
-    "                effacement=eleves|enseignant (qui peut effacer une fiche) ; sans\n"
-    "                CLÉ=VALEUR, montre les réglages de la classe.\n"
+    "                effacement=eleves|enseignant (qui peut effacer une fiche),\n"
+    "                taille=normale|grande, espacement=normal|large (lettres et mots\n"
+    "                espacés), majuscules=non|oui : les textes que les élèves lisent ;\n"
+    "                sans CLÉ=VALEUR, montre les réglages de la classe.\n"
     "\n"
     "Codes de sortie : 0 réussi, 1 fichier refusé (rien n'est changé), 2 erreur\n"
     "d'usage, 3 fichier ou dossier absent, illisible ou impossible à écrire, 4 des\n"
@@ -391,8 +393,7 @@ int Commande::reglage(const Ligne& ligne) {
         if (!reglages.refus.empty()) {
             m_erreurs << kProgramme << reglages.refus << "\n";
         }
-        for (const auto& [cle, defaut] :
-             {std::pair{kReglageIndices, "oui"}, std::pair{kReglageEffacement, "eleves"}}) {
+        for (const auto& [cle, defaut] : Fn_ReglagesClasseConnus()) {
             const std::string valeur = Fn_Reglage(reglages, cle);
             m_sortie << cle << "=" << (valeur.empty() ? defaut : valeur) << "\n";
         }

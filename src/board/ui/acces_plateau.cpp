@@ -189,12 +189,9 @@ class AccesCarte;
 // Line `ligne` of the sheet: its sentence, and its mark once checked.
 class AccesLigne : public ElementDeListe, public NomSuivi {
 public:
-    AccesLigne(AccesCarte& carte, int ligne) : m_carte(carte), m_ligne(ligne) {}
+    AccesLigne(AccesCarte& carte, int ligne);
 
     int ligne() const { return m_ligne; }
-    bool isValid() const override;
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
     QString text(QAccessible::Text genre) const override;
     QRect rect() const override;
     QAccessible::State state() const override;
@@ -270,17 +267,8 @@ private:
     std::array<QAccessible::Id, kLignesParFiche> m_ids{};
 };
 
-bool AccesLigne::isValid() const {
-    return m_carte.isValid();
-}
-
-QWindow* AccesLigne::window() const {
-    return m_carte.window();
-}
-
-QAccessibleInterface* AccesLigne::parent() const {
-    return &m_carte;
-}
+AccesLigne::AccesLigne(AccesCarte& carte, int ligne)
+    : ElementDeListe(carte), m_carte(carte), m_ligne(ligne) {}
 
 QString AccesLigne::text(QAccessible::Text genre) const {
     const PlateauLu* plateau = m_carte.plateau();
@@ -331,7 +319,9 @@ public:
         if (genre != QAccessible::Name || plateau == nullptr) {
             return QAccessibleWidget::text(genre);
         }
-        return lu(QStringLiteral("score : %1").arg(plateau->partie().progression().score));
+        const QString nom = QStringLiteral("score : %1").arg(plateau->partie().progression().score);
+        // Only the digit that is read tells of a change: the score is said once.
+        return m_premier ? lu(nom) : nom;
     }
     QAccessible::State state() const override {
         QAccessible::State etat = QAccessibleWidget::state();

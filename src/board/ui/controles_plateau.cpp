@@ -6,6 +6,7 @@
 #include "polices_qt.hpp"
 #include "ressources_qt.hpp"
 #include "score_plateau.hpp"
+#include "style_texte_qt.hpp"
 #include "vues_plateau.hpp"
 
 #include <QFrame>
@@ -29,15 +30,16 @@ void ConstruitJauge(QWidget* toile, ControlesPlateau& c) {
     c.jauge->setStyleSheet(QStringLiteral("background: rgb(0, 255, 255); border: none;"));
 }
 
-void ConstruitCarte(QWidget* toile, int finesse, ControlesPlateau& c) {
+void ConstruitCarte(QWidget* toile, int finesse, const StyleTexte& style, ControlesPlateau& c) {
     c.carte = new VueCarte(finesse, toile);
     c.carte->move(kDisposition.carte.x, kDisposition.carte.y);
-    c.aide = new QLabel(c.carte);
+    const bool lisible = style != StyleTexte{};
+    c.aide = new QLabel(lisible ? toile : c.carte);
     c.aide->setObjectName(QStringLiteral("Etiq_Aide"));
-    c.aide->setGeometry(Fn_Rect(kDisposition.aide));
+    c.aide->setGeometry(Fn_Rect(lisible ? kDisposition.aideLisible : kDisposition.aide));
     c.aide->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c.aide->setWordWrap(true);
-    c.aide->setFont(Fn_PoliceArial(12));
+    c.aide->setFont(Fn_PoliceLue(Fn_PoliceArial(12), style));
     c.aide->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.aide->hide();
 }
@@ -88,25 +90,32 @@ void ConstruitSansSon(QWidget* toile, const ImagesPlateau& images, ControlesPlat
 
 // A pupil whose class folder is on a share that has stopped answering plays on:
 // the work is saved once the share answers, and meanwhile the board says so.
-void ConstruitEnregistrement(QWidget* toile, ControlesPlateau& c) {
+void ConstruitEnregistrement(QWidget* toile, const StyleTexte& style, ControlesPlateau& c) {
     c.enregistrement = new QLabel(
         QStringLiteral("Ton travail s'enregistre : le dossier de la classe répond lentement. "
                        "Tu peux continuer à jouer."),
         toile);
     c.enregistrement->setObjectName(QStringLiteral("Etiq_Enregistrement"));
-    c.enregistrement->setGeometry(Fn_Rect(kDisposition.enregistrement));
+    const QRect place = Fn_Rect(kDisposition.enregistrement);
+    c.enregistrement->setGeometry(place);
     c.enregistrement->setAlignment(Qt::AlignCenter);
-    c.enregistrement->setFont(Fn_PoliceArial(9));
+    c.enregistrement->setFont(Fn_PoliceLue(Fn_PoliceArial(9), style));
+    // Larger or spaced, it takes the lines it needs, over the trees' tops.
+    c.enregistrement->setWordWrap(true);
+    c.enregistrement->resize(
+        place.width(), std::max(place.height(), c.enregistrement->heightForWidth(place.width())));
+    AjusteALaPlace(c.enregistrement);
     c.enregistrement->setStyleSheet(QStringLiteral("background: rgb(255, 243, 176);"));
     c.enregistrement->hide();
 }
 
 } // namespace
 
-ControlesPlateau Fn_ControlesPlateau(QWidget* toile, const ImagesPlateau& images) {
+ControlesPlateau Fn_ControlesPlateau(QWidget* toile, const ImagesPlateau& images,
+                                     const StyleTexte& style) {
     ControlesPlateau c;
     ConstruitJauge(toile, c);
-    ConstruitCarte(toile, images.finesse, c);
+    ConstruitCarte(toile, images.finesse, style, c);
     for (int s = 0; s < kNombreScenes; ++s) {
         c.fonds[static_cast<std::size_t>(s)] = new VueScene(s, images.finesse, toile);
     }
@@ -114,7 +123,7 @@ ControlesPlateau Fn_ControlesPlateau(QWidget* toile, const ImagesPlateau& images
     c.score = new ScorePlateau(toile);
     ConstruitBoutons(toile, images.ressources, c);
     ConstruitSansSon(toile, images, c);
-    ConstruitEnregistrement(toile, c);
+    ConstruitEnregistrement(toile, style, c);
     c.clavier = new Cadre(kBleuClavier, 4, 10, toile);
     c.clavier->setObjectName(QStringLiteral("Cadre_Clavier"));
     c.clavier->hide();

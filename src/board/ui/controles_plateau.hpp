@@ -6,6 +6,7 @@
 
 #include "clavier.hpp"
 #include "dessin_plateau.hpp"
+#include "style_texte.hpp"
 
 #include <array>
 #include <vector>
@@ -24,7 +25,7 @@ class VueScene;
 struct ControlesPlateau {
     QFrame* jauge = nullptr;
     VueCarte* carte = nullptr;
-    // The help of the first levels, on the sheet.
+    // The help of the first levels, on the sheet (beside it, larger or spaced).
     QLabel* aide = nullptr;
     std::array<VueScene*, kNombreScenes> fonds{};
     // The row's first box; the level's start makes the others.
@@ -48,4 +49,6 @@ struct ControlesPlateau {
     std::vector<BoutonPlateau> boutonsVisibles() const;
 };
 
-ControlesPlateau Fn_ControlesPlateau(QWidget* toile, const ImagesPlateau& images);
+// The help and the word of a slow save are shown in `style`.
+ControlesPlateau Fn_ControlesPlateau(QWidget* toile, const ImagesPlateau& images,
+                                     const StyleTexte& style);

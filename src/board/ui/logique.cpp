@@ -11,6 +11,7 @@
 #include "messages.hpp"
 #include "rangee_plateau.hpp"
 #include "regles_plateau.hpp"
+#include "style_texte_qt.hpp"
 #include "ressources_qt.hpp"
 #include "scenes_plateau.hpp"
 #include "score_plateau.hpp"
@@ -39,15 +40,17 @@ constexpr QSize kCadreFenetre(16, 40);
 
 Logique::Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
                  DossierClasse& dossier, const Chemins& chemins, const std::string& fichier,
-                 QWidget* parent, QSize ecran, std::chrono::milliseconds balayage)
+                 QWidget* parent, QSize ecran, std::chrono::milliseconds balayage, StyleTexte style)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_son(son), m_messages(messages), m_fenetres(fenetres),
       m_partie(chemins.ressources, chemins.bilans, fichier, horloge, dossier),
       m_modele(m_partie.modele()),
       m_clavier(m_partie.modele(), m_partie.script()), m_images{chemins.ressources},
-      m_toile(new QWidget) {
+      m_toile(new QWidget), m_style(style) {
     setObjectName(QStringLiteral("logique"));
+    // The message boxes opened over the board take its style.
+    setFont(Fn_PoliceLue(font(), m_style));
     setWindowTitle(QStringLiteral("Zapelo"));
     InstalleAccesCommun();
     InstalleAccesPlateau();
@@ -89,7 +92,7 @@ Logique::~Logique() = default;
 
 // The controls in the order they stack, the first one lowest.
 void Logique::construit() {
-    m_vues = Fn_ControlesPlateau(m_toile, m_images);
+    m_vues = Fn_ControlesPlateau(m_toile, m_images, m_style);
     connect(m_vues.carte, &VueCarte::pressee, this, [this](int y) {
         joue({Geste::Ecoute, ligneSousPointeur(y)});
     });
@@ -208,7 +211,9 @@ void Logique::ConstruisFiche() {
 }
 
 void Logique::afficheAide() {
-    m_vues.aide->setText(Fn_TexteAffiche(m_partie.aide()).trimmed());
+    const QString aide = Fn_TexteAffiche(m_partie.aide()).trimmed();
+    m_vues.aide->setText(m_style == StyleTexte{} ? aide : Fn_TexteCoule(aide));
+    AjusteALaPlace(m_vues.aide);
     m_vues.aide->setVisible(m_partie.aideVisible());
 }
 

@@ -9,6 +9,7 @@
 #include "clavier.hpp"
 #include "controles_plateau.hpp"
 #include "partie.hpp"
+#include "style_texte.hpp"
 
 #include <QDialog>
 #include <QTimer>
@@ -45,10 +46,12 @@ public:
     // shown full screen it opens full screen. The pupil's journal is dated by `horloge`;
     // the record and the journal go through `dossier`, never waited for. With a
     // `balayage` pace, the keyboard steps by itself through what can be done, at that
-    // pace, and Space or Enter acts: a pupil plays with one switch.
+    // pace, and Space or Enter acts: a pupil plays with one switch. The texts a
+    // pupil reads are shown in `style`.
     Logique(LecteurSon& son, Messages& messages, Fenetres& fenetres, const Horloge& horloge,
             DossierClasse& dossier, const Chemins& chemins, const std::string& fichier,
-            QWidget* parent = nullptr, QSize ecran = {}, std::chrono::milliseconds balayage = {});
+            QWidget* parent = nullptr, QSize ecran = {}, std::chrono::milliseconds balayage = {},
+            StyleTexte style = {});
     ~Logique() override;
 
     const Partie& partie() const override { return m_partie; }
@@ -150,6 +153,7 @@ private:
     std::unique_ptr<ScenesPlateau> m_scenes;
     RangeePlateau* m_rangee = nullptr;
     std::unique_ptr<MarquesFiche> m_marques;
+    const StyleTexte m_style;
     // The last level is passed and its roll is down: the results open once the save
     // has landed, so that they show it.
     bool m_resultatsAttendus = false;

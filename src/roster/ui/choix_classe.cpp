@@ -1,6 +1,9 @@
 // The class choice: a question and a grid of large buttons.
 #include "choix_classe.hpp"
 
+#include "balayage.hpp"
+#include "style_texte_qt.hpp"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +24,8 @@ constexpr int kHauteurAutour = 150;
 
 } // namespace
 
-ChoixClasse::ChoixClasse(const std::vector<std::string>& noms, QSize ecran, QWidget* parent)
+ChoixClasse::ChoixClasse(const std::vector<std::string>& noms, QSize ecran, QWidget* parent,
+                         StyleTexte style, std::chrono::milliseconds balayage)
     : QDialog(parent) {
     setObjectName(QStringLiteral("Choix_Classe"));
     setWindowTitle(QStringLiteral("Zapelo"));
@@ -39,18 +43,25 @@ ChoixClasse::ChoixClasse(const std::vector<std::string>& noms, QSize ecran, QWid
     QFont police = question->font();
     police.setPointSize(24);
     police.setBold(true);
-    question->setFont(police);
+    question->setFont(Fn_PoliceLue(police, style));
     question->setAlignment(Qt::AlignCenter);
     grille->addWidget(question, 0, 0, 1, colonnes);
     police.setPointSize(hauteur >= kHauteurBouton ? 22 : 16);
     for (int i = 0; i < nombre; ++i) {
         auto* bouton = new QPushButton(QString::fromStdString(noms[i]), this);
         bouton->setObjectName(QStringLiteral("Classe_%1").arg(i + 1));
-        bouton->setFont(police);
+        bouton->setFont(Fn_PoliceLue(police, style));
         bouton->setMinimumSize(kLargeurBouton, hauteur);
         bouton->setAutoDefault(true);
+        // Where the keyboard or the scan stands shows from the back of the room.
+        bouton->setStyleSheet(QStringLiteral(
+            "QPushButton { background: white; border: 1px solid #808080; border-radius: 6px; } "
+            "QPushButton:focus { border: 4px solid #1565c0; }"));
         connect(bouton, &QPushButton::clicked, this, [this, i] { done(i + 1); });
         grille->addWidget(bouton, 1 + i / colonnes, i % colonnes);
+    }
+    if (balayage.count() > 0) {
+        new Balayage(this, balayage);
     }
 }
 

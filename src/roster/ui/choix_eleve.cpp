@@ -2,6 +2,7 @@
 #include "choix_eleve.hpp"
 
 #include "acces.hpp"
+#include "balayage.hpp"
 #include "chemins.hpp"
 #include "classe.hpp"
 #include "controles.hpp"
@@ -10,6 +11,7 @@
 #include "messages.hpp"
 #include "polices_qt.hpp"
 #include "ressources_qt.hpp"
+#include "style_texte_qt.hpp"
 #include "texte_qt.hpp"
 #include "toile.hpp"
 
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <future>
 
 namespace {
@@ -29,6 +32,9 @@ namespace {
 const QString kTitre = QStringLiteral("Zapelo");
 // The roster's own size, in its own pixels.
 constexpr QSize kTaille(Px(11250), Px(7065));
+// However large the style draws the names, this many of their letters stand in the
+// list and in the name box.
+constexpr int kLettresVues = 16;
 // The control that has the focus is framed in blue, thick enough to be seen from
 // the back of the room.
 const QString kStyleFocus =
@@ -98,7 +104,8 @@ private:
 // fixed-pitch one, "Écris ton prénom" does not fit the box and is cut.
 class SaisieNom : public QLineEdit {
 public:
-    SaisieNom(const QString& invite, QWidget* parent) : QLineEdit(parent) {
+    SaisieNom(const QString& invite, const QFont& policeInvite, QWidget* parent)
+        : QLineEdit(parent), m_policeInvite(policeInvite) {
         setPlaceholderText(invite);
         // Qt draws the prompt in the box's font: it is drawn here instead.
         QPalette palette = this->palette();
@@ -120,17 +127,20 @@ protected:
                                .marginsRemoved(textMargins())
                                .adjusted(kMargeTexte, 0, -kMargeTexte, 0);
         QPainter peintre(this);
-        peintre.setFont(Fn_PoliceArial(10));
+        // Larger or spaced, the prompt is made smaller rather than cut.
+        peintre.setFont(Fn_PoliceQuiTient(m_policeInvite, placeholderText(), zone, kPlaceInvite));
         peintre.setPen(m_gris);
         peintre.drawText(
-            zone, Qt::AlignLeft | Qt::AlignVCenter,
+            zone, kPlaceInvite,
             peintre.fontMetrics().elidedText(placeholderText(), Qt::ElideRight, zone.width()));
     }
 
 private:
     // As QLineEdit leaves on either side of its text.
     static constexpr int kMargeTexte = 2;
+    static constexpr int kPlaceInvite = Qt::AlignLeft | Qt::AlignVCenter;
     QColor m_gris;
+    QFont m_policeInvite;
 };
 
 namespace {
@@ -165,10 +175,12 @@ QString Fn_MessageAjout(const Ajout& ajout) {
 
 ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, DossierClasse& dossier,
                        const Chemins& chemins, std::unique_ptr<LectureClasse> fiches, QSize ecran,
-                       QWidget* parent)
+                       QWidget* parent, StyleTexte style, std::chrono::milliseconds balayage)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_messages(messages),
-      m_fenetres(fenetres), m_chemins(chemins), m_classe(chemins.bilans, dossier),
+      m_fenetres(fenetres), m_chemins(chemins), m_style(style), m_classe(chemins.bilans, dossier),
       m_toile(new QWidget) {
+    // The message boxes opened over the roster take its style.
+    setFont(Fn_PoliceLue(font(), m_style));
     m_toile->setFixedSize(kTaille);
     InstalleAccesCommun();
     // No frame around the roster: it needs only its own size.
@@ -212,6 +224,9 @@ ChoixEleve::ChoixEleve(Messages& messages, Fenetres& fenetres, DossierClasse& do
     lis(std::move(fiches), true);
     metAJourBtnScore();
     m_saisieNom->setFocus();
+    if (balayage.count() > 0) {
+        new Balayage(m_toile, balayage);
+    }
 }
 
 int ChoixEleve::finesse(double echelle) const {
@@ -230,11 +245,12 @@ void ChoixEleve::construit() {
     MasqueAuLecteur(m_fond);
 
     // Seen in the empty box, in grey, by a child who would not find the tool tip.
-    m_saisieNom = new SaisieNom(QStringLiteral("Écris ton prénom"), m_toile);
+    m_saisieNom = new SaisieNom(QStringLiteral("Écris ton prénom"),
+                                Fn_PoliceLue(Fn_PoliceArial(10), m_style), m_toile);
     m_saisieNom->setObjectName(QStringLiteral("Saisie_Nom"));
     m_saisieNom->setGeometry(Rect(720, 3120, 2415, 375));
     m_saisieNom->setMaxLength(static_cast<int>(Classe::kLongueurNom));
-    m_saisieNom->setFont(Fn_PoliceCourierNew(12));
+    m_saisieNom->setFont(Fn_PoliceLue(Fn_PoliceCourierNew(12), m_style));
     m_saisieNom->setToolTip(QStringLiteral("Saisir un nouveau joueur"));
     m_saisieNom->setAccessibleName(QStringLiteral("Écris ton prénom"));
     m_saisieNom->setStyleSheet(kStyleFocus.arg(QStringLiteral("QLineEdit")));
@@ -248,7 +264,7 @@ void ChoixEleve::construit() {
     m_listeJoueurs->setAccessibleName(QStringLiteral("Les joueurs"));
     // Five names whole, the focus frame's width included, on every screen.
     m_listeJoueurs->setGeometry(Rect(720, 3600, 2835, 1560));
-    m_listeJoueurs->setFont(Fn_PoliceCourierNew(12));
+    m_listeJoueurs->setFont(Fn_PoliceLue(Fn_PoliceCourierNew(12), m_style));
     m_listeJoueurs->setUniformItemSizes(true);
     // The file name stands beyond the list's right edge and is never seen.
     m_listeJoueurs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -272,9 +288,10 @@ void ChoixEleve::construit() {
     m_etiq->setObjectName(QStringLiteral("etiq(0)"));
     m_etiq->setGeometry(Rect(420, 5940, 10275, 255));
     m_etiq->setAlignment(Qt::AlignCenter);
-    m_etiq->setFont(Fn_PoliceArial(9.75, false, true));
+    m_etiq->setFont(Fn_PoliceLue(Fn_PoliceArial(9.75, false, true), m_style));
     m_etiq->setText(QStringLiteral("Zapelo, un jeu de décodage et de logique : lis les lignes "
                                    "codées et place les animaux dans les arbres."));
+    faitPlaceAuxTextes();
 
     m_btnAjouter->setEnabled(false);
     m_btnCommencer->setEnabled(false);
@@ -306,6 +323,37 @@ void ChoixEleve::construit() {
     connect(m_btnCommencer, &QPushButton::clicked, this, &ChoixEleve::commence);
     connect(m_btnScore, &QPushButton::clicked, this, &ChoixEleve::montreScores);
     connect(m_btnQuitter, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// Larger or spaced, the names need more room: the name box and the list widen over
+// the picture's sky, what stands under the box goes down as much as it grows, and
+// the line at the bottom may take two lines. In the design's style nothing moves.
+void ChoixEleve::faitPlaceAuxTextes() {
+    const QFontMetrics dessin(Fn_PoliceCourierNew(12));
+    const QFontMetrics lue(m_listeJoueurs->font());
+    const QString lettres(kLettresVues, QLatin1Char('M'));
+    // The list's frame, at its thickest with the focus, and the item's margins.
+    constexpr int kBords = 10;
+    const int elargi =
+        std::max(0, lue.horizontalAdvance(lettres) + kBords - m_listeJoueurs->width());
+    const int abaisse = std::max(0, lue.height() - dessin.height());
+    m_saisieNom->setGeometry(m_saisieNom->geometry().adjusted(0, 0, elargi, abaisse));
+    m_btnAjouter->setGeometry(
+        m_btnAjouter->geometry().translated(elargi, 0).adjusted(0, 0, 0, abaisse));
+    m_listeJoueurs->setGeometry(
+        m_listeJoueurs->geometry().translated(0, abaisse).adjusted(0, 0, elargi, 0));
+    m_btnCommencer->setGeometry(
+        m_btnCommencer->geometry().translated(0, abaisse).adjusted(0, 0, elargi, 0));
+    m_btnScore->move(m_btnScore->pos() + QPoint(0, abaisse));
+    if (m_style == StyleTexte{}) {
+        return;
+    }
+    // Down to the frame's lower edge.
+    const QRect cadre = Rect(60, 180, 11055, 6735);
+    m_etiq->setWordWrap(true);
+    m_etiq->setGeometry(m_etiq->geometry().left(), m_etiq->geometry().top() + abaisse,
+                        m_etiq->width(), cadre.bottom() - 4 - m_etiq->geometry().top() - abaisse);
+    AjusteALaPlace(m_etiq);
 }
 
 // The thin rounded frame around the roster, drawn on the surface under every control.

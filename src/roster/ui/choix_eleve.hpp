@@ -4,6 +4,7 @@
 
 #include "chemins.hpp"
 #include "classe.hpp"
+#include "style_texte.hpp"
 
 #include <QTimer>
 #include <QWidget>
@@ -31,10 +32,13 @@ public:
     // the window shows, the others as they come. Every later reading goes through
     // `dossier`, the class folder's door. Drawn smaller where it would not fit `ecran`,
     // the free area of the screen; F11 shows it full screen, as large as the screen
-    // holds.
+    // holds. Its texts are shown in `style`. With a `balayage` pace, the focus steps by
+    // itself through the names and the buttons, and Space or Enter acts: a pupil starts
+    // with one switch.
     ChoixEleve(Messages& messages, Fenetres& fenetres, DossierClasse& dossier,
                const Chemins& chemins, std::unique_ptr<LectureClasse> fiches, QSize ecran = {},
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, StyleTexte style = {},
+               std::chrono::milliseconds balayage = {});
 
     // Refills the list from the records, as the start does; nothing is selected afterwards.
     void Chargejoueurs();
@@ -58,6 +62,7 @@ private:
     // How many pixels of the pictures for each of the roster's own, drawn at `echelle`.
     int finesse(double echelle) const;
     void construit();
+    void faitPlaceAuxTextes();
     void peintCadre();
     // Empties the list and lists the records of `fiches` as they come.
     void lis(std::unique_ptr<LectureClasse> fiches, bool demarrage);
@@ -82,6 +87,7 @@ private:
     Messages& m_messages;
     Fenetres& m_fenetres;
     const Chemins m_chemins;
+    const StyleTexte m_style;
     // The roster's rules: the reports folder, its records and the names.
     const Classe m_classe;
     // The records being read for the list, until every one has come.

@@ -3,9 +3,12 @@
 
 #include "chemins.hpp"
 #include "palmares.hpp"
+#include "style_texte.hpp"
 
 #include <QDialog>
 #include <QTimer>
+
+#include <chrono>
 
 class QLabel;
 class QPlainTextEdit;
@@ -16,8 +19,10 @@ class Final : public QDialog {
 public:
     // Reads every record of the reports folder afresh through the class folder's door
     // `dossier`: what has not come after a first look comes into the window when it
-    // does.
-    Final(const Chemins& chemins, DossierClasse& dossier, QWidget* parent = nullptr);
+    // does. Its texts are shown in `style`; with a `balayage` pace, the focus goes by
+    // itself to the way out, which Space or Enter takes.
+    Final(const Chemins& chemins, DossierClasse& dossier, QWidget* parent = nullptr,
+          StyleTexte style = {}, std::chrono::milliseconds balayage = {});
 
 private:
     // The champion's line and the others, best first.

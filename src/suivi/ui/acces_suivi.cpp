@@ -18,11 +18,8 @@ class AccesTableau;
 // The row of pupil `rang`, in the order shown.
 class AccesEleve : public ElementDeListe {
 public:
-    AccesEleve(AccesTableau& tableau, int rang) : m_tableau(tableau), m_rang(rang) {}
+    AccesEleve(AccesTableau& tableau, int rang);
 
-    bool isValid() const override;
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
     QString text(QAccessible::Text genre) const override;
     QRect rect() const override;
     QAccessible::State state() const override;
@@ -79,17 +76,8 @@ private:
     mutable std::vector<QAccessible::Id> m_ids;
 };
 
-bool AccesEleve::isValid() const {
-    return m_tableau.isValid();
-}
-
-QWindow* AccesEleve::window() const {
-    return m_tableau.window();
-}
-
-QAccessibleInterface* AccesEleve::parent() const {
-    return &m_tableau;
-}
+AccesEleve::AccesEleve(AccesTableau& tableau, int rang)
+    : ElementDeListe(tableau), m_tableau(tableau), m_rang(rang) {}
 
 QString AccesEleve::text(QAccessible::Text genre) const {
     const ImageClasse* image = m_tableau.image();

@@ -30,6 +30,16 @@ int Fn_NiveauDeTaille(std::size_t taille) {
     return 0;
 }
 
+// The name changes a screen reader is sent for the score's digits.
+int g_changementsDuScore = 0;
+
+void CompteChangementsDuScore(QAccessibleEvent* evenement) {
+    if (evenement->type() == QAccessible::NameChanged && evenement->object() != nullptr &&
+        evenement->object()->objectName().startsWith(QStringLiteral("etiq_score"))) {
+        ++g_changementsDuScore;
+    }
+}
+
 } // namespace
 
 class TestAccesPlateau : public QObject {
@@ -159,6 +169,30 @@ private slots:
     }
 
     // Level 1 played to its end with one switch: the scan steps by itself, Space acts.
+    // The six digits read as one score: a screen reader that has read them all is told
+    // once that the score changed, not six times.
+    void scoreDitUneFois() {
+        Logique& plateau = ouvre(1);
+        PilotePlateau& pilote = *m_jeu->pilote;
+        pilote.poseTout(Fn_SolutionDuNiveau(ZAPELO_RESSOURCES_DIR "/", 1));
+        // Only where a screen reader's bridge runs (AT-SPI under X, UI Automation): the
+        // offscreen platform sends no event at all.
+        if (!QAccessible::isActive()) {
+            QSKIP("no screen reader's bridge on this platform");
+        }
+        // As a reader walking the tree reads them.
+        for (int i = 1; i <= 6; ++i) {
+            nom(Fn_Enfant<QWidget>(&plateau, QStringLiteral("etiq_score(%1)").arg(i)));
+        }
+        g_changementsDuScore = 0;
+        const auto avant = QAccessible::installUpdateHandler(CompteChangementsDuScore);
+        pilote.verifie();
+        pilote.attendsLaFin();
+        QAccessible::installUpdateHandler(avant);
+        QCOMPARE(g_changementsDuScore, 1);
+        QCOMPARE(nom(Fn_Enfant<QWidget>(&plateau, "etiq_score(1)")), QStringLiteral("score : 27"));
+    }
+
     void niveauUnAUnSeulContacteur() {
         m_jeu->balayage = std::chrono::milliseconds(15);
         Logique& plateau = ouvre(1);

@@ -1,7 +1,8 @@
 // The game played from the keyboard alone, keys sent where the focus is, as a
 // pupil who cannot use a mouse plays it: a name typed and added in the roster, a
 // classmate chosen in the list, the last level placed and checked on the board,
-// and the results closed, each window reached and left by its keys.
+// and the results closed, each window reached and left by its keys; and the same
+// way with one switch, the scan stepping by itself and Space acting.
 #include "arbre_accessible.hpp"
 #include "catalogue.hpp"
 #include "logique.hpp"
@@ -117,6 +118,60 @@ private slots:
         QCOMPARE(jeu.dossiers.fiche("lea.txt"),
                  Fn_TexteFiche("Léa", kNiveauTermine, 1000 + 27 * kNombreNiveaux));
         QVERIFY(jeu.messages.montres.empty());
+        QVERIFY(jeu.roster->isVisible());
+    }
+
+    // The roster, the last level and the results with one key, Space, pressed each
+    // time the scan stands on what the pupil wants.
+    void duRosterAuxResultatsAUnSeulContacteur() {
+        RosterDeTest jeu(std::chrono::milliseconds(15));
+        jeu.dossiers.ecritFiche("lea.txt", Fn_TexteFiche("Léa", kNombreNiveaux, 1000));
+        jeu.dossiers.ecritFiche("zoe.txt", Fn_TexteFiche("Zoé", 3, 0));
+        jeu.ouvre();
+        const std::string solution =
+            Fn_SolutionDuNiveau(jeu.dossiers.chemins.ressources, kNombreNiveaux);
+        bool resultatsFermes = false;
+        const auto plateau = SurFenetreModale(QStringLiteral("logique"), [&](QWidget* fenetre) {
+            auto* plateau = static_cast<Logique*>(fenetre);
+            const ModelePlateau& modele = plateau->partie().modele();
+            auto* toile = Fn_Enfant<QWidget>(plateau, "Cadre_Clavier")->parentWidget();
+            const auto presseQuand = [&](auto atteint) {
+                QVERIFY(QTest::qWaitFor(atteint, 10000));
+                QTest::keyClick(toile, Qt::Key_Space);
+            };
+            const auto scenes = Fn_ScenesUtiles(modele.taille());
+            for (std::size_t i = 0; i < solution.size(); ++i) {
+                const int k = modele.Fn_IndicePersonnage(solution[i]);
+                presseQuand([&] {
+                    return plateau->clavier().zone() == ZoneClavier::Rangee &&
+                           modele.personnageChoisi() == k;
+                });
+                presseQuand([&] {
+                    return plateau->clavier().zone() == ZoneClavier::Plateau &&
+                           plateau->clavier().scene() == scenes[i];
+                });
+            }
+            const auto resultats = SurFenetreModale(QStringLiteral("Final"), [&](QWidget* final) {
+                auto* quitter = Fn_Enfant<QPushButton>(final, QStringLiteral("Btn_Quitter"));
+                QVERIFY(QTest::qWaitFor([&] { return final->focusWidget() == quitter; }));
+                QTest::keyClick(quitter, Qt::Key_Space);
+                resultatsFermes = !final->isVisible();
+            });
+            presseQuand([&] {
+                return plateau->clavier().zone() == ZoneClavier::Boutons &&
+                       Fn_Enfant<QPushButton>(plateau, QStringLiteral("Btn_Vérifier"))->isVisible();
+            });
+            QVERIFY(QTest::qWaitFor([&] { return !plateau->isVisible(); }, 30000));
+            QVERIFY(resultats->vue);
+        });
+        QVERIFY(QTest::qWaitFor([&] {
+            return jeu.roster->focusWidget() == jeu.liste() && jeu.liste()->currentRow() == 0;
+        }));
+        QTest::keyClick(jeu.liste(), Qt::Key_Space);
+        QVERIFY(plateau->vue);
+        QVERIFY(resultatsFermes);
+        QCOMPARE(jeu.dossiers.fiche("lea.txt"),
+                 Fn_TexteFiche("Léa", kNiveauTermine, 1000 + 27 * kNombreNiveaux));
         QVERIFY(jeu.roster->isVisible());
     }
 };

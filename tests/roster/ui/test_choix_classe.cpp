@@ -1,5 +1,7 @@
 // The class choice before the roster: a large button per class, each giving its own
 // class, by a click, a touch or the keyboard.
+#include "arbre_accessible.hpp"
+#include "balayage.hpp"
 #include "choix_classe.hpp"
 
 #include <QPushButton>
@@ -12,6 +14,8 @@ private slots:
     void boutonsDesClasses();
     void clavierEtToucher();
     void tienDansUnPetitEcran();
+    void rienSansNomPourUnLecteurDEcran();
+    void balayageAUnSeulContacteur();
 };
 
 void TestChoixClasse::boutonsDesClasses() {
@@ -74,6 +78,37 @@ void TestChoixClasse::tienDansUnPetitEcran() {
     for (auto* bouton : choix.findChildren<QPushButton*>()) {
         QVERIFY(bouton->height() >= 56);
     }
+}
+
+// A screen reader reads the question and each class by its name.
+void TestChoixClasse::rienSansNomPourUnLecteurDEcran() {
+    ChoixClasse choix({"CM1 A", "Club du midi", "CE2"});
+    choix.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&choix));
+    const QStringList sansNom = Fn_ElementsSansNom(&choix);
+    QVERIFY2(sansNom.isEmpty(),
+             qPrintable(sansNom.join(u'\n') + QStringLiteral("\n") + Fn_ArbreAccessible(&choix)));
+    for (const QString& nom :
+         {QStringLiteral("Choisis ta classe"), QStringLiteral("Club du midi")}) {
+        QVERIFY2(Fn_ElementNomme(&choix, nom) != nullptr, qPrintable(Fn_ArbreAccessible(&choix)));
+    }
+}
+
+// One switch: the focus steps from class to class and round again; Space chooses.
+void TestChoixClasse::balayageAUnSeulContacteur() {
+    ChoixClasse choix({"CM1 A", "Club du midi", "CE2"}, {}, nullptr, {}, std::chrono::hours(1));
+    choix.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&choix));
+    auto* balayage = choix.findChild<Balayage*>();
+    QVERIFY(balayage != nullptr);
+    QStringList vus;
+    for (int pas = 0; pas < 4; ++pas) {
+        balayage->avance();
+        vus << choix.focusWidget()->objectName();
+    }
+    QCOMPARE(vus, (QStringList{"Classe_2", "Classe_3", "Classe_1", "Classe_2"}));
+    QTest::keyClick(choix.focusWidget(), Qt::Key_Space);
+    QCOMPARE(choix.result(), 2);
 }
 
 QTEST_MAIN(TestChoixClasse)

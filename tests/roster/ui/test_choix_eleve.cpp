@@ -1,4 +1,5 @@
 // The roster window driven as a pupil would: typing, clicking, F8 and Escape.
+#include "balayage.hpp"
 #include "choix_eleve.hpp"
 #include "arbre_accessible.hpp"
 #include "liste_fiches.hpp"
@@ -457,6 +458,32 @@ private slots:
         QVERIFY(Fn_ElementNomme(m_roster.get(), QStringLiteral("lea, indisponible")) != nullptr);
         QVERIFY(Fn_ElementsSansNom(m_roster.get()).isEmpty());
         QVERIFY(Fn_ElementNomme(m_roster.get(), QStringLiteral("Fond")) == nullptr);
+    }
+
+    // One switch: the focus steps by itself through the names and the buttons that can
+    // be pressed, never into the name box, and Space starts the name it stands on.
+    void balayageAUnSeulContacteur() {
+        ecritFiche("ana.txt", Fn_TexteFiche("Ana", 3, 0));
+        ecritFiche("bob.txt", Fn_TexteFiche("Bob", 5, 0));
+        m_roster = std::make_unique<ChoixEleve>(
+            m_messages, m_fenetres, m_dossier, m_dossiers->chemins, m_dossier.lis(bilans()),
+            QSize(), nullptr, StyleTexte{}, std::chrono::hours(1));
+        m_roster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_roster.get()));
+        QTRY_COMPARE(liste()->count(), 2);
+        auto* balayage = enfant<Balayage>("Balayage");
+        QStringList vus;
+        for (int pas = 0; pas < 7; ++pas) {
+            balayage->avance();
+            QWidget* focus = m_roster->focusWidget();
+            vus << (focus == liste() ? liste()->currentItem()->text().left(30).trimmed()
+                                     : focus->objectName());
+        }
+        QCOMPARE(vus, (QStringList{"Ana", "Bob", "Btn_Commencer", "Btn_Quitter", "Btn_Score", "Ana",
+                                   "Bob"}));
+        QTest::keyClick(liste(), Qt::Key_Space);
+        QCOMPARE(m_fenetres.ouvertes, QStringList{QStringLiteral("plateau")});
+        QCOMPARE(m_fenetres.fichier, "bob.txt");
     }
 
     void listeRelueApresLaFenetre() {

@@ -21,6 +21,12 @@ class TestFinal : public QObject {
         m_dossiers->ecritFiche(fichier, "[nom]" + nom + "\r\n[courant]7\r\n[score]" + score);
     }
 
+    // Two pupils: Zoé the champion, Lou in the list.
+    void louEtZoe() const {
+        joueur("a.txt", "Lou", "27");
+        joueur("b.txt", "Zoé", "120");
+    }
+
 private slots:
     void init() { m_dossiers = std::make_unique<DossiersDeTest>(); }
     void cleanup() { m_dossiers.reset(); }
@@ -59,8 +65,7 @@ private slots:
 
     // A screen reader reads who the champion is, the others' scores and the way out.
     void rienSansNomPourUnLecteurDEcran() {
-        joueur("a.txt", "Lou", "27");
-        joueur("b.txt", "Zoé", "120");
+        louEtZoe();
         Final resultats(m_dossiers->chemins, m_dossier);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
@@ -78,8 +83,7 @@ private slots:
     // A share that holds the reading: the window is there at once, answers, and ranks
     // the records once they come.
     void lectureRetenueNeRetientPasLaFenetre() {
-        joueur("a.txt", "Lou", "27");
-        joueur("b.txt", "Zoé", "120");
+        louEtZoe();
         m_dossier.retiensLectures();
         Final resultats(m_dossiers->chemins, m_dossier);
         resultats.show();
@@ -116,8 +120,7 @@ private slots:
 
     // A pupil can neither type into the list nor paste over it or cut from it.
     void listeEnLectureSeule() {
-        joueur("a.txt", "Lou", "27");
-        joueur("b.txt", "Zoé", "120");
+        louEtZoe();
         Final resultats(m_dossiers->chemins, m_dossier);
         resultats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&resultats));
@@ -131,6 +134,28 @@ private slots:
         QTest::keyClick(liste, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(liste->toPlainText(), avant);
         QVERIFY(!avant.isEmpty());
+    }
+
+    // Where the keyboard stands shows: the way out and the scores framed in blue.
+    void focusVisible() {
+        louEtZoe();
+        Final resultats(m_dossiers->chemins, m_dossier);
+        resultats.show();
+        QVERIFY(QTest::qWaitForWindowActive(&resultats));
+        const QColor bleu(0x15, 0x65, 0xc0);
+        const auto encadre = [&bleu](QWidget* controle) {
+            const QImage vue = controle->grab().toImage();
+            return vue.pixelColor(1, vue.height() / 2) == bleu;
+        };
+        auto* quitter = resultats.findChild<QPushButton*>("Btn_Quitter");
+        auto* scores = resultats.findChild<QPlainTextEdit*>("Saisie_Scores");
+        for (QWidget* controle : {static_cast<QWidget*>(quitter), static_cast<QWidget*>(scores)}) {
+            QWidget* autre = controle == quitter ? static_cast<QWidget*>(scores) : quitter;
+            controle->setFocus(Qt::TabFocusReason);
+            QVERIFY(controle->hasFocus());
+            QVERIFY2(encadre(controle), qPrintable(controle->objectName()));
+            QVERIFY2(!encadre(autre), qPrintable(autre->objectName()));
+        }
     }
 
     void tailleEtSansCadre() {

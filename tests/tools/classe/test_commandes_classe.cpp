@@ -222,8 +222,11 @@ TEST(CommandesClasse, ReglagesEtUsage) {
     ASSERT_TRUE(std::filesystem::create_directory(ecole.classe("club")));
     Sortie lu = ecole.lance({"reglage", "--classe", "Club du midi", "effacement=enseignant"});
     EXPECT_EQ(lu.code, 0) << lu.erreurs;
+    lu = ecole.lance({"reglage", "--classe", "Club du midi", "espacement=large"});
+    EXPECT_EQ(lu.code, 0) << lu.erreurs;
     lu = ecole.lance({"reglage", "--classe", "Club du midi"});
-    EXPECT_EQ(lu.sortie, "indices=oui\neffacement=enseignant\n");
+    EXPECT_EQ(lu.sortie, "indices=oui\neffacement=enseignant\ntaille=normale\nespacement=large\n"
+                         "majuscules=non\n");
     EXPECT_EQ(ecole.contenu().size(), 1U); // classe.conf, beside the records and in none
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"reglage", "--classe", "Club du midi", "indices=peut-etre"},
