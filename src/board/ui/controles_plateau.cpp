@@ -100,11 +100,15 @@ void ConstruitEnregistrement(QWidget* toile, const StyleTexte& style, ControlesP
     c.enregistrement->setGeometry(place);
     c.enregistrement->setAlignment(Qt::AlignCenter);
     c.enregistrement->setFont(Fn_PoliceLue(Fn_PoliceArial(9), style));
-    // Larger or spaced, it takes the lines it needs, over the trees' tops.
-    c.enregistrement->setWordWrap(true);
-    c.enregistrement->resize(
-        place.width(), std::max(place.height(), c.enregistrement->heightForWidth(place.width())));
-    AjusteALaPlace(c.enregistrement);
+    // Larger or spaced, it takes the lines it needs, over the trees' tops; in the
+    // design's style it keeps its one line, whatever the system's fonts measure.
+    if (style != StyleTexte{}) {
+        c.enregistrement->setWordWrap(true);
+        c.enregistrement->resize(
+            place.width(),
+            std::max(place.height(), c.enregistrement->heightForWidth(place.width())));
+        AjusteALaPlace(c.enregistrement);
+    }
     c.enregistrement->setStyleSheet(QStringLiteral("background: rgb(255, 243, 176);"));
     c.enregistrement->hide();
 }
