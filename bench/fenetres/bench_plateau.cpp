@@ -5,10 +5,12 @@
 // Goal: a level starts in under 15 ms.
 #include "catalogue.hpp"
 #include "chemins.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "fenetres.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
+#include "horloge_de_test.hpp"
 #include "logique.hpp"
 #include "messages.hpp"
 #include "pilote_plateau.hpp"
@@ -51,6 +53,9 @@ MessagesComptes g_messages;
 SansFenetres g_fenetres;
 // No waits at all: the check's own work is what is measured.
 LecteurSonMuet g_son(0.0);
+HorlogeDeTest g_horloge;
+// Saves and journal lines written at once, as a local disk takes them.
+DossierClasseDeTest g_dossier;
 Chemins g_chemins;
 const std::string kFicheBanc = "banc.txt";
 
@@ -60,7 +65,8 @@ void EcritFicheBanc(int niveau) {
 }
 
 std::unique_ptr<Logique> Fn_NouveauPlateau() {
-    return std::make_unique<Logique>(g_son, g_messages, g_fenetres, g_chemins, kFicheBanc);
+    return std::make_unique<Logique>(g_son, g_messages, g_fenetres, g_horloge, g_dossier, g_chemins,
+                                     kFicheBanc);
 }
 
 struct NiveauBanc {

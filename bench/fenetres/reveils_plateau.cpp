@@ -8,10 +8,12 @@
 // Goal: 0 wake-ups a second after a check.
 //   reveils_plateau [SECONDES]   (10 by default)
 #include "chemins.hpp"
+#include "dossier_classe_de_test.hpp"
 #include "doubles_fenetres.hpp"
 #include "fiche_joueur.hpp"
 #include "fichier_code.hpp"
 #include "fichiers.hpp"
+#include "horloge_de_test.hpp"
 #include "logique.hpp"
 #include "pilote_plateau.hpp"
 #include "son_muet.hpp"
@@ -58,7 +60,7 @@ long Fn_Reveils() {
 
 // Lets the program wait `secondes` in its event loop, as it waits for the pupil, and
 // prints what woke it. The one timer that ends the wait is not counted.
-void Compte(const char* quoi, int secondes, CompteurMinuteries& minuteries) {
+void CompteReveils(const char* quoi, int secondes, CompteurMinuteries& minuteries) {
     QEventLoop boucle;
     QTimer::singleShot(secondes * 1000, &boucle, &QEventLoop::quit);
     minuteries.nombre = 0;
@@ -87,7 +89,9 @@ int main(int argc, char** argv) {
     MessagesEnregistres messages;
     FenetresEnregistrees fenetres;
     LecteurSonMuet son(0.0);
-    Logique plateau(son, messages, fenetres, chemins, fiche);
+    HorlogeDeTest horloge;
+    DossierClasseDeTest classe;
+    Logique plateau(son, messages, fenetres, horloge, classe, chemins, fiche);
     plateau.show();
     if (!QTest::qWaitForWindowExposed(&plateau)) {
         std::fprintf(stderr, "reveils_plateau: the board was never shown\n");
@@ -104,10 +108,10 @@ int main(int argc, char** argv) {
     application.installEventFilter(&minuteries);
     QTest::qWait(3000); // the score rolls to its end
     QCoreApplication::processEvents();
-    Compte("after a passed check, score rolled", secondes, minuteries);
+    CompteReveils("after a passed check, score rolled", secondes, minuteries);
 
     QTest::mouseClick(pupitre.bouton("Btn_Commencer"), Qt::LeftButton);
     pupitre.choisis(Fn_SolutionDuNiveau(chemins.ressources, 2).front());
-    Compte("level 2, a character picked (blinks)", secondes, minuteries);
+    CompteReveils("level 2, a character picked (blinks)", secondes, minuteries);
     return messages.montres.empty() ? 0 : 1;
 }
