@@ -3,6 +3,7 @@
 
 #include "acces.hpp"
 #include "catalogue.hpp"
+#include "clavier_plateau.hpp"
 #include "controles.hpp"
 #include "controles_plateau.hpp"
 #include "fenetres.hpp"
@@ -11,11 +12,11 @@
 #include "messages.hpp"
 #include "rangee_plateau.hpp"
 #include "regles_plateau.hpp"
-#include "style_texte_qt.hpp"
 #include "ressources_qt.hpp"
 #include "scenes_plateau.hpp"
 #include "score_plateau.hpp"
 #include "son_lecteur.hpp"
+#include "style_texte_qt.hpp"
 #include "texte_qt.hpp"
 #include "toile.hpp"
 #include "vues_plateau.hpp"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -471,17 +471,11 @@ void Logique::nommeLigne(int y) {
 // ============================================================ keyboard
 
 bool Logique::toucheClavier(int touche) {
-    static const std::map<int, Touche> kTouches = {
-        {Qt::Key_Tab, Touche::Tab},       {Qt::Key_Backtab, Touche::TabArriere},
-        {Qt::Key_Left, Touche::Gauche},   {Qt::Key_Right, Touche::Droite},
-        {Qt::Key_Up, Touche::Haut},       {Qt::Key_Down, Touche::Bas},
-        {Qt::Key_Return, Touche::Entree}, {Qt::Key_Enter, Touche::Entree},
-        {Qt::Key_Space, Touche::Entree},  {Qt::Key_I, Touche::Indice}};
-    const auto trouvee = kTouches.find(touche);
-    if (trouvee == kTouches.end()) {
+    const auto trouvee = Fn_ToucheDuPlateau(touche);
+    if (!trouvee) {
         return false;
     }
-    enchaine(m_clavier.touche(trouvee->second, m_vues.boutonsVisibles()));
+    enchaine(m_clavier.touche(*trouvee, m_vues.boutonsVisibles()));
     // After a press, the scan waits a whole step before it moves on.
     if (m_balayage.isActive()) {
         m_balayage.start();
@@ -568,41 +562,7 @@ void Logique::oublieClavier() {
 // The blue frame around what the keyboard stands on; a screen reader follows the
 // keyboard as it follows the focus.
 void Logique::montreClavier() {
-    QRect cadre;
-    QWidget* cible = nullptr;
-    switch (m_clavier.zone()) {
-    case ZoneClavier::Fiche: {
-        cible = m_vues.carte;
-        // The line and its mark.
-        const QRect ligne = Fn_Rect(Fn_ZoneLigne(m_clavier.ligne()));
-        cadre = QRect(ligne.topLeft(), QPoint(Fn_Rect(kDisposition.marque).right(), ligne.bottom()))
-                    .adjusted(-4, -4, 4, 4);
-        break;
-    }
-    case ZoneClavier::Rangee:
-        if (m_modele.personnageChoisi() >= 0) {
-            cible = m_rangee->boite(m_modele.personnageChoisi());
-            cadre = cible->geometry().adjusted(-8, -8, 8, 8);
-        }
-        break;
-    case ZoneClavier::Plateau:
-        if (m_clavier.scene() >= 0) {
-            cible = m_scenes->vue(m_clavier.scene());
-            cadre = cible->geometry().adjusted(3, 3, -3, -3);
-        }
-        break;
-    case ZoneClavier::Boutons: {
-        const auto boutons = m_vues.boutonsVisibles();
-        if (!boutons.empty()) {
-            cible = m_vues.bouton(
-                boutons[static_cast<std::size_t>(m_clavier.bouton()) % boutons.size()]);
-            cadre = cible->geometry().adjusted(-5, -5, 5, 5);
-        }
-        break;
-    }
-    case ZoneClavier::Aucune:
-        break;
-    }
+    const auto [cadre, cible] = Fn_CadreClavier(m_clavier, m_modele, m_vues, *m_rangee, *m_scenes);
     m_vues.clavier->setVisible(!cadre.isNull());
     m_vues.clavier->setGeometry(cadre);
     m_vues.clavier->raise();
